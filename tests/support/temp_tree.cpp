@@ -1,0 +1,83 @@
+#include "support/temp_tree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <sys/stat.h>
+#include <fcntl.h>
+
+namespace quorlin::test {
+
+TempTree::TempTree() = default;
+
+QString TempTree::at(const QString& relative) const
+{
+    return dir_.filePath(relative);
+}
+
+QString TempTree::file(const QString& relative, const QByteArray& content)
+{
+    const QString full = at(relative);
+    QDir().mkpath(QFileInfo(full).absolutePath());
+    QFile f(full);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(content);
+    return full;
+}
+
+QString TempTree::folder(const QString& relative)
+{
+    const QString full = at(relative);
+    QDir().mkpath(full);
+    return full;
+}
+
+bool TempTree::set_times(const QString& path, const QDateTime& accessed, const QDateTime& modified)
+{
+    const auto to_ts = [](const QDateTime& t) {
+        const qint64 ms = t.toMSecsSinceEpoch();
+        timespec ts{};
+        ts.tv_sec = static_cast<time_t>(ms / 1000);
+        ts.tv_nsec = static_cast<long>((ms % 1000) * 1000000);
+        return ts;
+    };
+    const timespec times[2] = {to_ts(accessed), to_ts(modified)};
+    return utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+QStringList TempTree::names(const QString& relative) const
+{
+    QDir d(relative.isEmpty() ? path() : at(relative));
+    return d.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+ProcessResult run_program(const QString& program, const QStringList& arguments,
+                          const QString& working_dir, int timeout_ms)
+{
+    QProcess p;
+    if (!working_dir.isEmpty())
+        p.setWorkingDirectory(working_dir);
+    p.start(program, arguments);
+    ProcessResult r;
+    if (!p.waitForStarted(10000))
+        return r;
+    p.closeWriteChannel();
+    if (!p.waitForFinished(timeout_ms)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.exit_code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+QString built_program(const QString& name)
+{
+    return QStringLiteral(QUORLIN_BIN_DIR "/") + name;
+}
+
+} // namespace quorlin::test

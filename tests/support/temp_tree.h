@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace quorlin::test {
+
+// A temporary folder that tests fill with files and folders.
+class TempTree {
+public:
+    TempTree();
+    bool isValid() const { return dir_.isValid(); }
+    QString path() const { return dir_.path(); }
+    // Full path of a relative entry.
+    QString at(const QString& relative) const;
+    // Creates a file (and its parent folders) holding `content`.
+    QString file(const QString& relative, const QByteArray& content = {});
+    QString folder(const QString& relative);
+    // Sets the access and modification times of an entry.
+    static bool set_times(const QString& path, const QDateTime& accessed, const QDateTime& modified);
+    // Sorted names directly inside a folder (relative to the tree when empty).
+    QStringList names(const QString& relative = {}) const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Runs a program and collects what it printed.
+struct ProcessResult {
+    int exit_code = -1;
+    QByteArray out;
+    QByteArray err;
+};
+ProcessResult run_program(const QString& program, const QStringList& arguments,
+                          const QString& working_dir = {}, int timeout_ms = 60000);
+
+// A program built into build/bin.
+QString built_program(const QString& name);
+
+} // namespace quorlin::test
