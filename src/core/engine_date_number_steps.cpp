@@ -10,5 +10,4 @@ Text RenameEngine::_format_number(qint64) const { return {}; }
 Text RenameEngine::_to_roman(qint64) { return {}; }
 Text RenameEngine::_to_base26(qint64) { return {}; }
 Text RenameEngine::_to_base_n(qint64, int) { return {}; }
-QList<BatchRenameResult> RenameEngine::execute_rename(const QStringList&) { return {}; }
 } // namespace quorlin
