@@ -17,6 +17,8 @@ public:
 
     virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
+    // The program's About box.
+    virtual void about(QWidget* parent, const QString& title, const QString& text) = 0;
     // True only when the user answers Yes.
     virtual bool question(QWidget* parent, const QString& title, const QString& text) = 0;
 
@@ -39,6 +41,7 @@ class QtDialogs : public Dialogs {
 public:
     void information(QWidget* parent, const QString& title, const QString& text) override;
     void warning(QWidget* parent, const QString& title, const QString& text) override;
+    void about(QWidget* parent, const QString& title, const QString& text) override;
     bool question(QWidget* parent, const QString& title, const QString& text) override;
     QString open_file(QWidget* parent, const QString& title, const QString& dir, const QString& filter) override;
     QString save_file(QWidget* parent, const QString& title, const QString& dir, const QString& filter) override;

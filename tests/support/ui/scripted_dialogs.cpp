@@ -14,6 +14,11 @@ void ScriptedDialogs::warning(QWidget*, const QString& title, const QString& tex
     shown.append({QStringLiteral("warning"), title, text, {}});
 }
 
+void ScriptedDialogs::about(QWidget*, const QString& title, const QString& text)
+{
+    shown.append({QStringLiteral("about"), title, text, {}});
+}
+
 bool ScriptedDialogs::question(QWidget*, const QString& title, const QString& text)
 {
     shown.append({QStringLiteral("question"), title, text, {}});
