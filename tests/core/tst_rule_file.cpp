@@ -1,0 +1,283 @@
+#include "core/config_manager.h"
+#include "core/rule_file.h"
+#include "support/temp_tree.h"
+
+#include <QtTest>
+
+#include <cstdio>
+#include <unistd.h>
+
+using namespace quorlin;
+using namespace quorlin::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Everything this process writes to its error output while alive.
+class StderrCapture {
+public:
+    StderrCapture()
+    {
+        file_.open();
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        dup2(file_.handle(), STDERR_FILENO);
+    }
+    ~StderrCapture() { restore(); }
+    QByteArray text()
+    {
+        restore();
+        file_.seek(0);
+        return file_.readAll();
+    }
+
+private:
+    void restore()
+    {
+        if (saved_ < 0)
+            return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+        saved_ = -1;
+    }
+    QTemporaryFile file_;
+    int saved_ = -1;
+};
+
+QByteArray with_platform_line_ends(QByteArray text)
+{
+    return text.replace("\n", RULE_FILE_LINE_END);
+}
+
+const char* const DEFAULT_RULE_FILE = R"({
+  "regex_enabled": false,
+  "regex_pattern": "",
+  "regex_replace": "",
+  "regex_case_insensitive": false,
+  "replace_enabled": false,
+  "replace_find": "",
+  "replace_with": "",
+  "replace_case_sensitive": false,
+  "remove_enabled": false,
+  "remove_first_n": 0,
+  "remove_last_n": 0,
+  "remove_from": 0,
+  "remove_to": 0,
+  "remove_chars": "",
+  "remove_words": "",
+  "remove_crop_mode": 0,
+  "remove_crop_text": "",
+  "remove_digits": false,
+  "remove_chinese": false,
+  "remove_trim": false,
+  "remove_ds": false,
+  "remove_accents": false,
+  "remove_chars_check": false,
+  "remove_symbols": false,
+  "remove_lead_dots": 0,
+  "add_enabled": false,
+  "add_prefix": "",
+  "add_suffix": "",
+  "add_insert": "",
+  "add_insert_pos": 0,
+  "add_word_space": false,
+  "auto_date_enabled": false,
+  "auto_date_mode": 0,
+  "auto_date_format": "YMD",
+  "auto_date_pos": 0,
+  "auto_date_sep": "",
+  "auto_date_connect": "_",
+  "auto_date_custom": "",
+  "auto_date_center": false,
+  "auto_date_distance": 0,
+  "numbering_enabled": false,
+  "numbering_mode": 0,
+  "numbering_start": 1,
+  "numbering_increment": 1,
+  "numbering_padding": 0,
+  "numbering_separator": "",
+  "numbering_insert_pos": 0,
+  "numbering_break": 0,
+  "numbering_type": 0,
+  "numbering_roman": 0,
+  "name_enabled": false,
+  "name_mode": 0,
+  "name_fixed": "",
+  "case_enabled": false,
+  "case_mode": 0,
+  "case_exception": "",
+  "move_enabled": false,
+  "move_copy_mode": 0,
+  "move_copy_from": 0,
+  "move_copy_target": 0,
+  "move_copy_count": 0,
+  "move_copy_separator": "",
+  "ext_enabled": false,
+  "ext_mode": 0,
+  "ext_fixed": "",
+  "folder_name_enabled": false,
+  "folder_name_pos": 0,
+  "folder_name_separator": "",
+  "folder_name_levels": 1
+})";
+
+} // namespace
+
+class TestRuleFile : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void data_folder_is_created_with_parents();
+    void default_rules_file_layout();
+    void strings_are_escaped_exactly();
+    void every_field_round_trips();
+    void loads_data();
+    void loads();
+    void load_failures_data();
+    void load_failures();
+    void save_failure_is_reported();
+
+private:
+    TempTree home_;
+};
+
+void TestRuleFile::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(home_.isValid());
+    qputenv("HOME", home_.at(u"users/me"_s).toUtf8());
+}
+
+void TestRuleFile::data_folder_is_created_with_parents()
+{
+    const ConfigManager config;
+    QCOMPARE(config.CONFIG_DIR, home_.at(u"users/me/.quorlin"_s));
+    QVERIFY(QFileInfo(config.CONFIG_DIR).isDir());
+    const ConfigManager again; // an existing folder is left alone
+    QVERIFY(QFileInfo(again.CONFIG_DIR).isDir());
+}
+
+void TestRuleFile::default_rules_file_layout()
+{
+    TempTree tree;
+    const QString path = tree.at(u"rules.json"_s);
+    QVERIFY(ConfigManager().save_rules(RenameRules(), path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), with_platform_line_ends(DEFAULT_RULE_FILE));
+}
+
+void TestRuleFile::strings_are_escaped_exactly()
+{
+    RenameRules rules;
+    rules.add_prefix = u"q\"b\\s\b\f\n\r\t\x01\x1f\x7f 中文😀/"_s;
+    const QByteArray text = rule_file_text(rules);
+    const QByteArray expected_line = R"(  "add_prefix": "q\"b\\s\b\f\n\r\t\u0001\u001f)"
+                                     "\x7f \xe4\xb8\xad\xe6\x96\x87\xf0\x9f\x98\x80/\",";
+    QVERIFY2(text.contains(expected_line), text.constData());
+}
+
+// Each field gets a value of its own, so a value written under the wrong
+// name or read into the wrong field shows.
+void TestRuleFile::every_field_round_trips()
+{
+    RenameRules rules;
+    int i = 0;
+    for (const RuleField& field : rule_fields()) {
+        ++i;
+        switch (field.kind) {
+        case RuleFieldKind::Flag: rules.*field.flag = true; break;
+        case RuleFieldKind::Number: rules.*field.number = (i % 2 ? -1 : 1) * (1000 * i + 7); break;
+        case RuleFieldKind::Text:
+            rules.*field.text = u"%1 \"引号\" \\ back\\slash\n\t\x01\r😀"_s.arg(i);
+            break;
+        case RuleFieldKind::Case: rules.*field.case_mode = CaseMode::SENTENCE; break;
+        }
+    }
+    rules.numbering_start = std::numeric_limits<int>::min();
+    rules.numbering_increment = std::numeric_limits<int>::max();
+
+    TempTree tree;
+    const QString path = tree.at(u"all.json"_s);
+    const ConfigManager config;
+    QVERIFY(config.save_rules(rules, path));
+    const auto loaded = config.load_rules(path);
+    QVERIFY(loaded.has_value());
+    QVERIFY(*loaded == rules);
+}
+
+void TestRuleFile::loads_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("numbering_start");
+    QTest::addColumn<int>("case_mode");
+    QTest::addColumn<QString>("auto_date_format");
+
+    QTest::newRow("empty object") << QByteArray("{}") << 1 << 0 << u"YMD"_s;
+    QTest::newRow("missing members keep defaults") << QByteArray("{\"numbering_start\": -2147483648}")
+                                                   << std::numeric_limits<int>::min() << 0 << u"YMD"_s;
+    QTest::newRow("last case mode") << QByteArray("{\"case_mode\": 5}") << 1 << 5 << u"YMD"_s;
+    QTest::newRow("CR LF line ends") << QByteArray(
+        "{\r\n  \"auto_date_format\": \"年月日\",\r\n  \"case_mode\": 3\r\n}\r\n")
+                                     << 1 << 3 << u"年月日"_s;
+}
+
+void TestRuleFile::loads()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, numbering_start);
+    QFETCH(int, case_mode);
+    QFETCH(QString, auto_date_format);
+    QString error;
+    const auto rules = parse_rule_file(content, &error);
+    QVERIFY2(rules.has_value(), qPrintable(error));
+    QCOMPARE(rules->numbering_start, numbering_start);
+    QCOMPARE(int(rules->case_mode), case_mode);
+    QCOMPARE(rules->auto_date_format, auto_date_format);
+}
+
+void TestRuleFile::load_failures_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF{}");
+    QTest::newRow("invalid UTF-8") << QByteArray("{\"add_prefix\": \"\xff\"}");
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("invalid JSON") << QByteArray("{\"regex_enabled\": }");
+    QTest::newRow("text after the object") << QByteArray("{} x");
+    QTest::newRow("array") << QByteArray("[]");
+    QTest::newRow("unknown member") << QByteArray("{\"regex_enabled\": true, \"comment\": \"hand-made\"}");
+    QTest::newRow("case mode 6") << QByteArray("{\"case_mode\": 6}");
+    QTest::newRow("case mode -1") << QByteArray("{\"case_mode\": -1}");
+    QTest::newRow("case mode fraction") << QByteArray("{\"case_mode\": 2.5}");
+    QTest::newRow("case mode as text") << QByteArray("{\"case_mode\": \"1\"}");
+    QTest::newRow("flag as number") << QByteArray("{\"regex_enabled\": 1}");
+    QTest::newRow("number as text") << QByteArray("{\"numbering_start\": \"3\"}");
+    QTest::newRow("number with fraction") << QByteArray("{\"numbering_start\": 1.5}");
+    QTest::newRow("number above int") << QByteArray("{\"numbering_start\": 2147483648}");
+    QTest::newRow("text as number") << QByteArray("{\"add_prefix\": 5}");
+    QTest::newRow("text as null") << QByteArray("{\"add_prefix\": null}");
+}
+
+void TestRuleFile::load_failures()
+{
+    QFETCH(QByteArray, content);
+    TempTree tree;
+    const QString path = tree.file(u"bad.json"_s, content);
+    StderrCapture capture;
+    QVERIFY(!ConfigManager().load_rules(path).has_value());
+    const QByteArray err = capture.text();
+    QVERIFY2(err.startsWith("加载配置失败: ") && err.endsWith('\n') && err.count('\n') == 1, err.constData());
+}
+
+void TestRuleFile::save_failure_is_reported()
+{
+    TempTree tree;
+    StderrCapture capture;
+    QVERIFY(!ConfigManager().save_rules(RenameRules(), tree.at(u"missing/rules.json"_s)));
+    const QByteArray err = capture.text();
+    QVERIFY2(err.startsWith("保存配置失败: ") && err.count('\n') == 1, err.constData());
+}
+
+QTEST_GUILESS_MAIN(TestRuleFile)
+#include "tst_rule_file.moc"
