@@ -1,0 +1,108 @@
+#include "core/http_client.h"
+
+#include "core/settings.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+
+namespace quorlin {
+
+namespace {
+
+// The system's authorities, read once: setting a list of our own turns off
+// Qt's on-demand loading of them.
+const QList<QSslCertificate>& system_authorities()
+{
+    static const QList<QSslCertificate> authorities = QSslConfiguration::systemCaCertificates();
+    return authorities;
+}
+
+QSslConfiguration tls_configuration(const HttpOptions& options)
+{
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    if (!options.extra_ca_file.isEmpty()) {
+        QList<QSslCertificate> authorities = system_authorities();
+        QFile file(options.extra_ca_file);
+        if (file.open(QIODevice::ReadOnly))
+            authorities += QSslCertificate::fromData(file.readAll(), QSsl::Pem);
+        configuration.setCaCertificates(authorities);
+    }
+    return configuration;
+}
+
+} // namespace
+
+HttpOptions http_options_from_settings(std::chrono::milliseconds timeout)
+{
+    HttpOptions options;
+    options.timeout = timeout;
+    options.extra_ca_file = setting_value(Setting::ExtraCa);
+    return options;
+}
+
+HttpReply send_http(const HttpCall& call, const HttpOptions& options)
+{
+    HttpReply result;
+    if (!call.url.isValid()) {
+        result.error = QStringLiteral("无效的地址: ") + call.url.toString();
+        return result;
+    }
+
+    QNetworkRequest request(call.url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(static_cast<int>(options.timeout.count()));
+    if (call.url.scheme() == QLatin1StringView("https"))
+        request.setSslConfiguration(tls_configuration(options));
+    for (const auto& [name, value] : call.headers)
+        request.setRawHeader(name, value);
+
+    QNetworkAccessManager manager;
+    QNetworkReply* reply = nullptr;
+    if (call.body) {
+        reply = manager.sendCustomRequest(request, call.method, *call.body);
+    } else {
+        if (call.method == "POST")
+            request.setHeader(QNetworkRequest::ContentLengthHeader, 0);
+        reply = manager.sendCustomRequest(request, call.method);
+    }
+
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const QNetworkReply::NetworkError error = reply->error();
+    if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
+        result.error = QStringLiteral("请求超时");
+    } else if (status.isValid()) {
+        result.answered = true;
+        result.status = status.toInt();
+        result.body = reply->readAll();
+    } else {
+        result.error = reply->errorString();
+    }
+    delete reply;
+    return result;
+}
+
+QByteArray form_encode(const FormFields& fields)
+{
+    const auto encode
+        = [](const QString& text) { return text.toUtf8().toPercentEncoding(" ").replace(' ', '+'); };
+    QByteArray body;
+    for (const auto& [key, value] : fields) {
+        if (!body.isEmpty())
+            body += '&';
+        body += encode(key) + '=' + encode(value);
+    }
+    return body;
+}
+
+} // namespace quorlin

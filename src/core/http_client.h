@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+
+#include <chrono>
+#include <optional>
+
+namespace quorlin {
+
+struct HttpOptions {
+    // Longest wait for the connection and for each piece of the answer.
+    std::chrono::milliseconds timeout {10000};
+    // PEM file of certificate authorities trusted besides the system's.
+    QString extra_ca_file;
+};
+
+// The options from the deployment settings, with the given time-out.
+HttpOptions http_options_from_settings(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+struct HttpCall {
+    QByteArray method = "GET";
+    QUrl url;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    // No value: no body at all. A POST without a body is sent with length 0.
+    std::optional<QByteArray> body;
+};
+
+struct HttpReply {
+    bool answered = false; // false: no answer (transport error, time-out, refused certificate)
+    int status = 0;
+    QByteArray body;
+    QString error; // what went wrong when not answered
+};
+
+// Sends one request and waits for its answer, following redirects (never
+// from https to http) and verifying server certificates. Blocks the calling
+// thread; on a thread with an event loop, the loop keeps running meanwhile
+// but user input waits, so no click lands while a request runs.
+HttpReply send_http(const HttpCall& call, const HttpOptions& options);
+
+using FormFields = QList<QPair<QString, QString>>;
+
+// application/x-www-form-urlencoded: UTF-8, everything but A-Z a-z 0-9 _ . - ~
+// percent-escaped, a space as a plus sign, pairs joined by ampersands in order.
+QByteArray form_encode(const FormFields& fields);
+
+} // namespace quorlin
