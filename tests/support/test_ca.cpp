@@ -81,7 +81,7 @@ QSslCertificate TestCa::certificate(const QString& name)
 {
     QFile file(dir_.filePath(name));
     if (!file.open(QIODevice::ReadOnly))
-        return {};
+        return QSslCertificate();
     return QSslCertificate(&file, QSsl::Pem);
 }
 
