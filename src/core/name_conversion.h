@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace quorlin {
+
+enum class WidthConversion { None, ToHalfWidth, ToFullWidth };
+enum class CaseConversion { None, Upper, Lower, Title };
+
+// The choices of the character-conversion tool.
+struct CharConvertOptions {
+    WidthConversion width = WidthConversion::None;
+    CaseConversion letter_case = CaseConversion::None;
+    bool remove_spaces = false;
+    bool underscore_to_space = false;
+    bool space_to_underscore = false;
+    bool remove_brackets = false;
+    bool normalize_unicode = false;
+};
+
+// A shown name split for the tools: the extension starts at the last "."
+// unless only dots stand before it, so ".bashrc" and "..x" have none.
+struct ShownNameParts {
+    QString name;
+    QString ext;
+};
+ShownNameParts split_shown_name(const QString& text);
+
+// Converts the name part of `text` (width, then case, then the special
+// characters in a fixed order); the extension part is never changed.
+QString convert_name(const QString& text, const CharConvertOptions& options);
+
+// The preview of a conversion: "{old} → {new}" for each name it changes,
+// one per line, or a notice that none changes.
+QString conversion_preview(const QStringList& names, const CharConvertOptions& options);
+
+} // namespace quorlin

@@ -1,0 +1,136 @@
+#include "core/rename_pairs.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace quorlin;
+using namespace Qt::StringLiterals;
+
+using Pairs = QList<RenamePair>;
+Q_DECLARE_METATYPE(quorlin::RenamePair)
+
+namespace QTest {
+template <> char* toString(const RenamePair& pair)
+{
+    return QTest::toString(u"(\""_s + pair.old_name + u"\", \""_s + pair.new_name + u"\")"_s);
+}
+} // namespace QTest
+
+class TestRenamePairs : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void line_data();
+    void line();
+    void file_data();
+    void file();
+    void invalid_utf8_keeps_earlier_lines();
+    void unreadable_file();
+    void matching_rows();
+
+private:
+    QTemporaryDir dir;
+    QString write(const QByteArray& bytes);
+};
+
+QString TestRenamePairs::write(const QByteArray& bytes)
+{
+    const QString path = dir.filePath(u"pairs.txt"_s);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the pair file");
+    return path;
+}
+
+void TestRenamePairs::line_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("has_pair");
+    QTest::addColumn<RenamePair>("pair");
+
+    const auto pair = [](const QString& old_name, const QString& new_name) {
+        return RenamePair {old_name, new_name};
+    };
+    QTest::newRow("tab") << u"a.txt\tb.txt"_s << true << pair(u"a.txt"_s, u"b.txt"_s);
+    QTest::newRow("bar") << u"a.txt|b.txt"_s << true << pair(u"a.txt"_s, u"b.txt"_s);
+    QTest::newRow("arrow, parts trimmed") << u"a.txt -> b.txt"_s << true << pair(u"a.txt"_s, u"b.txt"_s);
+    QTest::newRow("comma") << u"a.txt,b.txt"_s << true << pair(u"a.txt"_s, u"b.txt"_s);
+    QTest::newRow("bar before comma") << u"a.txt|b,c.txt"_s << true << pair(u"a.txt"_s, u"b,c.txt"_s);
+    QTest::newRow("tab before comma") << u"a,b\tc"_s << true << pair(u"a,b"_s, u"c"_s);
+    QTest::newRow("bar before arrow") << u"a->b|c"_s << true << pair(u"a->b"_s, u"c"_s);
+    QTest::newRow("first occurrence") << u"a|b|c"_s << true << pair(u"a"_s, u"b|c"_s);
+    QTest::newRow("unicode white space trimmed")
+        << u"\u3000 a b.txt\u00a0|\u2003b.txt \u3000"_s << true << pair(u"a b.txt"_s, u"b.txt"_s);
+    QTest::newRow("empty old name") << u"|b"_s << true << pair(QString(), u"b"_s);
+    QTest::newRow("empty new name") << u"a|"_s << true << pair(u"a"_s, QString());
+    QTest::newRow("trailing tab trimmed away") << u"a.txt\t"_s << false << RenamePair {};
+    QTest::newRow("no separator") << u"a-b.txt"_s << false << RenamePair {};
+    QTest::newRow("comment") << u"# a|b"_s << false << RenamePair {};
+    QTest::newRow("indented comment") << u"  \t# a|b"_s << false << RenamePair {};
+    QTest::newRow("blank") << u" \u3000 "_s << false << RenamePair {};
+}
+
+void TestRenamePairs::line()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, has_pair);
+    QFETCH(RenamePair, pair);
+    const std::optional<RenamePair> parsed = parse_pair_line(line);
+    QCOMPARE(parsed.has_value(), has_pair);
+    if (has_pair)
+        QCOMPARE(*parsed, pair);
+}
+
+void TestRenamePairs::file_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Pairs>("pairs");
+
+    QTest::newRow("mixed line ends, no final end")
+        << QByteArray("a|1\r\nb|2\rc|3\nd|4")
+        << Pairs {{u"a"_s, u"1"_s}, {u"b"_s, u"2"_s}, {u"c"_s, u"3"_s}, {u"d"_s, u"4"_s}};
+    QTest::newRow("byte-order mark is not part of the first name") << QByteArray("\xEF\xBB\xBF"
+                                                                                 "a.txt|b.txt\n")
+                                                                   << Pairs {{u"a.txt"_s, u"b.txt"_s}};
+    QTest::newRow("byte-order mark before a comment")
+        << QByteArray("\xEF\xBB\xBF# old|new\nx|y\n") << Pairs {{u"x"_s, u"y"_s}};
+    QTest::newRow("empty lines and comments skipped")
+        << QByteArray("\n\n# c|d\n\xe7\x85\xa7\xe7\x89\x87.jpg -> \xe6\x96\xb0.jpg\n\n")
+        << Pairs {{u"照片.jpg"_s, u"新.jpg"_s}};
+    QTest::newRow("empty file") << QByteArray() << Pairs {};
+}
+
+void TestRenamePairs::file()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(Pairs, pairs);
+    const PairFileRead read = read_pair_file(write(bytes));
+    QCOMPARE(read.error, std::nullopt);
+    QCOMPARE(read.pairs, pairs);
+}
+
+void TestRenamePairs::invalid_utf8_keeps_earlier_lines()
+{
+    const PairFileRead read = read_pair_file(write("a|1\nb|\xff\xfe\nc|3\n"));
+    QCOMPARE(read.pairs, (Pairs {{u"a"_s, u"1"_s}}));
+    QVERIFY(read.error.has_value());
+    QVERIFY(read.error->contains(u"2"_s));
+}
+
+void TestRenamePairs::unreadable_file()
+{
+    QVERIFY(read_pair_file(dir.filePath(u"missing.txt"_s)).error.has_value());
+    QVERIFY(read_pair_file(dir.path()).error.has_value());
+}
+
+void TestRenamePairs::matching_rows()
+{
+    // Row 2 has no name cell and so is not listed.
+    const QList<RowName> shown = {{0, u"a.txt"_s}, {1, u"📁 dir"_s}, {3, u"a.txt"_s}, {4, u"B.txt"_s}};
+    const Pairs pairs = {{u"a.txt"_s, u"x"_s}, {u"b.txt"_s, u"case counts"_s}, {u"📁 dir"_s, u"z"_s},
+        {u"dir"_s, u"mark counts"_s}, {u"a.txt"_s, u"q"_s}, {u"B.txt"_s, u"w"_s}};
+    QCOMPARE(
+        match_pairs(shown, pairs), (QList<RowName> {{0, u"x"_s}, {1, u"z"_s}, {0, u"q"_s}, {4, u"w"_s}}));
+}
+
+QTEST_GUILESS_MAIN(TestRenamePairs)
+#include "tst_rename_pairs.moc"
