@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+
+namespace quorlin {
+
+// The outcome of one file operation: `error` is the errno value (0 on
+// success) and `text` the system's description of it.
+struct FileResult {
+    int error = 0;
+    QString text;
+
+    bool ok() const { return error == 0; }
+    static FileResult success() { return {}; }
+    static FileResult failure(int error);
+    static FileResult failure(int error, const QString& text) { return {error, text}; }
+};
+
+// The file operations the rename executor and the undo use. None of them
+// ever replaces an existing entry. Tests derive from SystemFileOps to step
+// into an operation (for instance to create a target in the middle of it).
+class FileOps {
+public:
+    virtual ~FileOps() = default;
+
+    // True when anything (a dangling link included) is at `path`.
+    virtual bool exists(const QString& path) = 0;
+    // True when both paths name the same entry (same device and inode).
+    virtual bool same_file(const QString& a, const QString& b) = 0;
+    virtual bool is_directory(const QString& path) = 0;
+    // Creates a folder with every missing parent.
+    virtual FileResult make_path(const QString& dir) = 0;
+    // Renames; fails with EEXIST when `to` exists, never replacing it.
+    virtual FileResult rename_no_replace(const QString& from, const QString& to) = 0;
+    // Copies a file (or a symbolic link as a link) with its times and mode.
+    // Fails with EEXIST when `to` exists; a failed copy leaves nothing at `to`.
+    virtual FileResult copy_no_replace(const QString& from, const QString& to) = 0;
+    // A rename within a volume; across volumes a complete copy (folders
+    // recursively), then deleting the source.
+    virtual FileResult move_no_replace(const QString& from, const QString& to) = 0;
+};
+
+class SystemFileOps : public FileOps {
+public:
+    bool exists(const QString& path) override;
+    bool same_file(const QString& a, const QString& b) override;
+    bool is_directory(const QString& path) override;
+    FileResult make_path(const QString& dir) override;
+    FileResult rename_no_replace(const QString& from, const QString& to) override;
+    FileResult copy_no_replace(const QString& from, const QString& to) override;
+    FileResult move_no_replace(const QString& from, const QString& to) override;
+};
+
+// The no-replace rename for file systems without RENAME_NOREPLACE: a hard
+// link and unlink for non-folders, else a checked rename.
+FileResult rename_no_replace_fallback(const QByteArray& from, const QByteArray& to);
+
+// Renames `from` to `to` when both name the same entry and differ only in
+// letter case, through a temporary name that did not exist. If the second
+// step fails the entry goes back to `from`.
+FileResult rename_case_only(FileOps& ops, const QString& from, const QString& to);
+
+// True when a path decoded from the file system lost bytes that were not
+// valid UTF-8 (they became U+FFFD), so it may not name the entry it came from.
+bool has_undecodable_bytes(const QString& path);
+
+} // namespace quorlin

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace quorlin {
+
+class FileOps;
+class RenameEngine;
+class RenameToolLogger;
+
+// One entry of a rename command: its full path and its position in the
+// selection (the numbering step's index).
+struct RenameEntry {
+    QString path;
+    qint64 index = 0;
+};
+
+enum class RenameStatus { Unchanged, Success, Failed };
+
+struct RenameOutcome {
+    QString path;
+    // The new path as logged: the entry's path now after a success, the
+    // taken target when it exists, the entry's own path when unchanged,
+    // empty for other failures.
+    QString new_path;
+    // The bare new name the engine gave.
+    QString new_name;
+    RenameStatus status = RenameStatus::Failed;
+    // The row's status cell: "- 无变化", "✓ 成功", "✗ ...".
+    QString status_text;
+    // The operation log's message.
+    QString message;
+};
+
+// (old full path, new full path) of each entry that was renamed, moved or
+// copied, in processing order.
+using RenamePair = QPair<QString, QString>;
+using RenameBatch = QList<RenamePair>;
+
+// Where entries go: their own folder when `folder` is empty, else into
+// `folder` (created when missing), copied instead of moved with `copy`.
+struct RenameTarget {
+    QString folder;
+    bool copy = false;
+};
+
+struct RenameBatchResult {
+    QList<RenameOutcome> outcomes; // one per entry, in order
+    RenameBatch batch;
+    int success = 0;
+    int failure = 0;
+};
+
+// Runs one rename command over `entries`: asks the engine for each new name
+// (after reset_counter), performs the operation through `ops` without ever
+// replacing anything, and writes the batch to `logger` when given.
+RenameBatchResult run_rename_batch(RenameEngine& engine, const QList<RenameEntry>& entries,
+    const RenameTarget& target, FileOps& ops, RenameToolLogger* logger);
+
+// The same with the new names given by `new_name_of` (path, index).
+using NewNameFunction = std::function<QString(const QString& path, qint64 index)>;
+RenameBatchResult run_rename_batch(const NewNameFunction& new_name_of, const QList<RenameEntry>& entries,
+    const RenameTarget& target, FileOps& ops, RenameToolLogger* logger);
+
+struct UndoResult {
+    int restored = 0;
+    QStringList errors; // the system's text of each failed restore
+};
+
+// Gives a batch's entries their old paths back, the last renamed first, so
+// that chains within the batch come back whole. Entries whose new path is
+// gone or whose old path is taken again are skipped.
+UndoResult undo_batch(const RenameBatch& batch, FileOps& ops);
+
+} // namespace quorlin
