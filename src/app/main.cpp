@@ -1,0 +1,74 @@
+// The program entry of quorlin.
+#include "ui/dialogs.h"
+#include "ui/main_window.h"
+#include "ui/resource_files.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <exception>
+#include <execinfo.h>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const char* const STYLE_SHEET
+    = R"(QMainWindow, QWidget { font-family: "Microsoft YaHei", "Segoe UI", sans-serif; font-size: 9pt; color: #1a1a1a; }
+QGroupBox { font-weight: bold; color: #000000; border: 1px solid #999; border-radius: 3px; margin-top: 6px; padding-top: 10px; }
+QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; color: #000000; }
+QLabel { color: #1a1a1a; }
+QCheckBox { color: #1a1a1a; }
+QTreeView, QTableView, QListView { border: 1px solid #999; alternate-background-color: #f5f5f5; color: #1a1a1a; }
+QPushButton { padding: 4px 12px; min-height: 20px; color: #1a1a1a; }
+QLineEdit, QSpinBox, QComboBox { padding: 2px 4px; min-height: 18px; color: #1a1a1a; }
+QMenuBar { color: #1a1a1a; }
+QMenu { color: #1a1a1a; }
+QStatusBar { color: #1a1a1a; }
+)";
+
+int run(int& argc, char** argv)
+{
+    QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QApplication app(argc, argv);
+    QApplication::setStyle(u"Fusion"_s);
+    if (const QString icon = quorlin::find_application_icon(); !icon.isEmpty())
+        QApplication::setWindowIcon(QIcon(icon));
+    app.setStyleSheet(QString::fromUtf8(STYLE_SHEET));
+
+    quorlin::QtDialogs dialogs;
+    quorlin::MainWindow window(dialogs);
+    window.show();
+    return QApplication::exec();
+}
+
+// The failure and where it was caught; the Enter-key wait only when someone can press it.
+int report_failure(const char* what)
+{
+    std::cerr << "程序错误: " << what << '\n';
+    void* frames[64];
+    const int depth = backtrace(frames, 64);
+    backtrace_symbols_fd(frames, depth, STDERR_FILENO);
+    if (isatty(STDIN_FILENO)) {
+        std::cerr << "按回车键退出..." << std::flush;
+        std::string line;
+        std::getline(std::cin, line);
+    }
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        return report_failure(e.what());
+    } catch (...) {
+        return report_failure("unknown error");
+    }
+}

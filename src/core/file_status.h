@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+namespace quorlin {
+
+// What the table shows of an entry, read with one statx call.
+struct EntryStatus {
+    int error = 0; // errno when the status could not be read
+    bool is_folder = false;
+    bool is_regular = false;
+    qint64 size = 0;
+    // Nanoseconds since the epoch. Creation is the birth time where the file
+    // system keeps one, else the last status change.
+    qint64 created_ns = 0;
+    qint64 modified_ns = 0;
+
+    bool ok() const { return error == 0; }
+};
+
+EntryStatus status_of(const QString& path, bool follow_links);
+// Relative to an open folder, without following links (the fast listing).
+EntryStatus status_at(int dir_fd, const char* name);
+
+// Local time as "%Y-%m-%d %H:%M".
+QString format_local_time(qint64 ns);
+
+// format_local_time for many entries: entries of the same minute share one text.
+class TimeFormatter {
+public:
+    QString format(qint64 ns);
+
+private:
+    qint64 minute_ = 0;
+    bool has_minute_ = false;
+    QString text_;
+};
+
+// A folder path as given, the separator unless it already ends with one, and the name.
+QString join_path(const QString& folder, const QString& name);
+
+// The last component of a path.
+QString path_file_name(const QString& path);
+
+} // namespace quorlin

@@ -1,0 +1,36 @@
+#include "ui/resource_files.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace quorlin {
+
+QString packaged_resources_dir()
+{
+    const QString dir = QDir::cleanPath(QCoreApplication::applicationDirPath() + u"/../share/quorlin"_s);
+    return QFileInfo(dir).isDir() ? dir : QString();
+}
+
+QString find_application_icon()
+{
+    static const QString names[]
+        = {u"inco.ico"_s, u"Quorlin工具.png"_s, u"文件Quorlin.png"_s, u"Vellion01.ico"_s};
+    const QString exe_dir = QCoreApplication::applicationDirPath();
+    QStringList folders;
+    if (const QString packaged = packaged_resources_dir(); !packaged.isEmpty())
+        folders << packaged;
+    folders << exe_dir << QDir::cleanPath(exe_dir + u"/.."_s);
+    for (const QString& folder : std::as_const(folders)) {
+        for (const QString& name : names) {
+            const QString candidate = QDir(folder).filePath(name);
+            if (QFileInfo::exists(candidate))
+                return candidate;
+        }
+    }
+    return {};
+}
+
+} // namespace quorlin

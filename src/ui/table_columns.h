@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace quorlin {
+
+// The file table's columns, shared by every area of the window.
+enum TableColumn {
+    COLUMN_NAME = 0,
+    COLUMN_NEW_NAME = 1,
+    COLUMN_SIZE = 2,
+    COLUMN_TYPE = 3,
+    COLUMN_CREATED = 4,
+    COLUMN_MODIFIED = 5,
+    COLUMN_LENGTH = 6,
+    COLUMN_STATUS = 7,
+    COLUMN_COUNT = 8,
+};
+
+const std::array<QString, COLUMN_COUNT>& column_headers();
+
+// Column 0 of a folder row starts with this.
+QString folder_sign();
+
+} // namespace quorlin
