@@ -62,23 +62,37 @@ ServiceAnswer call_service(const ServiceConfig& config, const ServiceCall& call)
     return evaluate_envelope(send_http(http, config.http));
 }
 
-std::optional<QString> text_in_data(
-    const ServiceAnswer& answer, const QString& key, const QString& failure_line)
+std::optional<QJsonObject> data_object(const ServiceAnswer& answer, const QString& failure_line,
+    const std::function<void(const QString&)>& report)
 {
     if (answer.outcome == ServiceAnswer::Failed) {
-        console_line(failure_line + u": "_s + answer.error);
+        report(failure_line + u": "_s + answer.error);
         return std::nullopt;
     }
     if (answer.outcome != ServiceAnswer::Success)
         return std::nullopt;
     if (!answer.data.isObject()) {
-        console_line(failure_line + u": data 不是对象"_s);
+        report(failure_line + u": data 不是对象"_s);
         return std::nullopt;
     }
-    const QString text = answer.data.toObject().value(key).toString();
+    return answer.data.toObject();
+}
+
+std::optional<QString> text_in_data(const ServiceAnswer& answer, const QString& key,
+    const QString& failure_line, const std::function<void(const QString&)>& report)
+{
+    const std::optional<QJsonObject> data = data_object(answer, failure_line, report);
+    const QString text = data ? data->value(key).toString() : QString();
     if (text.isEmpty())
         return std::nullopt;
     return text;
+}
+
+bool code_is_success(const ServiceAnswer& answer, const QString& failure_line)
+{
+    if (answer.outcome == ServiceAnswer::Failed)
+        console_line(failure_line + u": "_s + answer.error);
+    return answer.code_ok;
 }
 
 } // namespace quorlin

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/console.h"
 #include "core/http_client.h"
 
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace quorlin {
@@ -45,11 +48,18 @@ ServiceAnswer call_service(const ServiceConfig& config, const ServiceCall& call)
 // Envelope rules on an HTTP reply; exposed for the clients' tests.
 ServiceAnswer evaluate_envelope(const HttpReply& reply);
 
-// The text under `key` in the data object of a successful answer, for the
-// operations that return one text. Writes "{failure_line}: {error}" for a
-// failed answer or a data value that is not an object; no value also when
-// the key is missing or its text is empty.
-std::optional<QString> text_in_data(
-    const ServiceAnswer& answer, const QString& key, const QString& failure_line);
+// The data object of a successful answer. Writes "{failure_line}: {error}"
+// for a failed answer or a data value that is not an object.
+std::optional<QJsonObject> data_object(const ServiceAnswer& answer, const QString& failure_line,
+    const std::function<void(const QString&)>& report = console_line);
+
+// The non-empty text under `key` in the data object, for the operations
+// that return one text.
+std::optional<QString> text_in_data(const ServiceAnswer& answer, const QString& key,
+    const QString& failure_line, const std::function<void(const QString&)>& report = console_line);
+
+// Writes "{failure_line}: {error}" when the call failed; true when the
+// envelope's code is 1.
+bool code_is_success(const ServiceAnswer& answer, const QString& failure_line);
 
 } // namespace quorlin
