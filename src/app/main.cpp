@@ -35,7 +35,7 @@ int run(int& argc, char** argv)
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
     QApplication::setStyle(u"Fusion"_s);
-    if (const QString icon = quorlin::find_application_icon(); !icon.isEmpty())
+    if (const QString icon = quorlin::find_application_icon(quorlin::icon_search_folders()); !icon.isEmpty())
         QApplication::setWindowIcon(QIcon(icon));
     app.setStyleSheet(QString::fromUtf8(STYLE_SHEET));
 

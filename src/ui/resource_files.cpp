@@ -14,16 +14,20 @@ QString packaged_resources_dir()
     return QFileInfo(dir).isDir() ? dir : QString();
 }
 
-QString find_application_icon()
+QStringList icon_search_folders()
 {
-    static const QString names[]
-        = {u"inco.ico"_s, u"Quorlin工具.png"_s, u"文件Quorlin.png"_s, u"Vellion01.ico"_s};
     const QString exe_dir = QCoreApplication::applicationDirPath();
     QStringList folders;
     if (const QString packaged = packaged_resources_dir(); !packaged.isEmpty())
         folders << packaged;
     folders << exe_dir << QDir::cleanPath(exe_dir + u"/.."_s);
-    for (const QString& folder : std::as_const(folders)) {
+    return folders;
+}
+
+QString find_application_icon(const QStringList& folders)
+{
+    static const QString names[] = {u"inco.ico"_s, u"Quorlin工具.png"_s, u"文件Quorlin.png"_s, u"Vellion01.ico"_s};
+    for (const QString& folder : folders) {
         for (const QString& name : names) {
             const QString candidate = QDir(folder).filePath(name);
             if (QFileInfo::exists(candidate))

@@ -1,15 +1,20 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace quorlin {
 
-// The folder into which an installed package puts its resources, or empty
-// when the program runs from elsewhere (a build tree).
+// The folder into which an installation puts its resources (share/quorlin
+// beside the executable's bin folder), or empty when there is none.
 QString packaged_resources_dir();
 
-// The application icon: the first of the icon names found in the packaged
-// resources, else in the executable's folder, else in its parent; or empty.
-QString find_application_icon();
+// Where the application icon is looked for: the packaged resources, else
+// the executable's folder, then its parent.
+QStringList icon_search_folders();
+
+// The first icon name found, trying every name in one folder before the
+// next folder; empty when none exists.
+QString find_application_icon(const QStringList& folders);
 
 } // namespace quorlin
