@@ -1,0 +1,111 @@
+#include "core/rename_engine.h"
+#include "engine_rules_fixture.h"
+
+#include <QtTest>
+
+using namespace quorlin;
+using namespace Qt::StringLiterals;
+
+class TestEnginePipeline : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void default_record_changes_no_name_data();
+    void default_record_changes_no_name();
+    void split_file_name_data();
+    void split_file_name();
+    void steps_run_in_fixed_order_data();
+    void steps_run_in_fixed_order();
+};
+
+void TestEnginePipeline::default_record_changes_no_name_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("two dots") << u"/data/a.b.c"_s << u"a.b.c"_s;
+    QTest::newRow("hidden") << u"/home/u/.bashrc"_s << u".bashrc"_s;
+    QTest::newRow("trailing dot") << u"name."_s << u"name."_s;
+    QTest::newRow("no dot") << u"/x/README"_s << u"README"_s;
+    QTest::newRow("backslash folder") << u"C:\\dir\\photo.JPG"_s << u"photo.JPG"_s;
+    QTest::newRow("outside the BMP") << u"/x/📁 相册.png"_s << u"📁 相册.png"_s;
+}
+
+void TestEnginePipeline::default_record_changes_no_name()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    const RenameEngine engine;
+    QCOMPARE(engine.preview_rename(path), expected);
+}
+
+void TestEnginePipeline::split_file_name_data()
+{
+    QTest::addColumn<QString>("file_name");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("ext");
+    QTest::newRow("last dot") << u"a.b.c"_s << u"a.b"_s << u".c"_s;
+    QTest::newRow("upper ext") << u"photo.JPG"_s << u"photo"_s << u".JPG"_s;
+    QTest::newRow("trailing dot") << u"name."_s << u"name"_s << u"."_s;
+    QTest::newRow("double dot") << u"a..b"_s << u"a."_s << u".b"_s;
+    QTest::newRow("leading dot") << u".bashrc"_s << u".bashrc"_s << QString();
+    QTest::newRow("two leading dots") << u"..x"_s << u"..x"_s << QString();
+    QTest::newRow("no dot") << u"README"_s << u"README"_s << QString();
+}
+
+void TestEnginePipeline::split_file_name()
+{
+    QFETCH(QString, file_name);
+    QFETCH(QString, name);
+    QFETCH(QString, ext);
+    const NameParts parts = quorlin::split_file_name(file_name);
+    QCOMPARE(parts.name, name);
+    QCOMPARE(parts.ext, ext);
+}
+
+// Each row's result differs when two of its steps swap places.
+void TestEnginePipeline::steps_run_in_fixed_order_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("regex before file name") << QStringList {u"regex_enabled=true"_s, u"regex_pattern=^a"_s,
+        u"regex_replace=X"_s, u"name_enabled=true"_s, u"name_mode=3"_s}
+                                            << u"abc.txt"_s << u"cbX.txt"_s;
+    QTest::newRow("file name before replace") << QStringList {u"name_enabled=true"_s, u"name_mode=2"_s,
+        u"name_fixed=new"_s, u"replace_enabled=true"_s, u"replace_find=e"_s, u"replace_with=o"_s}
+                                              << u"abc.txt"_s << u"now.txt"_s;
+    QTest::newRow("replace before case") << QStringList {u"replace_enabled=true"_s, u"replace_find=A"_s,
+        u"replace_with=x"_s, u"replace_case_sensitive=true"_s, u"case_enabled=true"_s, u"case_mode=2"_s}
+                                         << u"a"_s << u"A"_s;
+    QTest::newRow("case before case-sensitive remove") << QStringList {u"case_enabled=true"_s,
+        u"case_mode=2"_s, u"remove_enabled=true"_s, u"remove_words=abc"_s}
+                                                       << u"abc"_s << u"ABC"_s;
+    QTest::newRow("remove before move") << QStringList {u"remove_enabled=true"_s, u"remove_first_n=1"_s,
+        u"move_enabled=true"_s, u"move_copy_mode=3"_s, u"move_copy_count=1"_s, u"move_copy_target=2"_s}
+                                        << u"abcd"_s << u"cdb"_s;
+    QTest::newRow("move before add") << QStringList {u"move_enabled=true"_s, u"move_copy_mode=3"_s,
+        u"move_copy_count=1"_s, u"move_copy_target=2"_s, u"add_enabled=true"_s, u"add_prefix=P"_s}
+                                     << u"abc"_s << u"Pbca"_s;
+    QTest::newRow("regex never sees the extension")
+        << QStringList {u"regex_enabled=true"_s, u"regex_pattern=\\.mp4$"_s, u"regex_replace=X"_s}
+        << u"clip.mp4"_s << u"clip.mp4"_s;
+    QTest::newRow("name steps never see the extension")
+        << QStringList {u"case_enabled=true"_s, u"case_mode=2"_s, u"add_enabled=true"_s, u"add_suffix=_1"_s}
+        << u"/x/photo.jpg"_s << u"PHOTO_1.jpg"_s;
+    QTest::newRow("folder extension part removed")
+        << QStringList {u"ext_enabled=true"_s, u"ext_mode=6"_s} << u"/x/photos.2023"_s << u"photos"_s;
+    QTest::newRow("extension flag off")
+        << QStringList {u"ext_mode=6"_s} << u"/x/photo.jpg"_s << u"photo.jpg"_s;
+}
+
+void TestEnginePipeline::steps_run_in_fixed_order()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    RenameEngine engine;
+    test::apply_settings(engine.rules, settings);
+    QCOMPARE(engine.preview_rename(path), expected);
+}
+
+QTEST_GUILESS_MAIN(TestEnginePipeline)
+#include "tst_engine_pipeline.moc"

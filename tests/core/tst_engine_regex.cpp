@@ -1,0 +1,128 @@
+#include "core/rename_engine.h"
+
+#include <QtTest>
+
+using namespace quorlin;
+using namespace Qt::StringLiterals;
+
+class TestEngineRegex : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void pattern_and_template_data();
+    void pattern_and_template();
+    void failure_leaves_name_and_later_steps_run();
+    void runaway_backtracking_leaves_name_unchanged();
+    void compiled_pattern_follows_rule_changes();
+};
+
+static QString preview(RenameEngine& engine, const QString& pattern, const QString& replacement,
+    const QString& name, bool case_insensitive = false)
+{
+    engine.rules.regex_enabled = true;
+    engine.rules.regex_pattern = pattern;
+    engine.rules.regex_replace = replacement;
+    engine.rules.regex_case_insensitive = case_insensitive;
+    return engine.preview_rename(u"/d/"_s + name);
+}
+
+void TestEngineRegex::pattern_and_template_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<bool>("case_insensitive");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char* tag, const QString& pattern, const QString& replacement,
+                         const QString& name, const QString& expected, bool case_insensitive = false) {
+        QTest::newRow(tag) << pattern << replacement << case_insensitive << name << expected;
+    };
+
+    // Templates.
+    row("numbered group", u"(\\d+)"_s, u"第\\1集"_s, u"ep12.mp4"_s, u"ep第12集.mp4"_s);
+    row("dollar is literal", u"(\\d+)"_s, u"第$1集"_s, u"ep12.mp4"_s, u"ep第$1集.mp4"_s);
+    row("two-digit group", u"(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)(k)(l)"_s, u"\\12\\1"_s, u"abcdefghijkl"_s,
+        u"la"_s);
+    row("named groups", u"(?P<y>\\d+)-(?P<m>\\d+)"_s, u"\\g<m>.\\g<y>"_s, u"2023-07"_s, u"07.2023"_s);
+    row("whole match", u"\\d"_s, u"[\\g<0>]"_s, u"a1b2"_s, u"a[1]b[2]"_s);
+    row("unset group inserts nothing", u"(a)|b"_s, u"[\\1]"_s, u"ab"_s, u"[a][]"_s);
+    row("three octal digits", u"b"_s, u"\\101"_s, u"abc"_s, u"aAc"_s);
+    row("zero and octal digits", u"b"_s, u"\\041"_s, u"abc"_s, u"a!c"_s);
+    row("control escape", u"b"_s, u"\\t"_s, u"abc"_s, u"a\tc"_s);
+    row("double backslash", u"b"_s, u"\\\\"_s, u"abc"_s, u"a\\c"_s);
+    row("backslash before other character", u"b"_s, u"\\-\\中"_s, u"abc"_s, u"a\\-\\中c"_s);
+    // Invalid templates leave the name as it is.
+    row("trailing backslash", u"b"_s, u"x\\"_s, u"abc"_s, u"abc"_s);
+    row("unknown group name", u"(b)"_s, u"\\g<x>"_s, u"abc"_s, u"abc"_s);
+    row("group number too high", u"(b)"_s, u"\\2"_s, u"abc"_s, u"abc"_s);
+    row("two-digit group number too high", u"(b)"_s, u"\\10"_s, u"abc"_s, u"abc"_s);
+    row("\\g without brackets", u"(b)"_s, u"\\g1"_s, u"abc"_s, u"abc"_s);
+    row("octal above 377", u"b"_s, u"\\400"_s, u"abc"_s, u"abc"_s);
+    row("other letter escape", u"b"_s, u"\\q"_s, u"abc"_s, u"abc"_s);
+    row("invalid even without a match", u"z"_s, u"\\q"_s, u"abc"_s, u"abc"_s);
+    row("pattern does not compile", u"("_s, u"x"_s, u"abc"_s, u"abc"_s);
+
+    // Matching.
+    row("empty matches", u"x*"_s, u"-"_s, u"abxd"_s, u"-a-b--d-"_s);
+    row("empty match at the end after a match", u"x*"_s, u"-"_s, u"abx"_s, u"-a-b--"_s);
+    row("anchors", u"^|$"_s, u"|"_s, u"ab"_s, u"|ab|"_s);
+    row("code points", u"."_s, u"[\\g<0>]"_s, u"😀a"_s, u"[😀][a]"_s);
+    row("unicode digit", u"\\d"_s, u"N"_s, u"٣x５"_s, u"NxN"_s);
+    row("word chars of any script", u"\\w"_s, u"*"_s, u"a中½_-e\u0301"_s, u"****-*\u0301"_s);
+    row("unicode space", u"\\s"_s, u"_"_s, u"a\u3000b"_s, u"a_b"_s);
+    row("word boundary", u"\\b"_s, u"|"_s, u"中文 ab"_s, u"|中文| |ab|"_s);
+    row("lazy", u"a+?"_s, u"X"_s, u"aaa"_s, u"XXX"_s);
+    row("possessive", u"a++a"_s, u"X"_s, u"aaa"_s, u"aaa"_s);
+    row("atomic", u"(?>a+)a"_s, u"X"_s, u"aaa"_s, u"aaa"_s);
+    row("look-behind", u"(?<=a)b"_s, u"X"_s, u"abcb"_s, u"aXcb"_s);
+    row("negative look-behind", u"(?<!a)b"_s, u"X"_s, u"abcb"_s, u"abcX"_s);
+    row("named back-reference", u"(?P<c>.)(?P=c)"_s, u"\\1"_s, u"aabcc"_s, u"abc"_s);
+    row("inline flag", u"(?i)abc"_s, u"X"_s, u"xABC"_s, u"xX"_s);
+    row("case-sensitive by default", u"é"_s, u"X"_s, u"É"_s, u"É"_s);
+    row("case-insensitive flag", u"é"_s, u"X"_s, u"É"_s, u"X"_s, true);
+}
+
+void TestEngineRegex::pattern_and_template()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, replacement);
+    QFETCH(bool, case_insensitive);
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    RenameEngine engine;
+    QCOMPARE(preview(engine, pattern, replacement, name, case_insensitive), expected);
+}
+
+void TestEngineRegex::failure_leaves_name_and_later_steps_run()
+{
+    RenameEngine engine;
+    engine.rules.add_enabled = true;
+    engine.rules.add_suffix = u"_S"_s;
+    QCOMPARE(preview(engine, u"("_s, u"x"_s, u"abc.txt"_s), u"abc_S.txt"_s);
+    QCOMPARE(preview(engine, u"b"_s, u"\\g<x>"_s, u"abc.txt"_s), u"abc_S.txt"_s);
+}
+
+// Exponential backtracking must hit the match limit and count as a pattern
+// that cannot be applied, instead of freezing the preview.
+void TestEngineRegex::runaway_backtracking_leaves_name_unchanged()
+{
+    RenameEngine engine;
+    const QString name = QString(200, u'a') + u"b.txt"_s;
+    QCOMPARE(preview(engine, u"(a+)+$"_s, u"X"_s, name), name);
+    QCOMPARE(preview(engine, u"(a|aa)*c"_s, u"X"_s, name), name);
+    // The limit is per name: the same engine still applies other patterns.
+    QCOMPARE(preview(engine, u"a+b"_s, u"X"_s, name), u"X.txt"_s);
+}
+
+void TestEngineRegex::compiled_pattern_follows_rule_changes()
+{
+    RenameEngine engine;
+    QCOMPARE(preview(engine, u"a"_s, u"X"_s, u"aAb"_s), u"XAb"_s);
+    QCOMPARE(preview(engine, u"a"_s, u"X"_s, u"aAb"_s, true), u"XXb"_s);
+    QCOMPARE(preview(engine, u"b"_s, u"X"_s, u"aAb"_s, true), u"aAX"_s);
+    QCOMPARE(preview(engine, u"(b)"_s, u"[\\1]"_s, u"aAb"_s, true), u"aA[b]"_s);
+    QCOMPARE(preview(engine, u"(b)"_s, u"\\2"_s, u"aAb"_s, true), u"aAb"_s);
+    QCOMPARE(preview(engine, u"(A)(b)"_s, u"\\2"_s, u"Ab"_s, false), u"b"_s);
+}
+
+QTEST_GUILESS_MAIN(TestEngineRegex)
+#include "tst_engine_regex.moc"
