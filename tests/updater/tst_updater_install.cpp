@@ -1,0 +1,175 @@
+#include "updater_sandbox.h"
+
+#include <QTest>
+
+using namespace quorlin::test;
+
+class TestUpdaterInstall : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void installs_over_the_folder_and_restarts_in_it();
+    void member_names_never_leave_the_folder();
+    void updater_never_replaces_itself();
+    void empty_archive_goes_straight_to_restart();
+    void members_become_regular_files_even_over_links();
+    void restart_failures_end_after_five_seconds_data();
+    void restart_failures_end_after_five_seconds();
+};
+
+void TestUpdaterInstall::installs_over_the_folder_and_restarts_in_it()
+{
+    UpdaterSandbox sandbox;
+    sandbox.tree.file(QStringLiteral("app/config.ini"), "old");
+    sandbox.tree.file(QStringLiteral("app/user.dat"), "mine");
+    QVERIFY(write_zip(sandbox.package(),
+        {{QStringLiteral("quorlin"), MAIN_PROGRAM, 0100755}, {QStringLiteral("lib/"), {}, 040755},
+            {QStringLiteral("docs/readme.txt"), "v2"}, {QStringLiteral("config.ini"), "new"}}));
+
+    const UpdaterRun run = sandbox.run({QStringLiteral("--zip"), sandbox.package()});
+
+    QCOMPARE(run.exit_code, 0);
+    QCOMPARE(run.trace,
+        strings({"progress: 10", "status: 正在安装更新...", "progress: 50", "progress: 60", "progress: 70",
+            "progress: 80", "progress: 90", "progress: 95", "status: 清理并重启...", "progress: 100",
+            "finished: success"}));
+    QCOMPARE(run.log, strings({"Extraction successful", "Cleaned up zip file", "Application restarted"}));
+    const QString raw_log = QString::fromUtf8(read_file(sandbox.log_file()));
+    QVERIFY2(QRegularExpression(QStringLiteral(R"(\A(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d - [^\n]+\n){3}\z)"))
+                 .match(raw_log)
+                 .hasMatch(),
+        qPrintable(raw_log));
+
+    QCOMPARE(sandbox.restarted_from(), sandbox.install);
+    QCOMPARE(listing(sandbox.install),
+        strings(
+            {"config.ini", "docs/", "docs/readme.txt", "lib/", "quorlin", "restarted_from.txt", "user.dat"}));
+    QCOMPARE(read_file(sandbox.tree.at(QStringLiteral("app/config.ini"))), QByteArray("new"));
+    QCOMPARE(read_file(sandbox.tree.at(QStringLiteral("app/user.dat"))), QByteArray("mine"));
+    QVERIFY(QFileInfo(sandbox.tree.at(QStringLiteral("app/quorlin"))).isExecutable());
+    QVERIFY(!QFile::exists(sandbox.package()));
+    // The window stays one second after success, not the five of a failure.
+    QVERIFY2(run.elapsed_ms >= 1000 && run.elapsed_ms < 5000, qPrintable(QString::number(run.elapsed_ms)));
+}
+
+void TestUpdaterInstall::member_names_never_leave_the_folder()
+{
+    UpdaterSandbox sandbox;
+    sandbox.add_main_program();
+    QVERIFY(write_zip(sandbox.package(),
+        {{QStringLiteral("../escaped.txt"), "1"}, {QStringLiteral("a/../../b.txt"), "2"},
+            {QStringLiteral("/abs/c.txt"), "3"}, {QStringLiteral("C:\\win\\d.txt"), "4"},
+            {QStringLiteral("d:e.txt"), "5"}, {QStringLiteral("\\\\server\\share\\f.txt"), "6"},
+            {QStringLiteral("//server/share/g.txt"), "7"}, {QStringLiteral("back\\slash\\h.txt"), "8"},
+            {QStringLiteral("./dot/./i.txt"), "9"}, {QStringLiteral("what?<is>|this*\".txt"), "10"},
+            {QStringLiteral("trailing.../j.txt."), "11"}, {QStringLiteral("...\\..\\k.txt"), "12"},
+            {QStringLiteral("x:y/z.txt"), "13"}}));
+
+    const UpdaterRun run = sandbox.run({QStringLiteral("--zip"), sandbox.package()});
+
+    QCOMPARE(run.log, strings({"Extraction successful", "Cleaned up zip file", "Application restarted"}));
+    QCOMPARE(sandbox.restarted_from(), sandbox.install);
+    QCOMPARE(listing(sandbox.tree.path()),
+        strings({"app/", "app/a/", "app/a/b.txt", "app/abs/", "app/abs/c.txt", "app/back/", "app/back/slash/",
+            "app/back/slash/h.txt", "app/dot/", "app/dot/i.txt", "app/e.txt", "app/escaped.txt", "app/f.txt",
+            "app/g.txt", "app/k.txt", "app/quorlin", "app/restarted_from.txt", "app/trailing/",
+            "app/trailing/j.txt", "app/what__is__this__.txt", "app/win/", "app/win/d.txt", "app/y/",
+            "app/y/z.txt", "bin/", "bin/updater", "bin/updater_log.txt", "temp/"}));
+    QCOMPARE(read_file(sandbox.tree.at(QStringLiteral("app/escaped.txt"))), QByteArray("1"));
+    QCOMPARE(read_file(sandbox.tree.at(QStringLiteral("app/y/z.txt"))), QByteArray("13"));
+}
+
+void TestUpdaterInstall::updater_never_replaces_itself()
+{
+    UpdaterSandbox sandbox;
+    sandbox.set_updater_folder(QStringLiteral("app"));
+    sandbox.add_main_program();
+    QVERIFY(write_zip(sandbox.package(),
+        {{QStringLiteral("updater.exe"), "new updater"}, {QStringLiteral("SUB/UPDATER.EXE"), "new updater"},
+            {QStringLiteral("tools/old-Updater.exe.bak"), "old copy"},
+            {QStringLiteral("updater"), "new updater"}, {QStringLiteral("bin\\Updater"), "new updater"},
+            {QStringLiteral("keep.txt"), "kept"}}));
+
+    const UpdaterRun run = sandbox.run({QStringLiteral("--zip"), sandbox.package()});
+
+    QCOMPARE(run.exit_code, 0);
+    QCOMPARE(sandbox.restarted_from(), sandbox.install);
+    QCOMPARE(listing(sandbox.install),
+        strings({"keep.txt", "quorlin", "restarted_from.txt", "updater", "updater_log.txt"}));
+    QCOMPARE(read_file(sandbox.updater), read_file(built_program(QStringLiteral("updater"))));
+}
+
+void TestUpdaterInstall::empty_archive_goes_straight_to_restart()
+{
+    UpdaterSandbox sandbox;
+    sandbox.add_main_program();
+    QVERIFY(write_zip(sandbox.package(), {}));
+
+    const UpdaterRun run = sandbox.run({QStringLiteral("--zip"), sandbox.package()});
+
+    QCOMPARE(run.trace,
+        strings({"progress: 10", "status: 正在安装更新...", "progress: 50", "progress: 95",
+            "status: 清理并重启...", "progress: 100", "finished: success"}));
+    QCOMPARE(sandbox.restarted_from(), sandbox.install);
+}
+
+void TestUpdaterInstall::members_become_regular_files_even_over_links()
+{
+    UpdaterSandbox sandbox;
+    sandbox.add_main_program();
+    const QString outside = sandbox.tree.file(QStringLiteral("outside.txt"), "outside");
+    QVERIFY(QFile::link(outside, sandbox.tree.at(QStringLiteral("app/config"))));
+    QVERIFY(write_zip(sandbox.package(),
+        {{QStringLiteral("config"), "new"}, {QStringLiteral("link"), "/etc/hostname", 0120777}}));
+
+    const UpdaterRun run = sandbox.run({QStringLiteral("--zip"), sandbox.package()});
+
+    QCOMPARE(run.log, strings({"Extraction successful", "Cleaned up zip file", "Application restarted"}));
+    for (const char* name : {"app/config", "app/link"}) {
+        const QFileInfo info(sandbox.tree.at(QString::fromLatin1(name)));
+        QVERIFY2(info.isFile() && !info.isSymLink(), name);
+    }
+    QCOMPARE(read_file(sandbox.tree.at(QStringLiteral("app/config"))), QByteArray("new"));
+    QCOMPARE(read_file(sandbox.tree.at(QStringLiteral("app/link"))), QByteArray("/etc/hostname"));
+    QCOMPARE(read_file(outside), QByteArray("outside"));
+}
+
+void TestUpdaterInstall::restart_failures_end_after_five_seconds_data()
+{
+    QTest::addColumn<bool>("main_program_present");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("log_line");
+
+    QTest::newRow("missing") << false << QStringLiteral("status: 未找到主程序")
+                             << QStringLiteral("Executable not found: %1/quorlin");
+    QTest::newRow("not executable") << true << QStringLiteral("status: 启动失败，请手动打开程序")
+                                    << QStringLiteral("Failed to restart application: ");
+}
+
+void TestUpdaterInstall::restart_failures_end_after_five_seconds()
+{
+    QFETCH(bool, main_program_present);
+    QFETCH(QString, status);
+    QFETCH(QString, log_line);
+
+    UpdaterSandbox sandbox;
+    if (main_program_present)
+        sandbox.tree.file(QStringLiteral("app/quorlin"), MAIN_PROGRAM);
+    QVERIFY(write_zip(sandbox.package(), {{QStringLiteral("data.txt"), "v2"}}));
+
+    const UpdaterRun run = sandbox.run({QStringLiteral("--zip"), sandbox.package()});
+
+    QCOMPARE(run.exit_code, 0);
+    QStringList statuses = strings({"status: 正在安装更新...", "status: 清理并重启...", "finished: failure"});
+    statuses.insert(2, status);
+    QCOMPARE(run.statuses(), statuses);
+    QCOMPARE(run.log.size(), 3);
+    QCOMPARE(run.log.mid(0, 2), strings({"Extraction successful", "Cleaned up zip file"}));
+    QVERIFY2(run.log.last().startsWith(log_line.arg(sandbox.install)), qPrintable(run.log.last()));
+    QVERIFY(!run.progress().contains(100));
+    QVERIFY2(run.elapsed_ms >= 5000, qPrintable(QString::number(run.elapsed_ms)));
+    QCOMPARE(sandbox.restarted_from(500), QString());
+}
+
+QTEST_GUILESS_MAIN(TestUpdaterInstall)
+#include "tst_updater_install.moc"
