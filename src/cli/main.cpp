@@ -1,10 +1,110 @@
-// Scaffolding until the command set lands.
+#include "cli/cli_options.h"
+#include "cli/commands.h"
+
+#include "core/version.h"
+
 #include <QCoreApplication>
-#include <QTextStream>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace quorlin::cli {
+
+namespace {
+
+struct Command {
+    QLatin1StringView name;
+    int (*run)(const QStringList& args);
+};
+
+int rename_not_available(const QStringList&)
+{
+    std::fputs("quorlin-cli: the rename command is not available in this build yet\n", stderr);
+    return EXIT_USAGE;
+}
+
+constexpr Command COMMANDS[] = {
+    {"preview"_L1, run_preview},
+    {"rules"_L1, run_rules},
+    {"rename"_L1, rename_not_available},
+};
+
+constexpr char HELP[] = R"(Usage:
+  quorlin-cli preview [--rules FILE] [--set FIELD=VALUE]... [--json] [--paths-from FILE] [PATH...]
+  quorlin-cli rules   [--rules FILE] [--set FIELD=VALUE]...
+  quorlin-cli --help | --version
+
+Computes the names that Quorlin's rename rules give to files and folders.
+
+Commands:
+  preview   Print each path and its new name; nothing is changed.
+            Each line is the path, a tab and the new name (name and
+            extension, no folder). Use --json for paths that hold a tab or
+            a line end.
+  rules     Print the resulting rule set in the rule-file layout, exactly
+            the bytes a saved rule file holds (no line end after "}").
+
+Options:
+  --rules FILE        Load a rule file first.
+  --set FIELD=VALUE   Then set one field of the rule set; may be repeated.
+                      Flags take true or false, whole numbers are decimal,
+                      texts are taken verbatim, case_mode is 0 to 5. A module
+                      runs when its *_enabled field is true. "quorlin-cli
+                      rules" lists every field with its default. Numbers
+                      are in base numbering_type + 2: set numbering_type=8
+                      for decimal (the default 0 is binary).
+  --json              (preview) Print one JSON array of objects
+                      {"path": ..., "new_name": ...} in input order.
+  --paths-from FILE   (preview) Read the paths from FILE, one per line
+                      (UTF-8, LF; a CR before the LF and empty lines are
+                      ignored) instead of the arguments.
+  --                  End of options: every later argument is a path.
+
+Paths are taken in order; each path's index, the input of the numbering
+step, is its position in the list counted from 0. Relative paths are taken
+from the current folder.
+
+Exit status: 0 on success; 1 when the output cannot be written; 2 for an
+unknown command, option or field, a value that does not parse for its field,
+or a rule file or paths file that cannot be read, reported on the error
+output before anything is done.
+)";
+
+} // namespace
+
+void print_help()
+{
+    std::fputs(HELP, stdout);
+}
+
+} // namespace quorlin::cli
 
 int main(int argc, char** argv)
 {
+    using namespace quorlin::cli;
+    // Sets the C locale from the environment, as the window does, so that
+    // locale-dependent date directives read the same.
     QCoreApplication app(argc, argv);
-    QTextStream(stdout) << "quorlin-cli\n";
-    return 0;
+
+    QString error;
+    const auto args = decode_arguments(argc, argv, &error);
+    if (!args)
+        return usage_error(error);
+    if (args->isEmpty())
+        return usage_error(u"no command given"_s);
+    const QString& name = args->first();
+    if (name == u"-h" || name == u"--help" || name == u"help") {
+        print_help();
+        return EXIT_OK;
+    }
+    if (name == u"--version") {
+        std::printf("quorlin-cli %s\n", quorlin::VERSION);
+        return EXIT_OK;
+    }
+    for (const Command& command : COMMANDS) {
+        if (name == command.name)
+            return command.run(args->mid(1));
+    }
+    return usage_error(u"unknown command %1"_s.arg(name));
 }

@@ -1,0 +1,214 @@
+#include "cli/cli_options.h"
+
+#include "core/rule_field_values.h"
+#include "core/rule_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace quorlin::cli {
+
+namespace {
+
+struct FieldSetting {
+    const RuleField* field;
+    QString value;
+};
+
+std::optional<QString> decode_utf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+// One path per LF-ended line; a CR before the LF and empty lines are dropped.
+std::optional<QStringList> read_paths_file(const QString& file_name, QString* error)
+{
+    QFile file(file_name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = u"cannot read the paths file %1: %2"_s.arg(file_name, file.errorString());
+        return std::nullopt;
+    }
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        *error = u"cannot read the paths file %1: %2"_s.arg(file_name, file.errorString());
+        return std::nullopt;
+    }
+    QStringList paths;
+    qsizetype line_number = 0;
+    for (qsizetype start = 0; start < content.size();) {
+        qsizetype end = content.indexOf('\n', start);
+        if (end < 0)
+            end = content.size();
+        ++line_number;
+        QByteArrayView line(content.constData() + start, end - start);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        start = end + 1;
+        if (line.isEmpty())
+            continue;
+        auto path = decode_utf8(line);
+        if (!path) {
+            *error = u"line %1 of the paths file %2 is not valid UTF-8"_s.arg(line_number).arg(file_name);
+            return std::nullopt;
+        }
+        paths.append(std::move(*path));
+    }
+    return paths;
+}
+
+} // namespace
+
+std::optional<QStringList> decode_arguments(int argc, char** argv, QString* error)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i) {
+        auto arg = decode_utf8(argv[i]);
+        if (!arg) {
+            *error = u"argument %1 is not valid UTF-8"_s.arg(i);
+            return std::nullopt;
+        }
+        args.append(std::move(*arg));
+    }
+    return args;
+}
+
+std::optional<CommandLine> parse_command_line(
+    const QStringList& args, const CommandSyntax& syntax, QString* error)
+{
+    CommandLine line;
+    std::optional<QString> rules_file;
+    std::optional<QString> paths_file;
+    QList<FieldSetting> settings;
+    QStringList paths;
+
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == u"--") {
+            paths += args.mid(i + 1);
+            break;
+        }
+        if (!arg.startsWith(u'-') || arg == u"-") {
+            paths.append(arg);
+            continue;
+        }
+        if (arg == u"-h" || arg == u"--help") {
+            line.help = true;
+            return line;
+        }
+        // "--name value" or "--name=value".
+        const qsizetype equals = arg.indexOf(u'=');
+        const QString name = equals < 0 ? arg : arg.left(equals);
+        std::optional<QString> attached;
+        if (equals >= 0)
+            attached = arg.mid(equals + 1);
+        const auto extra = std::find_if(syntax.extra.begin(), syntax.extra.end(),
+            [&](const ExtraOption& option) { return option.name == name; });
+        const bool known = name == u"--rules" || name == u"--set" || name == u"--paths-from"
+            || name == u"--json" || extra != syntax.extra.end();
+        if (!known || (name == u"--json" && !syntax.json) || (name == u"--paths-from" && !syntax.paths)) {
+            *error = u"unknown option %1"_s.arg(name);
+            return std::nullopt;
+        }
+        const bool takes_value = name == u"--json" ? false
+            : extra != syntax.extra.end()          ? extra->takes_value
+                                                   : true;
+        if (!takes_value) {
+            if (attached) {
+                *error = u"%1 takes no value"_s.arg(name);
+                return std::nullopt;
+            }
+            if (name == u"--json")
+                line.json = true;
+            else
+                line.extra.insert(name, QString());
+            continue;
+        }
+        if (!attached) {
+            if (i + 1 >= args.size()) {
+                *error = u"%1 needs a value"_s.arg(name);
+                return std::nullopt;
+            }
+            attached = args[++i];
+        }
+        if (name == u"--set") {
+            const qsizetype cut = attached->indexOf(u'=');
+            if (cut <= 0) {
+                *error = u"--set takes FIELD=VALUE, not \"%1\""_s.arg(*attached);
+                return std::nullopt;
+            }
+            const RuleField* field = find_rule_field(QStringView(*attached).left(cut));
+            if (field == nullptr) {
+                *error = u"unknown field %1"_s.arg(attached->left(cut));
+                return std::nullopt;
+            }
+            settings.append({field, attached->mid(cut + 1)});
+            continue;
+        }
+        std::optional<QString>* single = name == u"--rules" ? &rules_file
+            : name == u"--paths-from"                       ? &paths_file
+                                                            : nullptr;
+        if ((single != nullptr && single->has_value()) || line.extra.contains(name)) {
+            *error = u"%1 is given twice"_s.arg(name);
+            return std::nullopt;
+        }
+        if (single != nullptr)
+            *single = *attached;
+        else
+            line.extra.insert(name, *attached);
+    }
+
+    if (!syntax.paths && !paths.isEmpty()) {
+        *error = u"this command takes no paths (first: %1)"_s.arg(paths.first());
+        return std::nullopt;
+    }
+    if (paths_file && !paths.isEmpty()) {
+        *error = u"give the paths either as arguments or with --paths-from, not both"_s;
+        return std::nullopt;
+    }
+    if (rules_file) {
+        QString reason;
+        auto loaded = read_rule_file(*rules_file, &reason);
+        if (!loaded) {
+            *error = u"cannot load the rule file %1: %2"_s.arg(*rules_file, reason);
+            return std::nullopt;
+        }
+        line.rules = *loaded;
+    }
+    for (const FieldSetting& setting : settings) {
+        if (!set_rule_field_from_text(line.rules, *setting.field, setting.value, error))
+            return std::nullopt;
+    }
+    if (paths_file) {
+        auto read = read_paths_file(*paths_file, error);
+        if (!read)
+            return std::nullopt;
+        paths = std::move(*read);
+    }
+    line.paths = std::move(paths);
+    return line;
+}
+
+int usage_error(const QString& message)
+{
+    const QByteArray text = (u"quorlin-cli: "_s + message + u"\nTry 'quorlin-cli --help'.\n"_s).toUtf8();
+    std::fwrite(text.constData(), 1, std::size_t(text.size()), stderr);
+    return EXIT_USAGE;
+}
+
+QString engine_path(const QString& path)
+{
+    if (!QDir::isRelativePath(path))
+        return path;
+    return QDir::cleanPath(QDir::currentPath() + u'/' + path);
+}
+
+} // namespace quorlin::cli

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/rename_rules.h"
+
+#include <QHash>
+#include <QLatin1StringView>
+#include <QList>
+#include <QStringList>
+
+#include <optional>
+
+namespace quorlin::cli {
+
+inline constexpr int EXIT_OK = 0;
+inline constexpr int EXIT_FAILED = 1;
+inline constexpr int EXIT_USAGE = 2;
+
+// An option of one command only, such as a target folder.
+struct ExtraOption {
+    QLatin1StringView name; // with its leading "--"
+    bool takes_value = false;
+};
+
+// What a command accepts besides --rules and --set.
+struct CommandSyntax {
+    bool json = false;
+    bool paths = false;
+    QList<ExtraOption> extra;
+};
+
+struct CommandLine {
+    bool help = false;
+    // The rule file (if any) with every --set applied, in order.
+    RenameRules rules;
+    bool json = false;
+    // From the arguments or the paths file, in order; the position is the index.
+    QStringList paths;
+    // Given extra options: their value, or an empty text for a switch.
+    QHash<QString, QString> extra;
+};
+
+// argv as UTF-8 text; no value (and the reason) when an argument is not UTF-8.
+std::optional<QStringList> decode_arguments(int argc, char** argv, QString* error);
+
+// Parses the arguments after the command name and loads what they name (the
+// rule file, the paths file). No value and the reason on anything wrong, so
+// that a command can stop before it touches anything.
+std::optional<CommandLine> parse_command_line(
+    const QStringList& args, const CommandSyntax& syntax, QString* error);
+
+// Prints the reason and a hint on the error output; returns EXIT_USAGE.
+int usage_error(const QString& message);
+
+// The path the engine sees: relative paths are taken from the current folder.
+QString engine_path(const QString& path);
+
+} // namespace quorlin::cli

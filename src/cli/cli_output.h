@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QStringView>
+
+#include <cstdio>
+
+namespace quorlin::cli {
+
+// Collects output and writes it in large blocks: one write per line would
+// dominate the time for a hundred thousand paths.
+class Output {
+public:
+    explicit Output(std::FILE* stream);
+    Output& operator<<(QByteArrayView bytes);
+    // A JSON string of `text`.
+    Output& json_string(QStringView text);
+    // Writes the rest; false when any write failed.
+    bool finish();
+
+private:
+    void flush_if_full();
+    std::FILE* stream_;
+    QByteArray buffer_;
+    bool failed_ = false;
+};
+
+} // namespace quorlin::cli

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+namespace quorlin::cli {
+
+// Each command gets the arguments after its name and returns the exit status.
+int run_preview(const QStringList& args);
+int run_rules(const QStringList& args);
+
+// The whole help text on the standard output.
+void print_help();
+
+} // namespace quorlin::cli

@@ -1,0 +1,151 @@
+#include "support/temp_tree.h"
+
+#include <QtTest>
+
+using namespace quorlin::test;
+using namespace Qt::StringLiterals;
+
+// quorlin-cli preview (and the argument checks every command shares), run
+// as a separate process on a temporary folder.
+class TestCliPreview : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void prints_path_and_new_name();
+    void json_from_paths_file();
+    void rule_file_then_settings();
+    void relative_paths_use_the_current_folder();
+    void bad_arguments_data();
+    void bad_arguments();
+
+private:
+    ProcessResult cli(const QStringList& args, const QString& working_dir = {}) const;
+    TempTree tree_;
+    TempTree files_;
+    QString dir_;
+};
+
+void TestCliPreview::initTestCase()
+{
+    // The child inherits the zone, so that dates do not depend on the machine.
+    qputenv("TZ", "UTC");
+    QVERIFY(tree_.isValid());
+    dir_ = tree_.path();
+    const QDateTime modified(QDate(2024, 12, 8), QTime(9, 5, 3), Qt::UTC);
+    for (const QString& name : {u"report.txt"_s, u"照片.jpg"_s, u"photos/2024/a.jpg"_s})
+        QVERIFY(TempTree::set_times(tree_.file(name, "x"), modified, modified));
+}
+
+ProcessResult TestCliPreview::cli(const QStringList& args, const QString& working_dir) const
+{
+    return run_program(built_program(u"quorlin-cli"_s), args, working_dir);
+}
+
+void TestCliPreview::prints_path_and_new_name()
+{
+    const QStringList before = tree_.names();
+    const ProcessResult r = cli({u"preview"_s, u"--set"_s, u"auto_date_enabled=true"_s, u"--set"_s,
+        u"auto_date_mode=1"_s, u"--set"_s, u"auto_date_pos=1"_s, u"--set=numbering_enabled=true"_s,
+        u"--set"_s, u"numbering_mode=2"_s, u"--set"_s, u"numbering_type=8"_s, u"--set"_s,
+        u"numbering_padding=2"_s, u"--set"_s, u"numbering_separator=-"_s, tree_.at(u"report.txt"_s),
+        tree_.at(u"照片.jpg"_s), tree_.at(u"gone.txt"_s)});
+    QCOMPARE(r.exit_code, 0);
+    QCOMPARE(r.err, QByteArray());
+    QCOMPARE(QString::fromUtf8(r.out),
+        dir_ + u"/report.txt\t20241208_report-01.txt\n"_s + dir_ + u"/照片.jpg\t20241208_照片-02.jpg\n"_s
+            + dir_ + u"/gone.txt\tgone-03.txt\n"_s);
+    QCOMPARE(tree_.names(), before);
+    QCOMPARE(QFileInfo(tree_.at(u"report.txt"_s)).lastModified().toUTC(),
+        QDateTime(QDate(2024, 12, 8), QTime(9, 5, 3), Qt::UTC));
+}
+
+void TestCliPreview::json_from_paths_file()
+{
+    TempTree lists;
+    const QString odd = u"/x\\y/tab\there \"q\".txt"_s;
+    const QString paths = lists.file(
+        u"paths.txt"_s, (tree_.at(u"report.txt"_s) + u"\r\n\n"_s + odd + u"\n/y/终.md"_s).toUtf8());
+    const ProcessResult r = cli({u"preview"_s, u"--json"_s, u"--paths-from"_s, paths, u"--set"_s,
+        u"numbering_enabled=true"_s, u"--set"_s, u"numbering_mode=1"_s, u"--set"_s, u"numbering_roman=1"_s,
+        u"--set"_s, u"numbering_separator=."_s});
+    QCOMPARE(r.exit_code, 0);
+    QCOMPARE(QString::fromUtf8(r.out),
+        u"[\n  {\"path\": \""_s + dir_
+            + u"/report.txt\", \"new_name\": \"I.report.txt\"},\n"
+              u"  {\"path\": \"/x\\\\y/tab\\there \\\"q\\\".txt\", \"new_name\": "
+              u"\"II.tab\\there \\\"q\\\".txt\"},\n"
+              u"  {\"path\": \"/y/终.md\", \"new_name\": \"III.终.md\"}\n]\n"_s);
+}
+
+// --set applies after the rule file wherever it stands on the line.
+void TestCliPreview::rule_file_then_settings()
+{
+    TempTree files;
+    const QString rules = files.file(u"rules.json"_s,
+        "{\n  \"folder_name_enabled\": true,\n  \"folder_name_pos\": 1,\n"
+        "  \"folder_name_separator\": \"_\",\n  \"folder_name_levels\": 1\n}");
+    const ProcessResult r = cli({u"preview"_s, u"--set"_s, u"folder_name_levels=2"_s, u"--rules"_s, rules,
+        u"--"_s, tree_.at(u"photos/2024/a.jpg"_s)});
+    QCOMPARE(r.exit_code, 0);
+    QCOMPARE(QString::fromUtf8(r.out), tree_.at(u"photos/2024/a.jpg"_s) + u"\tphotos_2024_a.jpg\n"_s);
+}
+
+void TestCliPreview::relative_paths_use_the_current_folder()
+{
+    const ProcessResult r
+        = cli({u"preview"_s, u"--set"_s, u"folder_name_enabled=true"_s, u"--set"_s, u"folder_name_pos=2"_s,
+                  u"--set"_s, u"folder_name_separator=+"_s, u"--set"_s, u"auto_date_enabled=true"_s,
+                  u"--set"_s, u"auto_date_mode=1"_s, u"--set"_s, u"auto_date_pos=3"_s, u"2024/a.jpg"_s},
+            tree_.at(u"photos"_s));
+    QCOMPARE(r.exit_code, 0);
+    QCOMPARE(r.out, QByteArray("2024/a.jpg\t20241208+2024.jpg\n"));
+}
+
+void TestCliPreview::bad_arguments_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("names");
+
+    const QString extra_member = files_.file(u"extra.json"_s, "{\"regex_enabled\": false, \"note\": 1}");
+    const QString missing = files_.at(u"missing.json"_s);
+
+    QTest::newRow("no command") << QStringList {} << u"no command"_s;
+    QTest::newRow("unknown command") << QStringList {u"move"_s} << u"unknown command move"_s;
+    QTest::newRow("unknown option") << QStringList {u"preview"_s, u"--fast"_s, u"/a"_s} << u"--fast"_s;
+    QTest::newRow("unknown field") << QStringList {u"preview"_s, u"--set"_s, u"colour=red"_s} << u"colour"_s;
+    QTest::newRow("set without value")
+        << QStringList {u"preview"_s, u"--set"_s, u"regex_enabled"_s} << u"FIELD=VALUE"_s;
+    QTest::newRow("flag not true or false")
+        << QStringList {u"preview"_s, u"--set"_s, u"regex_enabled=yes"_s} << u"regex_enabled"_s;
+    QTest::newRow("number with fraction")
+        << QStringList {u"preview"_s, u"--set"_s, u"numbering_start=1.5"_s} << u"numbering_start"_s;
+    QTest::newRow("number too large")
+        << QStringList {u"preview"_s, u"--set"_s, u"remove_first_n=2147483648"_s} << u"remove_first_n"_s;
+    QTest::newRow("case mode 6") << QStringList {u"rules"_s, u"--set"_s, u"case_mode=6"_s} << u"case_mode"_s;
+    QTest::newRow("option without its value") << QStringList {u"preview"_s, u"--rules"_s} << u"--rules"_s;
+    QTest::newRow("missing rule file")
+        << QStringList {u"preview"_s, u"--rules"_s, missing, u"/a"_s} << missing;
+    QTest::newRow("rule file that does not load")
+        << QStringList {u"rules"_s, u"--rules"_s, extra_member} << u"note"_s;
+    QTest::newRow("missing paths file") << QStringList {u"preview"_s, u"--paths-from"_s, missing} << missing;
+    QTest::newRow("paths and paths file")
+        << QStringList {u"preview"_s, u"--paths-from"_s, extra_member, u"/a"_s} << u"--paths-from"_s;
+    QTest::newRow("rules takes no json") << QStringList {u"rules"_s, u"--json"_s} << u"--json"_s;
+    QTest::newRow("rules takes no paths") << QStringList {u"rules"_s, u"/a"_s} << u"/a"_s;
+    QTest::newRow("rename not built yet") << QStringList {u"rename"_s, u"/a"_s} << u"rename"_s;
+}
+
+void TestCliPreview::bad_arguments()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, names);
+    const QStringList before = tree_.names();
+    const ProcessResult r = cli(args);
+    QCOMPARE(r.exit_code, 2);
+    QCOMPARE(r.out, QByteArray());
+    QVERIFY2(QString::fromUtf8(r.err).contains(names), r.err.constData());
+    QCOMPARE(tree_.names(), before);
+}
+
+QTEST_GUILESS_MAIN(TestCliPreview)
+#include "tst_cli_preview.moc"
