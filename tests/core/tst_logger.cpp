@@ -1,0 +1,119 @@
+#include "core/logger.h"
+#include "core/tst_file_ops_fixtures.h"
+#include "support/temp_tree.h"
+
+#include <QFileInfo>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace quorlin;
+using namespace quorlin::test;
+
+namespace {
+
+const QDateTime FIXED_TIME(QDate(2024, 3, 15), QTime(9, 5, 7));
+RenameToolLogger::Clock fixed_clock()
+{
+    return [] { return FIXED_TIME; };
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+QStringList seen_by_previous_handler;
+void previous_handler(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    seen_by_previous_handler << message;
+}
+
+Q_LOGGING_CATEGORY(other_channel, "Other")
+
+} // namespace
+
+class TestLogger : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void first_use_creates_folder_and_empty_error_log()
+    {
+        TempTree tree;
+        RenameToolLogger logger(tree.at(u"install/logs"_s), fixed_clock());
+        QCOMPARE(logger.get_log_file_path(), tree.at(u"install/logs/operations_20240315.log"_s));
+        QCOMPARE(tree.names(u"install/logs"_s), QStringList {u"error_20240315.log"_s});
+        QCOMPARE(contents(logger.error_log_file_path()), QByteArray());
+        QCOMPARE(logger.get_log_content(), u"暂无操作日志"_s);
+        QVERIFY(logger.export_log(tree.at(u"export.txt"_s)));
+        QCOMPARE(contents(tree.at(u"export.txt"_s)), "暂无操作日志");
+    }
+
+    void runs_on_the_same_day_share_the_log()
+    {
+        TempTree tree;
+        for (int run = 0; run < 2; ++run) {
+            RenameToolLogger logger(tree.path(), fixed_clock());
+            logger.log_batch_start(1);
+            logger.log_rename_operation(u"/d/a.txt"_s, QString(), false, u"Permission denied"_s);
+            logger.log_batch_end(0, 1);
+        }
+        const QString rule(60, u'=');
+        const QString batch = u"\n"_s + rule + u"\n[2024-03-15 09:05:07] 开始Quorlin - 共 1 个文件\n"_s + rule
+            + u"\n[2024-03-15 09:05:07] ✗ 失败 | a.txt →  | Permission denied\n"_s + rule
+            + u"\n[2024-03-15 09:05:07] Quorlin完成 - 成功: 0, 失败: 1\n"_s + rule + u"\n\n"_s;
+        QCOMPARE(QString::fromUtf8(contents(tree.at(u"operations_20240315.log"_s))), batch + batch);
+        RenameToolLogger reader(tree.path(), fixed_clock());
+        QVERIFY(reader.export_log(tree.at(u"export.txt"_s)));
+        QCOMPARE(QString::fromUtf8(contents(tree.at(u"export.txt"_s))), batch + batch);
+    }
+
+    void unreadable_log_and_failed_export()
+    {
+        TempTree tree;
+        RenameToolLogger logger(tree.path(), fixed_clock());
+        tree.folder(u"operations_20240315.log"_s); // in the way of the file
+        logger.log_batch_start(1); // skipped without a word
+        QCOMPARE(logger.get_log_content(), u"无法读取日志文件"_s);
+        QVERIFY(!logger.export_log(tree.at(u"missing/export.txt"_s)));
+    }
+
+    void error_channel_reaches_error_log()
+    {
+        TempTree tree;
+        seen_by_previous_handler.clear();
+        const QtMessageHandler original = qInstallMessageHandler(previous_handler);
+        qCCritical(quorlin_log).noquote() << u"before the logger"_s;
+        {
+            RenameToolLogger logger(tree.path(), fixed_clock());
+            qCCritical(quorlin_log).noquote() << u"获取问题反馈链接失败: timed out"_s;
+            qCWarning(quorlin_log).noquote() << u"a warning"_s;
+            qCCritical(other_channel).noquote() << u"another channel"_s;
+            QCOMPARE(contents(logger.error_log_file_path()),
+                "2024-03-15 09:05:07 - ERROR - 获取问题反馈链接失败: timed out\n");
+        }
+        qInstallMessageHandler(original);
+        QCOMPARE(seen_by_previous_handler,
+            (QStringList {u"before the logger"_s, u"获取问题反馈链接失败: timed out"_s, u"a warning"_s,
+                u"another channel"_s}));
+    }
+
+    void log_folder_rule()
+    {
+        TempTree tree;
+        const QString install = tree.folder(u"install"_s);
+        const QString home = tree.folder(u"home"_s);
+        QCOMPARE(choose_log_dir(install, home), tree.at(u"install/logs"_s));
+        // A system-wide installation that the user cannot write to.
+        QFile::setPermissions(tree.path(),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                | QFileDevice::ExeOther);
+        const int code = run_as_nobody(
+            [&] { return choose_log_dir(install, home) == home + u"/.quorlin/logs"_s ? 0 : 1; });
+        QCOMPARE(code, 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLogger)
+#include "tst_logger.moc"

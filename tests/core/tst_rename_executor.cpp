@@ -1,0 +1,341 @@
+#include "core/file_ops.h"
+#include "core/logger.h"
+#include "core/rename_executor.h"
+#include "core/tst_file_ops_fixtures.h"
+#include "support/temp_tree.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QTest>
+
+#include <fcntl.h>
+
+using namespace Qt::StringLiterals;
+using namespace quorlin;
+using namespace quorlin::test;
+
+namespace {
+
+// A batch over `tree`: "old=new" per entry, in processing order.
+struct Batch {
+    QList<RenameEntry> entries;
+    QHash<QString, QString> names;
+
+    Batch(const TempTree& tree, const QStringList& mapping)
+    {
+        for (const QString& pair : mapping) {
+            const QString path = tree.at(pair.section(u'=', 0, 0));
+            entries.append({path, entries.size()});
+            names.insert(path, pair.section(u'=', 1));
+        }
+    }
+    RenameBatchResult run(
+        FileOps& ops, const RenameTarget& target = {}, RenameToolLogger* logger = nullptr) const
+    {
+        const auto new_name = [this](const QString& path, qint64) { return names.value(path); };
+        return run_rename_batch(new_name, entries, target, ops, logger);
+    }
+};
+
+void create_all(TempTree& tree, const QStringList& specs)
+{
+    for (const QString& spec : specs) {
+        if (spec.endsWith(u'/'))
+            tree.folder(spec.chopped(1));
+        else
+            tree.file(spec, spec.toUtf8());
+    }
+}
+
+QStringList status_texts(const RenameBatchResult& result)
+{
+    QStringList out;
+    for (const RenameOutcome& o : result.outcomes)
+        out << o.status_text;
+    return out;
+}
+
+// Creates the target just before the rename, as another program might.
+class RacingOps : public SystemFileOps {
+public:
+    explicit RacingOps(QString racer)
+        : racer_(std::move(racer))
+    {
+    }
+    FileResult rename_no_replace(const QString& from, const QString& to) override
+    {
+        if (to == racer_) {
+            QFile f(racer_);
+            f.open(QIODevice::WriteOnly);
+            f.write("racer");
+        }
+        return SystemFileOps::rename_no_replace(from, to);
+    }
+
+private:
+    QString racer_;
+};
+
+// A file system that ignores letter case, as seen through the operations:
+// a name finds the entry spelled in any case.
+class CaseInsensitiveOps : public SystemFileOps {
+public:
+    bool exists(const QString& path) override { return SystemFileOps::exists(resolved(path)); }
+    bool same_file(const QString& a, const QString& b) override
+    {
+        return SystemFileOps::same_file(resolved(a), resolved(b));
+    }
+    FileResult rename_no_replace(const QString& from, const QString& to) override
+    {
+        if (exists(to))
+            return FileResult::failure(EEXIST);
+        return SystemFileOps::rename_no_replace(resolved(from), to);
+    }
+
+private:
+    static QString resolved(const QString& path)
+    {
+        const QFileInfo info(path);
+        for (const QString& name :
+            info.dir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
+                return info.dir().filePath(name);
+        }
+        return path;
+    }
+};
+
+const QDateTime FIXED_TIME(QDate(2024, 3, 15), QTime(9, 5, 7));
+
+} // namespace
+
+class TestRenameExecutor : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void outcomes_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("mapping");
+        QTest::addColumn<QString>("folder"); // new location below the tree, empty for none
+        QTest::addColumn<bool>("copy");
+        QTest::addColumn<QStringList>("statuses");
+        QTest::addColumn<QStringList>("listing");
+
+        const QStringList ab {u"a.txt"_s, u"b.txt"_s};
+        QTest::newRow("unchanged") << QStringList {u"a.txt"_s} << QStringList {u"a.txt=a.txt"_s} << QString()
+                                   << false << QStringList {u"- 无变化"_s} << QStringList {u"a.txt=a.txt"_s};
+        QTest::newRow("renamed") << QStringList {u"a.txt"_s} << QStringList {u"a.txt=b.txt"_s} << QString()
+                                 << false << QStringList {u"✓ 成功"_s} << QStringList {u"b.txt=a.txt"_s};
+        QTest::newRow("target exists")
+            << ab << QStringList {u"a.txt=b.txt"_s} << QString() << false << QStringList {u"✗ 目标已存在"_s}
+            << QStringList {u"a.txt=a.txt"_s, u"b.txt=b.txt"_s};
+        QTest::newRow("two entries, one new name")
+            << ab << QStringList {u"a.txt=c.txt"_s, u"b.txt=c.txt"_s} << QString() << false
+            << QStringList {u"✓ 成功"_s, u"✗ 目标已存在"_s}
+            << QStringList {u"b.txt=b.txt"_s, u"c.txt=a.txt"_s};
+        QTest::newRow("chain, free end first")
+            << ab << QStringList {u"b.txt=c.txt"_s, u"a.txt=b.txt"_s} << QString() << false
+            << QStringList {u"✓ 成功"_s, u"✓ 成功"_s} << QStringList {u"b.txt=a.txt"_s, u"c.txt=b.txt"_s};
+        QTest::newRow("chain, taken end first")
+            << ab << QStringList {u"a.txt=b.txt"_s, u"b.txt=c.txt"_s} << QString() << false
+            << QStringList {u"✗ 目标已存在"_s, u"✓ 成功"_s}
+            << QStringList {u"a.txt=a.txt"_s, u"c.txt=b.txt"_s};
+        QTest::newRow("swap") << ab << QStringList {u"a.txt=b.txt"_s, u"b.txt=a.txt"_s} << QString() << false
+                              << QStringList {u"✗ 目标已存在"_s, u"✗ 目标已存在"_s}
+                              << QStringList {u"a.txt=a.txt"_s, u"b.txt=b.txt"_s};
+        QTest::newRow("case only") << QStringList {u"a.txt"_s} << QStringList {u"a.txt=A.txt"_s} << QString()
+                                   << false << QStringList {u"✓ 成功"_s} << QStringList {u"A.txt=a.txt"_s};
+        QTest::newRow("case only, other entry holds the name")
+            << QStringList {u"a.txt"_s, u"A.txt"_s} << QStringList {u"a.txt=A.txt"_s, u"A.txt=a.txt"_s}
+            << QString() << false << QStringList {u"✗ 目标已存在"_s, u"✗ 目标已存在"_s}
+            << QStringList {u"A.txt=A.txt"_s, u"a.txt=a.txt"_s};
+        QTest::newRow("folder renamed")
+            << QStringList {u"d/"_s, u"d/in.txt"_s} << QStringList {u"d=e"_s} << QString() << false
+            << QStringList {u"✓ 成功"_s} << QStringList {u"e/"_s, u"e/in.txt=d/in.txt"_s};
+        QTest::newRow("empty name names the folder")
+            << QStringList {u"a.txt"_s} << QStringList {u"a.txt="_s} << QString() << false
+            << QStringList {u"✗ 目标已存在"_s} << QStringList {u"a.txt=a.txt"_s};
+        QTest::newRow("separator in name")
+            << QStringList {u"a.txt"_s, u"x/"_s} << QStringList {u"a.txt=x/b.txt"_s} << QString() << false
+            << QStringList {u"✗ 新文件名含有路径分隔符: x/b.txt"_s}
+            << QStringList {u"a.txt=a.txt"_s, u"x/"_s};
+        QTest::newRow("backslash in name")
+            << QStringList {u"a.txt"_s} << QStringList {u"a.txt=x\\b.txt"_s} << QString() << false
+            << QStringList {u"✗ 新文件名含有路径分隔符: x\\b.txt"_s} << QStringList {u"a.txt=a.txt"_s};
+        QTest::newRow("dot dot") << QStringList {u"d/"_s, u"d/a.txt"_s} << QStringList {u"d/a.txt=.."_s}
+                                 << u"d"_s << false << QStringList {u"✗ 新文件名不能是 \"..\""_s}
+                                 << QStringList {u"d/"_s, u"d/a.txt=d/a.txt"_s};
+        QTest::newRow("NUL in name") << QStringList {u"a.txt"_s}
+                                     << QStringList {u"a.txt=b"_s + QChar(0) + u"c"_s} << QString() << false
+                                     << QStringList {u"✗ 新文件名含有空字符"_s}
+                                     << QStringList {u"a.txt=a.txt"_s};
+        QTest::newRow("move into new nested folder")
+            << ab << QStringList {u"a.txt=a.txt"_s, u"b.txt=c.txt"_s} << u"out/sub"_s << false
+            << QStringList {u"✓ 成功"_s, u"✓ 成功"_s}
+            << QStringList {u"out/"_s, u"out/sub/"_s, u"out/sub/a.txt=a.txt"_s, u"out/sub/c.txt=b.txt"_s};
+        QTest::newRow("copy into new folder")
+            << QStringList {u"a.txt"_s} << QStringList {u"a.txt=a.txt"_s} << u"out"_s << true
+            << QStringList {u"✓ 成功"_s} << QStringList {u"a.txt=a.txt"_s, u"out/"_s, u"out/a.txt=a.txt"_s};
+        QTest::newRow("copy of a folder")
+            << QStringList {u"d/"_s} << QStringList {u"d=d"_s} << u"out"_s << true
+            << QStringList {u"✗ 不能复制文件夹"_s} << QStringList {u"d/"_s, u"out/"_s};
+        QTest::newRow("new location is own folder")
+            << QStringList {u"d/"_s, u"d/a.txt"_s} << QStringList {u"d/a.txt=a.txt"_s} << u"d"_s << false
+            << QStringList {u"✗ 目标已存在"_s} << QStringList {u"d/"_s, u"d/a.txt=d/a.txt"_s};
+        QTest::newRow("new location cannot be made")
+            << QStringList {u"a.txt"_s} << QStringList {u"a.txt=a.txt"_s} << u"a.txt/sub"_s << false
+            << QStringList {u"✗ 创建目录失败"_s} << QStringList {u"a.txt=a.txt"_s};
+    }
+    void outcomes()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, mapping);
+        QFETCH(QString, folder);
+        QFETCH(bool, copy);
+        QFETCH(QStringList, statuses);
+        QFETCH(QStringList, listing);
+        TempTree tree;
+        create_all(tree, files);
+        SystemFileOps ops;
+        const RenameTarget target {folder.isEmpty() ? QString() : tree.at(folder), copy};
+        const RenameBatchResult result = Batch(tree, mapping).run(ops, target);
+        QCOMPARE(status_texts(result), statuses);
+        QCOMPARE(tree_listing(tree.path()), listing);
+        QCOMPARE(result.success, int(statuses.count(u"✓ 成功"_s)));
+        QCOMPARE(result.failure, int(statuses.filter(u"✗"_s).size()));
+    }
+
+    void case_only_on_system_ignoring_case()
+    {
+        TempTree tree;
+        create_all(tree, {u"a.txt"_s, u"b.txt"_s});
+        CaseInsensitiveOps ops;
+        const auto result = Batch(tree, {u"a.txt=A.txt"_s, u"b.txt=A.TXT"_s}).run(ops);
+        QCOMPARE(status_texts(result), (QStringList {u"✓ 成功"_s, u"✗ 目标已存在"_s}));
+        QCOMPARE(tree_listing(tree.path()), (QStringList {u"A.txt=a.txt"_s, u"b.txt=b.txt"_s}));
+        // The old spelling "exists" as the entry itself; it is restored all the same.
+        QCOMPARE(undo_batch(result.batch, ops).restored, 1);
+        QCOMPARE(tree_listing(tree.path()), (QStringList {u"a.txt=a.txt"_s, u"b.txt=b.txt"_s}));
+    }
+
+    void batch_holds_successes_in_order()
+    {
+        TempTree tree;
+        create_all(tree, {u"a.txt"_s, u"b.txt"_s, u"k.txt"_s});
+        SystemFileOps ops;
+        const auto result
+            = Batch(tree, {u"b.txt=c.txt"_s, u"k.txt=k.txt"_s, u"a.txt=b.txt"_s, u"gone.txt=x"_s}).run(ops);
+        const RenameBatch expected {
+            {tree.at(u"b.txt"_s), tree.at(u"c.txt"_s)}, {tree.at(u"a.txt"_s), tree.at(u"b.txt"_s)}};
+        QCOMPARE(result.batch, expected);
+    }
+
+    void target_appearing_during_rename_is_not_replaced()
+    {
+        TempTree tree;
+        create_all(tree, {u"a.txt"_s});
+        RacingOps ops(tree.at(u"b.txt"_s));
+        const auto result = Batch(tree, {u"a.txt=b.txt"_s}).run(ops);
+        QCOMPARE(status_texts(result), QStringList {u"✗ 目标已存在"_s});
+        QCOMPARE(tree_listing(tree.path()), (QStringList {u"a.txt=a.txt"_s, u"b.txt=racer"_s}));
+        QVERIFY(result.batch.isEmpty());
+    }
+
+    void move_to_other_volume()
+    {
+        ScratchVolume other;
+        if (!other.mounted())
+            QSKIP(qPrintable(u"cannot mount a tmpfs: "_s + other.error));
+        TempTree tree;
+        create_all(tree, {u"a.txt"_s, u"d/"_s, u"d/in.txt"_s});
+        SystemFileOps ops;
+        const RenameTarget target {other.path() + u"/new"_s, false};
+        const auto result = Batch(tree, {u"a.txt=a.txt"_s, u"d=d"_s}).run(ops, target);
+        QCOMPARE(status_texts(result), (QStringList {u"✓ 成功"_s, u"✓ 成功"_s}));
+        QCOMPARE(tree_listing(tree.path()), QStringList());
+        QCOMPARE(tree_listing(other.path()),
+            (QStringList {u"new/"_s, u"new/a.txt=a.txt"_s, u"new/d/"_s, u"new/d/in.txt=d/in.txt"_s}));
+    }
+
+    // "bad\xff.txt" reads back with U+FFFD, which encodes to the name of
+    // another file; neither may be touched, the rest of the batch goes on.
+    void undecodable_name_touches_no_other_file()
+    {
+        TempTree tree;
+        const QByteArray bad = QFile::encodeName(tree.path()) + "/bad\xff.txt";
+        ::close(::open(bad.constData(), O_CREAT | O_WRONLY, 0644));
+        const auto remove_bad = qScopeGuard([&] { ::unlink(bad.constData()); }); // Qt cannot name it
+        tree.file(u"bad\uFFFD.txt"_s, "decoy");
+        tree.file(u"ok.txt"_s, "ok");
+        QVERIFY(QDir(tree.path()).entryList(QDir::Files).contains(u"bad\uFFFD.txt"_s));
+        const QList<RenameEntry> entries {{tree.at(u"bad\uFFFD.txt"_s), 0}, {tree.at(u"ok.txt"_s), 1}};
+        SystemFileOps ops;
+        const NewNameFunction rename_all
+            = [](const QString& path, qint64) -> QString { return u"new_"_s + QFileInfo(path).fileName(); };
+        const auto result = run_rename_batch(rename_all, entries, {}, ops, nullptr);
+        QCOMPARE(status_texts(result).first(), u"✗ 路径含有无法识别的字符（不是有效的 UTF-8），未做改动"_s);
+        QCOMPARE(result.success, 1);
+        QVERIFY(::access(bad.constData(), F_OK) == 0);
+        QCOMPARE(tree_listing(tree.path()).filter(u"="_s),
+            (QStringList {u"bad\uFFFD.txt=decoy"_s, u"new_ok.txt=ok"_s}));
+    }
+
+    void log_of_a_batch()
+    {
+        TempTree tree;
+        create_all(tree, {u"a.txt"_s, u"b.txt"_s, u"k.txt"_s, u"s.txt"_s});
+        RenameToolLogger logger(tree.at(u"logs"_s), [] { return FIXED_TIME; });
+        SystemFileOps ops;
+        Batch(tree, {u"a.txt=c.txt"_s, u"b.txt=c.txt"_s, u"k.txt=k.txt"_s, u"s.txt=x/y"_s})
+            .run(ops, {}, &logger);
+        Batch(tree, {u"c.txt=c.txt"_s}).run(ops, {tree.at(u"k.txt/sub"_s), false}, &logger);
+        const QString rule(60, u'=');
+        const QString expected = u"\n"_s + rule + u"\n[2024-03-15 09:05:07] 开始Quorlin - 共 4 个文件\n"_s
+            + rule
+            + u"\n[2024-03-15 09:05:07] ✓ 成功 | a.txt → c.txt | 成功\n"
+              u"[2024-03-15 09:05:07] ✗ 失败 | b.txt → c.txt | 目标文件已存在\n"
+              u"[2024-03-15 09:05:07] ✓ 成功 | k.txt → k.txt | 无变化\n"
+              u"[2024-03-15 09:05:07] ✗ 失败 | s.txt →  | 新文件名含有路径分隔符: x/y\n"_s
+            + rule + u"\n[2024-03-15 09:05:07] Quorlin完成 - 成功: 1, 失败: 2\n"_s + rule + u"\n\n"_s
+            + u"\n"_s + rule + u"\n[2024-03-15 09:05:07] 开始Quorlin - 共 1 个文件\n"_s + rule
+            + u"\n[2024-03-15 09:05:07] ✗ 失败 | c.txt →  | 创建目录失败: Not a directory\n"_s + rule
+            + u"\n[2024-03-15 09:05:07] Quorlin完成 - 成功: 0, 失败: 1\n"_s + rule + u"\n\n"_s;
+        QCOMPARE(logger.get_log_content().split(u'\n'), expected.split(u'\n'));
+    }
+
+    void undo_restores_chains_and_batches_newest_first()
+    {
+        TempTree tree;
+        create_all(tree, {u"a.txt"_s, u"b.txt"_s});
+        SystemFileOps ops;
+        const auto first = Batch(tree, {u"b.txt=c.txt"_s, u"a.txt=b.txt"_s}).run(ops).batch;
+        const auto second = Batch(tree, {u"c.txt=d.txt"_s, u"b.txt=B.txt"_s}).run(ops).batch;
+        QCOMPARE(tree_listing(tree.path()), (QStringList {u"B.txt=a.txt"_s, u"d.txt=b.txt"_s}));
+
+        QCOMPARE(undo_batch(second, ops).restored, 2);
+        QCOMPARE(tree_listing(tree.path()), (QStringList {u"b.txt=a.txt"_s, u"c.txt=b.txt"_s}));
+        QCOMPARE(undo_batch(first, ops).restored, 2);
+        QCOMPARE(tree_listing(tree.path()), (QStringList {u"a.txt=a.txt"_s, u"b.txt=b.txt"_s}));
+    }
+
+    void undo_skips_taken_and_missing_names()
+    {
+        TempTree tree;
+        create_all(tree, {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s, u"k.txt"_s});
+        SystemFileOps ops;
+        const auto batch
+            = Batch(tree, {u"a.txt=a2"_s, u"b.txt=b2"_s, u"c.txt=c2"_s, u"k.txt=a2"_s}).run(ops).batch;
+        QCOMPARE(batch.size(), 3);
+        tree.file(u"a.txt"_s, "new a");
+        QFile::remove(tree.at(u"b2"_s));
+        const UndoResult undone = undo_batch(batch, ops);
+        QCOMPARE(undone.restored, 1);
+        QVERIFY(undone.errors.isEmpty());
+        QCOMPARE(tree_listing(tree.path()),
+            (QStringList {u"a.txt=new a"_s, u"a2=a.txt"_s, u"c.txt=c.txt"_s, u"k.txt=k.txt"_s}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRenameExecutor)
+#include "tst_rename_executor.moc"

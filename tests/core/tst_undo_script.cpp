@@ -1,0 +1,99 @@
+#include "core/tst_file_ops_fixtures.h"
+#include "core/undo_script.h"
+#include "support/temp_tree.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace quorlin;
+using namespace quorlin::test;
+
+namespace {
+
+// Names that a careless script would run, split or misread.
+const QStringList AWKWARD_NAMES {
+    u"it's here.txt"_s,
+    u"two  spaces \"quoted\".txt"_s,
+    u"$HOME and ${x}.txt"_s,
+    u"`touch pwned` $(touch pwned).txt"_s,
+    u"'; touch pwned; '"_s,
+    u"line\nbreak.txt"_s,
+    u"-n"_s,
+    u"back\\slash %s.txt"_s,
+    u"中文 名.txt"_s,
+};
+
+ProcessResult run_script(const TempTree& tree, const QByteArray& script)
+{
+    QFile f(tree.at(u"undo_rename.sh"_s));
+    f.open(QIODevice::WriteOnly);
+    f.write(script);
+    f.close();
+    return run_program(u"sh"_s, {f.fileName()}, tree.at(u"work"_s));
+}
+
+} // namespace
+
+class TestUndoScript : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void batch_file_lists_newest_and_last_renamed_first()
+    {
+        const QList<RenameBatch> history {
+            {{u"C:/d/a.txt"_s, u"C:/d/b.txt"_s}},
+            {{u"C:/d/x.txt"_s, u"C:/d/y.txt"_s}, {u"C:/d/100%.txt"_s, u"C:/new/100% done.txt"_s}},
+        };
+        QCOMPARE(undo_batch_file(history),
+            "@echo off\r\nchcp 65001\r\necho 正在撤消重命名...\r\n"
+            "ren \"C:\\new\\100%% done.txt\" \"100%%.txt\"\r\n"
+            "ren \"C:\\d\\y.txt\" \"x.txt\"\r\n"
+            "ren \"C:\\d\\b.txt\" \"a.txt\"\r\n"
+            "echo 撤消完成!\r\npause\r\n");
+    }
+
+    void shell_script_restores_awkward_names()
+    {
+        TempTree tree;
+        tree.folder(u"work"_s);
+        RenameBatch batch;
+        for (int i = 0; i < AWKWARD_NAMES.size(); ++i) {
+            const QString renamed
+                = tree.file(u"renamed_"_s + QString::number(i), AWKWARD_NAMES.at(i).toUtf8());
+            batch.append({tree.at(AWKWARD_NAMES.at(i)), renamed});
+        }
+        const ProcessResult r = run_script(tree, undo_shell_script({batch}));
+        QCOMPARE(r.exit_code, 0);
+        QStringList expected;
+        for (const QString& name : AWKWARD_NAMES)
+            expected << name + u'=' + name;
+        expected << u"undo_rename.sh="_s + QString::fromUtf8(undo_shell_script({batch})) << u"work/"_s;
+        expected.sort();
+        QCOMPARE(tree_listing(tree.path()), expected);
+    }
+
+    void shell_script_restores_chains_and_never_replaces()
+    {
+        TempTree tree;
+        tree.folder(u"work"_s);
+        // First batch: b -> c, then a -> b. Second batch: k -> m; k taken again since.
+        tree.file(u"c"_s, "was b");
+        tree.file(u"b"_s, "was a");
+        tree.file(u"m"_s, "was k");
+        tree.file(u"k"_s, "newcomer");
+        const QList<RenameBatch> history {
+            {{tree.at(u"b"_s), tree.at(u"c"_s)}, {tree.at(u"a"_s), tree.at(u"b"_s)}},
+            {{tree.at(u"k"_s), tree.at(u"m"_s)}},
+        };
+        const ProcessResult r = run_script(tree, undo_shell_script(history));
+        QCOMPARE(r.exit_code, 0);
+        const QByteArray skipped = "原路径已被占用，跳过: " + tree.at(u"k"_s).toUtf8();
+        QVERIFY2(r.err.contains(skipped), r.err.constData());
+        const QStringList listing
+            = tree_listing(tree.path()).filter(u"was"_s) + tree_listing(tree.path()).filter(u"new"_s);
+        QCOMPARE(listing, (QStringList {u"a=was a"_s, u"b=was b"_s, u"m=was k"_s, u"k=newcomer"_s}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUndoScript)
+#include "tst_undo_script.moc"
