@@ -19,7 +19,9 @@ void MainWindow::_start_folder_size_calculation()
     worker->moveToThread(thread);
     connect(thread, &QThread::started, worker, &FolderSizeWorker::run);
     connect(worker, &FolderSizeWorker::size_calculated, this, &MainWindow::_on_folder_size_calculated);
-    connect(worker, &FolderSizeWorker::finished, this, [this, worker] { _on_folder_size_finished(worker); });
+    // A guarded pointer: a later worker may be allocated where a released one was.
+    connect(worker, &FolderSizeWorker::finished, this,
+        [this, worker = QPointer<FolderSizeWorker>(worker)] { _on_folder_size_finished(worker); });
     // Both are released only once the thread has ended, never while it runs.
     connect(thread, &QThread::finished, worker, &QObject::deleteLater);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
@@ -54,7 +56,7 @@ void MainWindow::_on_folder_size_calculated(int row, const QString& path, qint64
 
 void MainWindow::_on_folder_size_finished(FolderSizeWorker* worker)
 {
-    if (worker != folder_size_worker)
+    if (!worker || worker != folder_size_worker)
         return;
     folder_size_thread->quit();
     folder_size_thread->wait();

@@ -26,7 +26,8 @@ QStringList icon_search_folders()
 
 QString find_application_icon(const QStringList& folders)
 {
-    static const QString names[] = {u"inco.ico"_s, u"Quorlin工具.png"_s, u"文件Quorlin.png"_s, u"Vellion01.ico"_s};
+    static const QString names[]
+        = {u"inco.ico"_s, u"Quorlin工具.png"_s, u"文件Quorlin.png"_s, u"Vellion01.ico"_s};
     for (const QString& folder : folders) {
         for (const QString& name : names) {
             const QString candidate = QDir(folder).filePath(name);

@@ -19,7 +19,8 @@ int main(int argc, char** argv)
     const struct {
         const char* name;
         int size;
-    } outputs[] = {{"inco.ico", 64}, {"Quorlin工具.png", 256}, {"文件Quorlin.png", 256}, {"Vellion01.ico", 32}};
+    } outputs[]
+        = {{"inco.ico", 64}, {"Quorlin工具.png", 256}, {"文件Quorlin.png", 256}, {"Vellion01.ico", 32}};
     QDir().mkpath(args[2]);
     for (const auto& out : outputs) {
         QImageReader reader(args[1]);
@@ -32,7 +33,8 @@ int main(int argc, char** argv)
         const QString target = QDir(args[2]).filePath(QString::fromUtf8(out.name));
         QImageWriter writer(target);
         if (!writer.write(image)) {
-            std::fprintf(stderr, "render_icon: %s: %s\n", qPrintable(target), qPrintable(writer.errorString()));
+            std::fprintf(
+                stderr, "render_icon: %s: %s\n", qPrintable(target), qPrintable(writer.errorString()));
             return 1;
         }
     }

@@ -1,0 +1,106 @@
+#include "support/ui/window_harness.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QThread>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace quorlin::test {
+
+void use_temporary_home()
+{
+    static QTemporaryDir home(QDir::tempPath() + u"/quorlin-home-XXXXXX"_s);
+    qputenv("HOME", QFile::encodeName(home.path()));
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+WindowHarness::WindowHarness()
+    : window(std::make_unique<MainWindow>(dialogs))
+{
+    window->show();
+}
+
+WindowHarness::~WindowHarness()
+{
+    window->close();
+}
+
+QString WindowHarness::cell(int row, int column) const
+{
+    const QTableWidgetItem* item = window->file_table->item(row, column);
+    return item ? item->text() : u"<no cell>"_s;
+}
+
+QStringList WindowHarness::column(int column) const
+{
+    QStringList texts;
+    for (int row = 0; row < window->file_table->rowCount(); ++row)
+        texts << cell(row, column);
+    return texts;
+}
+
+QStringList WindowHarness::row_paths() const
+{
+    QStringList paths;
+    for (int row = 0; row < window->file_table->rowCount(); ++row) {
+        const QTableWidgetItem* item = window->file_table->item(row, 0);
+        paths << (item ? item->data(Qt::UserRole).toString() : QString());
+    }
+    return paths;
+}
+
+QString WindowHarness::background(int row, int column) const
+{
+    const QTableWidgetItem* item = window->file_table->item(row, column);
+    const QVariant value = item ? item->data(Qt::BackgroundRole) : QVariant();
+    if (!value.isValid())
+        return {};
+    const QColor c = value.value<QBrush>().color();
+    return u"%1,%2,%3"_s.arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+QString WindowHarness::status() const
+{
+    return window->statusBar()->currentMessage();
+}
+
+void WindowHarness::click(int row, int column)
+{
+    QTableWidget* table = window->file_table;
+    table->scrollToItem(table->item(row, column));
+    const QRect rect = table->visualItemRect(table->item(row, column));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+bool WindowHarness::wait_for_folder_sizes(int timeout_ms)
+{
+    return QTest::qWaitFor([this] { return window->folder_size_worker.isNull(); }, timeout_ms);
+}
+
+UnprivilegedRun run_unprivileged(const char* test_function)
+{
+    UnprivilegedRun run;
+    if (geteuid() != 0)
+        return run;
+    run.needed = true;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(u"setpriv"_s,
+        {u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s, QCoreApplication::applicationFilePath(),
+            QString::fromLatin1(test_function)});
+    if (!process.waitForFinished(120000))
+        process.kill();
+    run.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.output = process.readAll();
+    return run;
+}
+
+} // namespace quorlin::test

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "support/ui/scripted_dialogs.h"
+#include "ui/main_window.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace quorlin::test {
+
+// Points HOME at a fresh folder and puts QStandardPaths in test mode, so a
+// window under test never touches the real home folder. Call once per test program.
+void use_temporary_home();
+
+// A window with scripted dialogs, shown on the offscreen platform.
+struct WindowHarness {
+    ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+
+    WindowHarness();
+    ~WindowHarness();
+
+    MainWindow& w() { return *window; }
+    QString cell(int row, int column) const;
+    // One column's texts, top to bottom.
+    QStringList column(int column) const;
+    // The full paths carried by column 0, top to bottom.
+    QStringList row_paths() const;
+    // The background of a cell as "r,g,b", or empty without one.
+    QString background(int row, int column) const;
+    QString status() const;
+    // Clicks a cell as the user does.
+    void click(int row, int column = 0);
+    // Waits until the folder-size worker of the last load has finished.
+    bool wait_for_folder_sizes(int timeout_ms = 10000);
+};
+
+// Runs this test program again as an unprivileged user (when running as
+// root), with only `test_function`; returns its exit code and output.
+struct UnprivilegedRun {
+    bool needed = false; // false: already unprivileged, run the test in place
+    int exit_code = -1;
+    QByteArray output;
+};
+UnprivilegedRun run_unprivileged(const char* test_function);
+
+} // namespace quorlin::test

@@ -1,0 +1,336 @@
+#include "support/temp_tree.h"
+#include "support/ui/window_harness.h"
+
+#include <QAction>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTest>
+#include <QUrl>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+using namespace quorlin;
+using namespace quorlin::test;
+
+namespace {
+
+const QDateTime MODIFIED(QDate(2024, 3, 5), QTime(14, 7, 30));
+const QString MODIFIED_TEXT = u"2024-03-05 14:07"_s;
+
+int row_of(WindowHarness& h, const QString& shown_name)
+{
+    return int(h.column(0).indexOf(shown_name));
+}
+
+QString file_with_size(TempTree& tree, const QString& name, qint64 size)
+{
+    const QString path = tree.file(name);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite) || !f.resize(size))
+        return {};
+    return path;
+}
+
+void drop(MainWindow& window, const QStringList& paths)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& p : paths)
+        urls << QUrl::fromLocalFile(p);
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&window, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent event(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&window, &event);
+}
+
+} // namespace
+
+class TestMainWindowTable : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { use_temporary_home(); }
+    void plain_load_fills_every_cell();
+    void nested_load_orders_rows_and_skips_links();
+    void size_limit_and_refresh();
+    void folder_sizes_survive_reloads();
+    void drops();
+    void goto_path_and_refresh_directory();
+    void clear_file_list();
+    void name_that_is_not_utf8_is_left_out();
+    void permission_refused();
+};
+
+void TestMainWindowTable::plain_load_fills_every_cell()
+{
+    TempTree tree;
+    const QString text = tree.file(u"b.txt"_s, "hello");
+    tree.file(u"Report.JPG"_s, "jp");
+    tree.file(u"README"_s);
+    tree.file(u"photos/x.png"_s, "abc");
+    tree.file(u"photos/deep/y.md"_s, "1234");
+    tree.folder(u"empty"_s);
+    QVERIFY(QFile::link(text, tree.at(u"link.txt"_s)));
+    QVERIFY(TempTree::set_times(text, MODIFIED, MODIFIED));
+    QVERIFY(TempTree::set_times(tree.at(u"photos"_s), MODIFIED, MODIFIED));
+
+    WindowHarness h;
+    h.w().load_folder(tree.path(), false);
+    QCOMPARE(h.w().file_table->rowCount(), 5);
+    QCOMPARE(h.w().file_list, h.row_paths());
+    QCOMPARE(h.w().path_label->text(), u"路径: "_s + tree.path());
+    QVERIFY(h.wait_for_folder_sizes());
+
+    const QRegularExpression date(u"^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d$"_s);
+    const int file = row_of(h, u"b.txt"_s);
+    QVERIFY(file >= 0);
+    QCOMPARE(h.w().file_list.at(file), tree.path() + u"/b.txt"_s);
+    QCOMPARE(h.cell(file, 1), u"b.txt"_s);
+    QCOMPARE(h.cell(file, 2), u"5.0 B"_s);
+    QCOMPARE(h.cell(file, 3), u"文本文档"_s);
+    QVERIFY(date.match(h.cell(file, 4)).hasMatch());
+    QCOMPARE(h.cell(file, 5), MODIFIED_TEXT);
+    QCOMPARE(h.cell(file, 6), u"5"_s);
+    QCOMPARE(h.cell(file, 7), QString());
+
+    const int folder = row_of(h, u"📁 photos"_s);
+    QVERIFY(folder >= 0);
+    QCOMPARE(h.w().file_list.at(folder), tree.path() + u"/photos"_s);
+    QCOMPARE(h.cell(folder, 1), u"📁 photos"_s);
+    QCOMPARE(h.cell(folder, 2), u"7.0 B"_s);
+    QCOMPARE(h.cell(folder, 3), u"文件夹"_s);
+    QVERIFY(date.match(h.cell(folder, 4)).hasMatch());
+    QCOMPARE(h.cell(folder, 5), MODIFIED_TEXT);
+    QCOMPARE(h.cell(folder, 6), u"6"_s);
+    QCOMPARE(h.cell(folder, 7), QString());
+
+    QCOMPARE(h.cell(row_of(h, u"📁 empty"_s), 2), u"0.0 B"_s);
+    QCOMPARE(h.cell(row_of(h, u"Report.JPG"_s), 3), u"JPG 图片文件"_s);
+    QCOMPARE(h.cell(row_of(h, u"README"_s), 3), u"文件"_s);
+    QCOMPARE(row_of(h, u"link.txt"_s), -1);
+    QVERIFY(h.dialogs.shown.isEmpty());
+}
+
+void TestMainWindowTable::nested_load_orders_rows_and_skips_links()
+{
+    TempTree tree;
+    tree.file(u"top.txt"_s, "t");
+    tree.file(u"photos/x.png"_s, "abc");
+    tree.file(u"photos/deep/y.md"_s, "1234");
+    // A loop back to the top: listed as a folder of photos, never walked into.
+    QVERIFY(QFile::link(tree.path(), tree.at(u"photos/loop"_s)));
+
+    WindowHarness h;
+    h.w().load_folder(tree.path() + u"/"_s, true);
+    QCOMPARE(h.column(0), (QStringList {u"top.txt"_s, u"📁 photos"_s, u"x.png"_s, u"y.md"_s}));
+    QCOMPARE(h.w().file_list,
+        (QStringList {tree.path() + u"/top.txt"_s, tree.path() + u"/photos"_s,
+            tree.path() + u"/photos/x.png"_s, tree.path() + u"/photos/deep/y.md"_s}));
+    QCOMPARE(h.row_paths(), h.w().file_list);
+    QCOMPARE(h.cell(2, 2), u"3.0 B"_s);
+    QCOMPARE(h.cell(3, 3), u"Markdown 文档"_s);
+    QVERIFY(h.wait_for_folder_sizes());
+    QCOMPARE(h.cell(1, 2), u"7.0 B"_s);
+}
+
+void TestMainWindowTable::size_limit_and_refresh()
+{
+    TempTree tree;
+    QVERIFY(!file_with_size(tree, u"exact.bin"_s, 104857600).isEmpty());
+    const QString over = file_with_size(tree, u"over.bin"_s, 104857601);
+    QVERIFY(!file_with_size(tree, u"big/huge.bin"_s, 104857601).isEmpty());
+
+    WindowHarness h;
+    h.w().load_folder(tree.path(), false);
+    QVERIFY(h.wait_for_folder_sizes());
+    QCOMPARE(h.cell(row_of(h, u"exact.bin"_s), 2), u"100.0 MB"_s);
+    QCOMPARE(h.cell(row_of(h, u"over.bin"_s), 2), QString());
+    QCOMPARE(h.cell(row_of(h, u"📁 big"_s), 2), QString());
+
+    QVERIFY(TempTree::set_times(over, MODIFIED, MODIFIED));
+    h.w().action("refresh_files")->trigger();
+    QCOMPARE(h.cell(row_of(h, u"over.bin"_s), 2), u"100.0 MB"_s);
+    QCOMPARE(h.cell(row_of(h, u"over.bin"_s), 5), MODIFIED_TEXT);
+    QCOMPARE(h.status(), u"文件列表已刷新"_s);
+
+    // A vanished entry keeps its cells.
+    QVERIFY(QFile::remove(over));
+    h.w().refresh_files();
+    QCOMPARE(h.cell(row_of(h, u"over.bin"_s), 2), u"100.0 MB"_s);
+
+    h.w().clear_file_list();
+    h.w().refresh_files();
+    QCOMPARE(h.status(), u"没有文件可刷新"_s);
+}
+
+void TestMainWindowTable::folder_sizes_survive_reloads()
+{
+    // Enough files that measuring is still going when the next load comes.
+    TempTree first;
+    for (int i = 0; i < 3000; ++i)
+        first.file(u"a%1/f%2"_s.arg(i % 3).arg(i), "x");
+    TempTree second;
+    second.file(u"s1/one"_s, "1");
+    second.file(u"s2/two"_s, "22");
+
+    WindowHarness h;
+    for (int round = 0; round < 3; ++round) {
+        h.w().load_folder(first.path(), false);
+        h.w().load_folder(second.path(), false);
+    }
+    QVERIFY(h.wait_for_folder_sizes());
+    QCOMPARE(h.cell(row_of(h, u"📁 s1"_s), 2), u"1.0 B"_s);
+    QCOMPARE(h.cell(row_of(h, u"📁 s2"_s), 2), u"2.0 B"_s);
+
+    // Rows rebuilt while measuring take only the results of their own path.
+    h.w().load_folder(first.path(), false);
+    h.w().random_sort();
+    QVERIFY(h.wait_for_folder_sizes());
+    QTest::qWait(50);
+    for (int row = 0; row < 3; ++row)
+        QVERIFY2(h.cell(row, 2) == u"<DIR>"_s || h.cell(row, 2) == u"1000.0 B"_s, qPrintable(h.cell(row, 2)));
+
+    // Cleared while measuring: late results find no row.
+    h.w().load_folder(first.path(), false);
+    h.w().clear_file_list();
+    QVERIFY(h.wait_for_folder_sizes());
+    QCOMPARE(h.w().file_table->rowCount(), 0);
+}
+
+void TestMainWindowTable::drops()
+{
+    TempTree tree;
+    const QString a = tree.file(u"in/a.txt"_s, "a");
+    const QString b = tree.file(u"in/b.txt"_s, "bb");
+    const QString c = tree.file(u"in/c.txt"_s, "ccc");
+
+    WindowHarness h;
+    drop(h.w(), {a});
+    drop(h.w(), {a, b, c});
+    QCOMPARE(h.column(0), (QStringList {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s}));
+    QCOMPARE(h.w().file_list, (QStringList {a, b, c}));
+    QCOMPARE(h.cell(2, 2), u"3.0 B"_s);
+    QCOMPARE(h.status(), u"已添加 2 个文件"_s);
+    QCOMPARE(h.w().path_label->text(), u"路径: 未选择"_s);
+
+    // A folder replaces the rows and ends the drop.
+    tree.file(u"other/only.txt"_s);
+    drop(h.w(), {a, tree.at(u"other"_s), b});
+    QCOMPARE(h.column(0), (QStringList {u"only.txt"_s}));
+    QCOMPARE(h.w().current_folder.value_or(QString()), tree.at(u"other"_s));
+}
+
+void TestMainWindowTable::goto_path_and_refresh_directory()
+{
+    TempTree tree;
+    tree.file(u"one.txt"_s);
+    WindowHarness h;
+
+    h.w().refresh_directory();
+    QCOMPARE(h.status(), u"没有可刷新的目录，请先选择文件夹"_s);
+
+    h.dialogs.text_answers.enqueue(tree.path() + u"/missing"_s);
+    h.w().action("goto_path")->trigger();
+    QCOMPARE(h.dialogs.last().kind, u"warning"_s);
+    QCOMPARE(h.dialogs.last().title, u"错误"_s);
+    QCOMPARE(h.dialogs.last().text, u"路径不存在: "_s + tree.path() + u"/missing"_s);
+
+    h.dialogs.text_answers.enqueue(tree.path());
+    h.w().goto_path();
+    QCOMPARE(h.dialogs.last().kind, u"text_input"_s);
+    QCOMPARE(h.dialogs.last().title, u"转跳到路径"_s);
+    QCOMPARE(h.dialogs.last().text, u"请输入文件夹路径:"_s);
+    QCOMPARE(h.column(0), QStringList {u"one.txt"_s});
+
+    tree.file(u"two.txt"_s);
+    h.w().action("refresh_directory")->trigger();
+    QCOMPARE(h.w().file_table->rowCount(), 2);
+    QCOMPARE(h.status(), u"目录已刷新"_s);
+
+    // A folder that vanished is reported, and the window carries on.
+    QVERIFY(QDir(tree.path()).removeRecursively());
+    h.w().load_folder(tree.path(), false);
+    QCOMPARE(h.w().file_table->rowCount(), 0);
+    QCOMPARE(h.dialogs.last().title, u"读取错误"_s);
+    h.w().refresh_directory();
+    QCOMPARE(h.status(), u"没有可刷新的目录，请先选择文件夹"_s);
+}
+
+void TestMainWindowTable::clear_file_list()
+{
+    TempTree tree;
+    tree.file(u"one.txt"_s);
+    tree.file(u"two.txt"_s);
+    WindowHarness h;
+    h.w().load_folder(tree.path(), false);
+    h.w().select_all_files();
+    h.w().clear_file_list();
+    QCOMPARE(h.w().file_table->rowCount(), 0);
+    QVERIFY(h.w().file_list.isEmpty());
+    QVERIFY(h.w().get_selected_rows().isEmpty());
+    QCOMPARE(h.status(), u"文件列表已清除"_s);
+    QCOMPARE(h.w().path_label->text(), u"路径: "_s + tree.path());
+}
+
+void TestMainWindowTable::name_that_is_not_utf8_is_left_out()
+{
+    TempTree tree;
+    tree.file(u"good.txt"_s);
+    // Decoded, this name would read as "bad\uFFFD.txt", which names another file.
+    const QByteArray raw = QFile::encodeName(tree.path()) + "/bad\xff.txt";
+    const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
+    QVERIFY(fd >= 0);
+    ::close(fd);
+    tree.file(u"bad\uFFFD.txt"_s);
+
+    WindowHarness h;
+    for (bool nested : {false, true}) {
+        h.dialogs.shown.clear();
+        h.w().load_folder(tree.path(), nested);
+        QStringList names = h.column(0);
+        names.sort();
+        QCOMPARE(names, (QStringList {u"bad\uFFFD.txt"_s, u"good.txt"_s}));
+        QCOMPARE(h.dialogs.shown.size(), 1);
+        QCOMPARE(h.dialogs.last().title, u"文件名编码错误"_s);
+    }
+    ::unlink(raw.constData());
+}
+
+void TestMainWindowTable::permission_refused()
+{
+    const UnprivilegedRun run = run_unprivileged("permission_refused");
+    if (run.needed) {
+        QVERIFY2(run.exit_code == 0, run.output.constData());
+        return;
+    }
+    TempTree tree;
+    const QString locked = tree.folder(u"locked"_s);
+    tree.file(u"locked/inside.txt"_s);
+    QVERIFY(::chmod(QFile::encodeName(locked).constData(), 0) == 0);
+
+    WindowHarness h;
+    h.w().load_folder(locked, false);
+    QCOMPARE(h.w().file_table->rowCount(), 0);
+    QCOMPARE(h.dialogs.last().kind, u"warning"_s);
+    QCOMPARE(h.dialogs.last().title, u"权限错误"_s);
+    QCOMPARE(h.dialogs.last().text, u"无法访问文件夹: "_s + locked);
+    QVERIFY(h.status().startsWith(u"已加载 0 个文件, 0 个文件夹"_s));
+
+    h.dialogs.shown.clear();
+    h.w().load_folder(locked, true);
+    QCOMPARE(h.w().file_table->rowCount(), 0);
+    QVERIFY(h.dialogs.shown.isEmpty());
+    ::chmod(QFile::encodeName(locked).constData(), 0755);
+}
+
+QTEST_MAIN(TestMainWindowTable)
+#include "tst_main_window_table.moc"
