@@ -1,9 +1,7 @@
 #include "core/name_conversion.h"
 
+#include "core/case_mapping.h"
 #include "core/text.h"
-
-#include <unicode/uchar.h>
-#include <unicode/ustring.h>
 
 using namespace Qt::StringLiterals;
 
@@ -32,95 +30,13 @@ Text convert_width(Text text, WidthConversion width)
     return text;
 }
 
-// Runs one of ICU's full case mappings over `s` in the root locale, so
-// that the result does not depend on the user's language.
-template <typename Mapping> QString map_case(const QString& s, Mapping mapping)
-{
-    if (s.isEmpty())
-        return s;
-    const auto* src = reinterpret_cast<const UChar*>(s.constData());
-    const auto src_length = static_cast<int32_t>(s.size());
-    QString out(s.size() * 3, Qt::Uninitialized);
-    UErrorCode error = U_ZERO_ERROR;
-    int32_t length = mapping(
-        reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()), src, src_length, &error);
-    if (error == U_BUFFER_OVERFLOW_ERROR) {
-        out.resize(length);
-        error = U_ZERO_ERROR;
-        length = mapping(
-            reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()), src, src_length, &error);
-    }
-    if (U_FAILURE(error))
-        return s;
-    out.resize(length);
-    return out;
-}
-
-QString to_upper(const QString& s)
-{
-    return map_case(
-        s, [](UChar* dest, int32_t capacity, const UChar* src, int32_t length, UErrorCode* error) {
-            return u_strToUpper(dest, capacity, src, length, "", error);
-        });
-}
-
-QString to_lower(const QString& s)
-{
-    return map_case(
-        s, [](UChar* dest, int32_t capacity, const UChar* src, int32_t length, UErrorCode* error) {
-            return u_strToLower(dest, capacity, src, length, "", error);
-        });
-}
-
-// Title case of a single character: ǆ gives ǅ, ß gives Ss.
-QString to_title(const QString& s)
-{
-    return map_case(
-        s, [](UChar* dest, int32_t capacity, const UChar* src, int32_t length, UErrorCode* error) {
-            return u_strToTitle(dest, capacity, src, length, nullptr, "", error);
-        });
-}
-
-bool is_cased(char32_t c)
-{
-    return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_CASED);
-}
-
-// A capital sigma lower-cased after a cased letter is final unless a
-// cased letter follows it, case-ignorable characters aside.
-bool ends_word(const Text& text, std::size_t i)
-{
-    std::size_t next = i + 1;
-    while (next < text.size() && u_hasBinaryProperty(static_cast<UChar32>(text[next]), UCHAR_CASE_IGNORABLE))
-        ++next;
-    return next == text.size() || !is_cased(text[next]);
-}
-
-// Each character is title-cased after a character without case (or at the
-// start) and lower-cased after a cased one, so "2nd" gives "2Nd".
-QString to_title_words(const Text& text)
-{
-    constexpr char32_t CAPITAL_SIGMA = 0x03A3;
-    QString out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const QString one = from_text(Text(1, text[i]));
-        if (i == 0 || !is_cased(text[i - 1]))
-            out += to_title(one);
-        else if (text[i] == CAPITAL_SIGMA)
-            out += ends_word(text, i) ? QChar(0x03C2) : QChar(0x03C3);
-        else
-            out += to_lower(one);
-    }
-    return out;
-}
-
-QString convert_case(const QString& name, CaseConversion letter_case)
+Text convert_case(const Text& name, CaseConversion letter_case)
 {
     switch (letter_case) {
     case CaseConversion::None: return name;
-    case CaseConversion::Upper: return to_upper(name);
-    case CaseConversion::Lower: return to_lower(name);
-    case CaseConversion::Title: return to_title_words(to_text(name));
+    case CaseConversion::Upper: return case_mapping::upper(name);
+    case CaseConversion::Lower: return case_mapping::lower(name);
+    case CaseConversion::Title: return case_mapping::title_words(name);
     }
     return name;
 }
@@ -178,9 +94,8 @@ ShownNameParts split_shown_name(const QString& text)
 QString convert_name(const QString& text, const CharConvertOptions& options)
 {
     const ShownNameParts parts = split_shown_name(text);
-    QString name = from_text(convert_width(to_text(parts.name), options.width));
-    name = convert_case(name, options.letter_case);
-    return convert_special(name, options) + parts.ext;
+    const Text name = convert_case(convert_width(to_text(parts.name), options.width), options.letter_case);
+    return convert_special(from_text(name), options) + parts.ext;
 }
 
 QString conversion_preview(const QStringList& names, const CharConvertOptions& options)

@@ -54,9 +54,6 @@ CharConvertDialog::CharConvertDialog(QWidget* parent)
     char_space_to_underscore = named<QCheckBox>(u"空格→下划线"_s, "char_space_to_underscore", this);
     char_remove_brackets = named<QCheckBox>(u"移除括号内容"_s, "char_remove_brackets", this);
     char_normalize_unicode = named<QCheckBox>(u"Unicode规范化"_s, "char_normalize_unicode", this);
-    char_fullwidth_none->setChecked(true);
-    char_case_none->setChecked(true);
-
     auto* options_group = new QGroupBox(u"转换选项"_s);
     auto* grid = new QGridLayout(options_group);
     grid->addWidget(
@@ -68,6 +65,11 @@ CharConvertDialog::CharConvertDialog(QWidget* parent)
                         {char_remove_spaces, char_underscore_to_space, char_space_to_underscore,
                             char_remove_brackets, char_normalize_unicode}),
         1, 0, 1, 2);
+
+    // Checked only once each sits in its own group: as siblings they would
+    // exclude each other.
+    char_fullwidth_none->setChecked(true);
+    char_case_none->setChecked(true);
 
     auto* preview_group = new QGroupBox(u"预览"_s);
     char_preview_text = new QTextEdit(preview_group);

@@ -1,0 +1,298 @@
+#include "support/temp_tree.h"
+#include "support/ui/scripted_dialogs.h"
+#include "ui/char_convert_dialog.h"
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QtTest>
+
+using namespace quorlin;
+using namespace quorlin::test;
+using namespace Qt::StringLiterals;
+
+class TestToolsNameTools : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void conversion_dialog_starts_unchanged();
+    void preview_without_selection_samples_first_ten_rows();
+    void preview_and_apply_selected_rows();
+    void apply_without_selection_keeps_dialog_open();
+    void import_pairs();
+    void import_failure_keeps_earlier_rows();
+    void import_cancelled();
+    void clear_empties_list_and_selection();
+    void debug_names_of_folder_row();
+    void debug_names_without_rows();
+
+private:
+    QTemporaryDir home;
+    std::unique_ptr<TempTree> tree;
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    std::unique_ptr<MainWindow> window;
+
+    QStringList column(int c) const;
+    // Rows showing `names` in both name columns, in this order; a name may
+    // start with the folder sign.
+    void fill(const QStringList& names);
+    void trigger(const char* name) { window->action(name)->trigger(); }
+    static void click(QWidget& dialog, const char* button)
+    {
+        dialog.findChild<QPushButton*>(QLatin1StringView(button))->click();
+    }
+};
+
+void TestToolsNameTools::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("HOME", QFile::encodeName(home.path()));
+}
+
+void TestToolsNameTools::init()
+{
+    tree = std::make_unique<TempTree>();
+    dialogs = std::make_unique<ScriptedDialogs>();
+    window = std::make_unique<MainWindow>(*dialogs);
+}
+
+void TestToolsNameTools::cleanup()
+{
+    window.reset();
+    dialogs.reset();
+    tree.reset();
+}
+
+QStringList TestToolsNameTools::column(int c) const
+{
+    QStringList texts;
+    for (int row = 0; row < window->file_table->rowCount(); ++row) {
+        const QTableWidgetItem* item = window->file_table->item(row, c);
+        texts << (item ? item->text() : u"<none>"_s);
+    }
+    return texts;
+}
+
+void TestToolsNameTools::fill(const QStringList& names)
+{
+    window->file_table->setRowCount(int(names.size()));
+    for (int row = 0; row < names.size(); ++row) {
+        window->file_list << tree->file(u"entry%1"_s.arg(row));
+        window->file_table->setItem(row, 0, MainWindow::new_cell(names[row]));
+        window->file_table->setItem(row, 1, MainWindow::new_cell(names[row]));
+    }
+}
+
+void TestToolsNameTools::conversion_dialog_starts_unchanged()
+{
+    QSize size;
+    QList<bool> start_states;
+    QList<bool> after_clicks;
+    dialogs->exec_handlers.enqueue([&](QDialog& dialog) {
+        auto& convert = static_cast<CharConvertDialog&>(dialog);
+        size = convert.size();
+        start_states = {convert.char_fullwidth_none->isChecked(), convert.char_case_none->isChecked()};
+        for (QCheckBox* box : convert.findChildren<QCheckBox*>())
+            start_states << box->isChecked();
+        // The two radio groups exclude only within themselves.
+        convert.char_fullwidth_to_full->click();
+        convert.char_case_upper->click();
+        after_clicks = {convert.char_fullwidth_to_full->isChecked(), convert.char_case_upper->isChecked(),
+            convert.char_fullwidth_none->isChecked(), convert.char_case_none->isChecked()};
+        return int(QDialog::Rejected);
+    });
+    trigger("show_char_convert");
+    QCOMPARE(dialogs->last().title, u"字符转换"_s);
+    QCOMPARE(size, QSize(600, 500));
+    QCOMPARE(start_states, (QList<bool> {true, true, false, false, false, false, false}));
+    QCOMPARE(after_clicks, (QList<bool> {true, true, false, false}));
+    // Nothing is remembered between openings, and nothing dangles.
+    QVERIFY(window->char_convert_dialog.isNull());
+}
+
+void TestToolsNameTools::preview_without_selection_samples_first_ten_rows()
+{
+    QStringList files;
+    for (int i = 1; i <= 12; ++i)
+        files << u"n%1.txt"_s.arg(i, 2, 10, QLatin1Char('0'));
+    fill(files);
+    QString preview;
+    dialogs->exec_handlers.enqueue([&](QDialog& dialog) {
+        auto& convert = static_cast<CharConvertDialog&>(dialog);
+        convert.char_case_upper->click();
+        click(convert, "preview_char_convert");
+        preview = convert.char_preview_text->toPlainText();
+        return int(QDialog::Rejected);
+    });
+    trigger("show_char_convert");
+    QCOMPARE(preview.split(u'\n').size(), 10);
+    QVERIFY(preview.startsWith(u"n01.txt → N01.txt\nn02.txt → N02.txt\n"_s));
+    QVERIFY(preview.endsWith(u"n10.txt → N10.txt"_s));
+}
+
+void TestToolsNameTools::preview_and_apply_selected_rows()
+{
+    fill({u"a b.txt"_s, u"c.txt"_s, u"d e.txt"_s, u"📁 my dir"_s});
+    window->multi_selected_rows = {0, 1, 3};
+    QString preview;
+    dialogs->exec_handlers.enqueue([&](QDialog& dialog) {
+        auto& convert = static_cast<CharConvertDialog&>(dialog);
+        convert.char_fullwidth_to_full->click();
+        click(convert, "preview_char_convert");
+        preview = convert.char_preview_text->toPlainText();
+        click(convert, "apply_char_convert");
+        return convert.result();
+    });
+    trigger("show_char_convert");
+    QCOMPARE(preview, u"a b.txt → ａ　ｂ.txt\nc.txt → ｃ.txt\n📁 my dir → 📁　ｍｙ　ｄｉｒ"_s);
+    QCOMPARE(column(1), (QStringList {u"ａ　ｂ.txt"_s, u"ｃ.txt"_s, u"d e.txt"_s, u"📁　ｍｙ　ｄｉｒ"_s}));
+    QCOMPARE(window->statusBar()->currentMessage(), u"已应用字符转换到 3 个文件的预览"_s);
+    QVERIFY(window->char_convert_dialog.isNull());
+}
+
+void TestToolsNameTools::apply_without_selection_keeps_dialog_open()
+{
+    fill({u"a.txt"_s});
+    bool still_open = false;
+    QString preview;
+    dialogs->exec_handlers.enqueue([&](QDialog& dialog) {
+        auto& convert = static_cast<CharConvertDialog&>(dialog);
+        convert.char_case_upper->click();
+        click(convert, "apply_char_convert");
+        still_open = convert.result() != QDialog::Accepted && !window->char_convert_dialog.isNull();
+        // The dialog goes on working after the notice.
+        click(convert, "preview_char_convert");
+        preview = convert.char_preview_text->toPlainText();
+        return int(QDialog::Rejected);
+    });
+    trigger("show_char_convert");
+    QVERIFY(still_open);
+    QCOMPARE(preview, u"a.txt → A.txt"_s);
+    const auto notice = dialogs->shown.at(1);
+    QCOMPARE(notice.kind, u"information"_s);
+    QCOMPARE(notice.title, u"提示"_s);
+    QCOMPARE(notice.text, u"请先选择要转换的文件"_s);
+    QCOMPARE(column(1), QStringList {u"a.txt"_s});
+}
+
+void TestToolsNameTools::import_pairs()
+{
+    fill({u"a.txt"_s, u"b.txt"_s, u"c.txt"_s, u"📁 photos"_s});
+    const QString pairs = tree->file(u"pairs/import.txt"_s,
+        "\xEF\xBB\xBF"
+        "a.txt | first.txt\r\n"
+        "# b.txt|ignored.txt\r\n"
+        "missing.txt -> x.txt\r\n"
+        "B.TXT,case counts.txt\r\n"
+        "\xF0\x9F\x93\x81 photos\t\xF0\x9F\x93\x81 pictures\r\n"
+        "a.txt|last.txt\r\n");
+    dialogs->path_answers.enqueue(pairs);
+    trigger("import_rename_pairs");
+
+    const auto chooser = dialogs->shown.at(0);
+    QCOMPARE(chooser.kind, u"open_file"_s);
+    QCOMPARE(chooser.title, u"导入重命名配对"_s);
+    QCOMPARE(chooser.dir, QDir::currentPath());
+    QCOMPARE(chooser.text, u"文本文件 (*.txt);;CSV文件 (*.csv);;所有文件 (*.*)"_s);
+    QCOMPARE(column(1), (QStringList {u"last.txt"_s, u"b.txt"_s, u"c.txt"_s, u"📁 pictures"_s}));
+    QCOMPARE(dialogs->last().kind, u"information"_s);
+    QCOMPARE(dialogs->last().title, u"导入完成"_s);
+    QCOMPARE(dialogs->last().text,
+        u"成功导入 3 个重命名配对\n\n文件格式说明:\n每行一个配对，格式: 原名称<分隔符>新名称\n"
+        "支持的分隔符: Tab, |, ->, 逗号"_s);
+}
+
+void TestToolsNameTools::import_failure_keeps_earlier_rows()
+{
+    fill({u"a.txt"_s, u"b.txt"_s});
+    const QString pairs = tree->file(u"pairs/bad.txt"_s, "a.txt|new a.txt\nb.txt|\xff\xfe.txt\n");
+    dialogs->path_answers.enqueue(pairs);
+    trigger("import_rename_pairs");
+    QCOMPARE(column(1), (QStringList {u"new a.txt"_s, u"b.txt"_s}));
+    QCOMPARE(dialogs->last().kind, u"warning"_s);
+    QCOMPARE(dialogs->last().title, u"导入失败"_s);
+    QVERIFY(dialogs->last().text.startsWith(u"读取文件时出错:\n"_s));
+
+    dialogs->path_answers.enqueue(tree->at(u"no such file.txt"_s));
+    trigger("import_rename_pairs");
+    QCOMPARE(dialogs->last().title, u"导入失败"_s);
+    QVERIFY(dialogs->last().text.size() > u"读取文件时出错:\n"_s.size());
+}
+
+void TestToolsNameTools::import_cancelled()
+{
+    fill({u"a.txt"_s});
+    trigger("import_rename_pairs");
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(column(1), QStringList {u"a.txt"_s});
+}
+
+void TestToolsNameTools::clear_empties_list_and_selection()
+{
+    tree->file(u"a.txt"_s);
+    tree->file(u"b.txt"_s);
+    window->load_folder(tree->path());
+    QCOMPARE(window->file_table->rowCount(), 2);
+    window->multi_selected_rows = {0};
+    window->temp_clicked_rows = {1};
+    trigger("clear_import_pairs");
+    QCOMPARE(window->file_table->rowCount(), 0);
+    QVERIFY(window->file_list.isEmpty());
+    QVERIFY(window->multi_selected_rows.isEmpty());
+    QVERIFY(window->temp_clicked_rows.isEmpty());
+    QCOMPARE(window->statusBar()->currentMessage(), u"已清除所有导入配对"_s);
+    // The folder stays the current one.
+    QCOMPARE(window->current_folder, std::optional<QString>(tree->path()));
+    QCOMPARE(window->path_label->text(), u"路径: "_s + tree->path());
+}
+
+void TestToolsNameTools::debug_names_of_folder_row()
+{
+    fill({u"a.txt"_s, u"📁 照片"_s});
+    window->file_table->setItem(0, 1, MainWindow::new_cell(u"😀.txt"_s));
+    QString text;
+    QSize size;
+    dialogs->exec_handlers.enqueue([&](QDialog& dialog) {
+        text = dialog.findChild<QPlainTextEdit*>()->toPlainText();
+        size = dialog.size();
+        return int(QDialog::Rejected);
+    });
+    trigger("debug_new_names");
+    QCOMPARE(dialogs->last().title, u"调试新名称"_s);
+    QCOMPARE(size, QSize(600, 400));
+    QCOMPARE(text,
+        u"新名称调试信息:\n"
+        "==================================================\n"
+        "\n"
+        "[1] ✓ 已更改\n"
+        "    原名: a.txt\n"
+        "    新名: 😀.txt\n"
+        "    长度: 5 -> 5\n"
+        "\n"
+        "[2] - 未更改\n"
+        "    原名: 📁 照片\n"
+        "    新名: 📁 照片\n"
+        "    长度: 4 -> 4\n"_s);
+}
+
+void TestToolsNameTools::debug_names_without_rows()
+{
+    trigger("debug_new_names");
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(dialogs->last().kind, u"information"_s);
+    QCOMPARE(dialogs->last().title, u"提示"_s);
+    QCOMPARE(dialogs->last().text, u"没有文件可调试"_s);
+}
+
+QTEST_MAIN(TestToolsNameTools)
+#include "tst_tools_name_tools.moc"
