@@ -68,6 +68,11 @@ void append_mapped_char(char32_t c, Mapping mapping, Text& out)
         out.push_back(!letter ? c : mapping == Mapping::Lower ? (c | 0x20) : (c & ~char32_t(0x20)));
         return;
     }
+    // Only cased characters have case mappings.
+    if (!unicode::is_cased(c)) {
+        out.push_back(c);
+        return;
+    }
     std::array<char16_t, 2> utf16 {};
     int32_t length = 1;
     if (c >= 0x10000 && c <= 0x10FFFF) {
@@ -142,11 +147,14 @@ Text title_words(const Text& text)
     out.reserve(text.size());
     bool after_cased = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (after_cased)
+        const bool cased = unicode::is_cased(text[i]);
+        if (!cased)
+            out.push_back(text[i]);
+        else if (after_cased)
             append_lower_at(text, i, out);
         else
             append_mapped_char(text[i], Mapping::Title, out);
-        after_cased = unicode::is_cased(text[i]);
+        after_cased = cased;
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #include "core/rename_engine.h"
 
 #include "core/regex_cache.h"
+#include "core/unicode_text.h"
 
 namespace quorlin {
 
@@ -16,25 +17,75 @@ void RenameEngine::reset_counter()
     pass_counter_ = 0;
 }
 
-QString file_name_of(const QString& path)
+namespace {
+
+QStringView file_name_view(QStringView path)
 {
     const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
     return path.mid(cut + 1);
 }
 
-NameParts split_file_name(const QString& file_name)
+// Where the extension part starts, or the length when there is none.
+qsizetype extension_start(QStringView file_name)
 {
     const qsizetype dot = file_name.lastIndexOf(u'.');
     if (dot < 0 || file_name.startsWith(u'.'))
-        return {file_name, QString()};
-    return {file_name.left(dot), file_name.mid(dot)};
+        return file_name.size();
+    return dot;
 }
 
+Text text_of(QStringView s)
+{
+    Text out;
+    out.reserve(std::size_t(s.size()));
+    unicode::append_utf16(s.utf16(), std::size_t(s.size()), out);
+    return out;
+}
+
+qsizetype utf16_length(const Text& t)
+{
+    qsizetype n = qsizetype(t.size());
+    for (char32_t c : t)
+        n += c >= 0x10000 && c <= 0x10FFFF;
+    return n;
+}
+
+char16_t* write_utf16(const Text& t, char16_t* out)
+{
+    for (char32_t c : t) {
+        if (c >= 0x10000 && c <= 0x10FFFF) {
+            *out++ = QChar::highSurrogate(c);
+            *out++ = QChar::lowSurrogate(c);
+        } else {
+            *out++ = char16_t(c);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QString file_name_of(const QString& path)
+{
+    return file_name_view(path).toString();
+}
+
+NameParts split_file_name(const QString& file_name)
+{
+    const qsizetype ext = extension_start(file_name);
+    return {file_name.left(ext), file_name.mid(ext)};
+}
+
+// Called for every previewed row on every edit: one conversion in, one out.
 QString RenameEngine::preview_rename(const QString& filepath, qint64 index) const
 {
-    const NameParts parts = split_file_name(file_name_of(filepath));
-    const Text name = _apply_rules(to_text(parts.name), filepath, index);
-    return from_text(name) + from_text(_apply_ext_rules(to_text(parts.ext)));
+    const QStringView file_name = file_name_view(filepath);
+    const qsizetype ext_start = extension_start(file_name);
+    const Text name = _apply_rules(text_of(file_name.left(ext_start)), filepath, index);
+    const Text ext = _apply_ext_rules(text_of(file_name.mid(ext_start)));
+    QString out(utf16_length(name) + utf16_length(ext), Qt::Uninitialized);
+    write_utf16(ext, write_utf16(name, reinterpret_cast<char16_t*>(out.data())));
+    return out;
 }
 
 Text RenameEngine::_apply_rules(const Text& name, const QString& filepath, qint64 index) const

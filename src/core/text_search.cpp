@@ -2,16 +2,25 @@
 
 #include "core/unicode_text.h"
 
+#include <algorithm>
+
 namespace quorlin {
 
 namespace {
 
-Text folded(const Text& text)
+// Start of the first occurrence of `needle` at or after `from`, comparing
+// case foldings; `needle` is folded already.
+std::size_t find_folded(const Text& text, const Text& needle, std::size_t from)
 {
-    Text out(text.size(), U'\0');
-    for (std::size_t i = 0; i < text.size(); ++i)
-        out[i] = unicode::fold_case(text[i]);
-    return out;
+    const std::size_t last = text.size() - needle.size();
+    for (std::size_t at = from; at <= last; ++at) {
+        std::size_t k = 0;
+        while (k < needle.size() && unicode::fold_case(text[at + k]) == needle[k])
+            ++k;
+        if (k == needle.size())
+            return at;
+    }
+    return Text::npos;
 }
 
 } // namespace
@@ -20,23 +29,25 @@ Text replace_all(const Text& text, const Text& find, const Text& with, bool igno
 {
     if (find.empty() || find.size() > text.size())
         return text;
-    // Folding keeps one code point per code point, so positions carry over.
-    const Text haystack = ignore_case ? folded(text) : Text();
-    const Text needle = ignore_case ? folded(find) : Text();
-    const Text& in = ignore_case ? haystack : text;
-    const Text& what = ignore_case ? needle : find;
+    Text needle = find;
+    if (ignore_case)
+        std::transform(needle.begin(), needle.end(), needle.begin(), unicode::fold_case);
+    // Folding maps one code point to one, so positions in the text carry over.
+    const auto next = [&](std::size_t from) {
+        return ignore_case ? find_folded(text, needle, from) : text.find(needle, from);
+    };
 
-    std::size_t at = in.find(what);
+    std::size_t at = next(0);
     if (at == Text::npos)
         return text;
     Text out;
-    out.reserve(text.size());
+    out.reserve(text.size() + with.size());
     std::size_t copied = 0;
     while (at != Text::npos) {
         out.append(text, copied, at - copied);
         out.append(with);
-        copied = at + what.size();
-        at = in.find(what, copied);
+        copied = at + needle.size();
+        at = copied <= text.size() - needle.size() ? next(copied) : Text::npos;
     }
     out.append(text, copied);
     return out;

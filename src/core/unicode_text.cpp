@@ -28,10 +28,8 @@ bool is_word_char(char32_t c)
     return u_getNumericValue(UChar32(c)) != U_NO_NUMERIC_VALUE;
 }
 
-bool is_cased(char32_t c)
+bool is_cased_beyond_ascii(char32_t c)
 {
-    if (c < 0x80)
-        return (c | 0x20) >= U'a' && (c | 0x20) <= U'z';
     return u_hasBinaryProperty(UChar32(c), UCHAR_CASED);
 }
 
@@ -54,10 +52,8 @@ bool is_lower(char32_t c)
     return u_isULowercase(UChar32(c));
 }
 
-char32_t fold_case(char32_t c)
+char32_t fold_case_beyond_ascii(char32_t c)
 {
-    if (c < 0x80)
-        return c >= U'A' && c <= U'Z' ? c + 0x20 : c;
     return char32_t(u_foldCase(UChar32(c), U_FOLD_CASE_DEFAULT));
 }
 

@@ -65,6 +65,8 @@ void TestEngineRegex::pattern_and_template_data()
     row("empty matches", u"x*"_s, u"-"_s, u"abxd"_s, u"-a-b--d-"_s);
     row("empty match at the end after a match", u"x*"_s, u"-"_s, u"abx"_s, u"-a-b--"_s);
     row("anchors", u"^|$"_s, u"|"_s, u"ab"_s, u"|ab|"_s);
+    row("unpaired surrogate in the name", u"b"_s, u"X"_s, u"a"_s + QChar(0xD800) + u"b"_s,
+        u"a"_s + QChar(0xD800) + u"X"_s);
     row("code points", u"."_s, u"[\\g<0>]"_s, u"😀a"_s, u"[😀][a]"_s);
     row("unicode digit", u"\\d"_s, u"N"_s, u"٣x５"_s, u"NxN"_s);
     row("word chars of any script", u"\\w"_s, u"*"_s, u"a中½_-e\u0301"_s, u"****-*\u0301"_s);
@@ -106,11 +108,14 @@ void TestEngineRegex::failure_leaves_name_and_later_steps_run()
 void TestEngineRegex::runaway_backtracking_leaves_name_unchanged()
 {
     RenameEngine engine;
-    const QString name = QString(200, u'a') + u"b.txt"_s;
+    const QString name = QString(200, u'a') + u"!.txt"_s;
     QCOMPARE(preview(engine, u"(a+)+$"_s, u"X"_s, name), name);
-    QCOMPARE(preview(engine, u"(a|aa)*c"_s, u"X"_s, name), name);
-    // The limit is per name: the same engine still applies other patterns.
-    QCOMPARE(preview(engine, u"a+b"_s, u"X"_s, name), u"X.txt"_s);
+    QCOMPARE(preview(engine, u"^(\\w+\\s?)*$"_s, u"X"_s, name), name);
+    // Hitting the limit after an earlier match still leaves the whole name alone.
+    const QString prefixed = u"x"_s + name;
+    QCOMPARE(preview(engine, u"^x|(a+)+$"_s, u"X"_s, prefixed), prefixed);
+    // A pattern that hit the limit leaves nothing behind for the next one.
+    QCOMPARE(preview(engine, u"a+!"_s, u"X"_s, name), u"X.txt"_s);
 }
 
 void TestEngineRegex::compiled_pattern_follows_rule_changes()
