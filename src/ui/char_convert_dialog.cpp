@@ -54,6 +54,7 @@ CharConvertDialog::CharConvertDialog(QWidget* parent)
     char_space_to_underscore = named<QCheckBox>(u"空格→下划线"_s, "char_space_to_underscore", this);
     char_remove_brackets = named<QCheckBox>(u"移除括号内容"_s, "char_remove_brackets", this);
     char_normalize_unicode = named<QCheckBox>(u"Unicode规范化"_s, "char_normalize_unicode", this);
+
     auto* options_group = new QGroupBox(u"转换选项"_s);
     auto* grid = new QGridLayout(options_group);
     grid->addWidget(
