@@ -1,9 +1,9 @@
 #include "core/rename_pairs.h"
 
 #include <QFile>
+#include <QHash>
 #include <QStringDecoder>
 
-#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -76,12 +76,18 @@ PairFileRead read_pair_file(const QString& path)
 
 QList<RowName> match_pairs(const QList<RowName>& shown, const QList<RenamePair>& pairs)
 {
+    // The first row per name, so that a large table is searched once.
+    QHash<QString, int> first_row;
+    first_row.reserve(shown.size());
+    for (const RowName& entry : shown) {
+        if (!first_row.contains(entry.name))
+            first_row.insert(entry.name, entry.row);
+    }
     QList<RowName> matches;
     for (const RenamePair& pair : pairs) {
-        const auto row = std::find_if(
-            shown.begin(), shown.end(), [&](const RowName& entry) { return entry.name == pair.old_name; });
-        if (row != shown.end())
-            matches.append({row->row, pair.new_name});
+        const auto found = first_row.constFind(pair.old_name);
+        if (found != first_row.cend())
+            matches.append({*found, pair.new_name});
     }
     return matches;
 }
