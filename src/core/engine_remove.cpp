@@ -4,6 +4,7 @@
 #include "core/unicode_text.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace quorlin {
 
