@@ -1,0 +1,103 @@
+#include "core/update_check.h"
+
+#include "support/fake_http_server.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace quorlin;
+using namespace quorlin::test;
+
+Q_DECLARE_METATYPE(UpdateCheckResult::Kind)
+
+class TestUpdateCheck : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void answers_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<UpdateCheckResult::Kind>("kind");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("update_log");
+        const QByteArray full = R"({"has_update":true,"version":"1.2.0","update_log":"a\nb",)"
+                                R"("download_url":"http://u.test/p.zip","package_hash":"ABC"})";
+        QTest::newRow("offer") << full << UpdateCheckResult::Offer << u"1.2.0"_s << u"a\nb"_s;
+        QTest::newRow("no update") << QByteArray(R"({"has_update":false})") << UpdateCheckResult::NoUpdate
+                                   << QString() << QString();
+        QTest::newRow("has_update missing")
+            << QByteArray(R"({"detail":"error"})") << UpdateCheckResult::NoUpdate << QString() << QString();
+        QTest::newRow("has_update text false")
+            << QByteArray(R"({"has_update":"false","download_url":"u","package_hash":"h"})")
+            << UpdateCheckResult::Offer << QString() << u"暂无更新日志"_s;
+        QTest::newRow("has_update empty text")
+            << QByteArray(R"({"has_update":"","download_url":"u","package_hash":"h"})")
+            << UpdateCheckResult::NoUpdate << QString() << QString();
+        QTest::newRow("has_update 0")
+            << QByteArray(R"({"has_update":0,"download_url":"u","package_hash":"h"})")
+            << UpdateCheckResult::NoUpdate << QString() << QString();
+        QTest::newRow("has_update list")
+            << QByteArray(R"({"has_update":[0],"download_url":"u","package_hash":"h"})")
+            << UpdateCheckResult::Offer << QString() << u"暂无更新日志"_s;
+        QTest::newRow("null log") << QByteArray(
+            R"({"has_update":1,"update_log":null,"download_url":"u","package_hash":"h"})")
+                                  << UpdateCheckResult::Offer << QString() << u"暂无更新日志"_s;
+        QTest::newRow("empty hash") << QByteArray(
+            R"({"has_update":true,"download_url":"u","package_hash":""})")
+                                    << UpdateCheckResult::Incomplete << QString() << u"暂无更新日志"_s;
+        QTest::newRow("no address") << QByteArray(R"({"has_update":true,"package_hash":"h"})")
+                                    << UpdateCheckResult::Incomplete << QString() << u"暂无更新日志"_s;
+        QTest::newRow("HTML error page") << QByteArray("<html><body>502 Bad Gateway</body></html>")
+                                         << UpdateCheckResult::Failed << QString() << QString();
+        QTest::newRow("list") << QByteArray("[]") << UpdateCheckResult::Failed << QString() << QString();
+    }
+    void answers()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(UpdateCheckResult::Kind, kind);
+        QFETCH(QString, version);
+        QFETCH(QString, update_log);
+        const UpdateCheckResult result = evaluate_update_answer(body);
+        QCOMPARE(result.kind, kind);
+        QCOMPARE(result.offer.version, version);
+        QCOMPARE(result.offer.update_log, update_log);
+        QCOMPARE(result.error.isEmpty(), kind != UpdateCheckResult::Failed);
+    }
+
+    void request_asks_with_software_and_version_whatever_the_status()
+    {
+        FakeHttpServer server;
+        // A 500 whose body is still a JSON object: read as it is.
+        server.route("GET", u"/api/v1/updates/check/"_s, HttpResponse::json(R"({"detail":"oops"})", 500));
+        QVERIFY(server.start());
+        const UpdateCheckResult result
+            = check_for_update(server.url(u"/api/v1/updates/check/"_s).toString(), {});
+        QCOMPARE(result.kind, UpdateCheckResult::NoUpdate);
+        const HttpRequest request = server.requests().value(0);
+        QCOMPARE(request.method, QByteArray("GET"));
+        QCOMPARE(request.query.toString(), u"software=10002&version=1.0.1"_s);
+    }
+
+    void unreachable_or_unset_service_fails()
+    {
+        FakeHttpServer server;
+        QVERIFY(server.start());
+        const QString address = server.url(u"/api/v1/updates/check/"_s).toString();
+        server.stop();
+        QCOMPARE(check_for_update(address, {}).kind, UpdateCheckResult::Failed);
+        const UpdateCheckResult unset = check_for_update(QString(), {});
+        QCOMPARE(unset.kind, UpdateCheckResult::Failed);
+        QCOMPARE(unset.error, u"未配置更新服务地址"_s);
+    }
+
+    void updater_gets_ten_arguments_in_order()
+    {
+        const UpdateOffer offer {u"1.2.0"_s, {}, u"http://u.test/p 1.zip"_s, u"ab12"_s};
+        QCOMPARE(updater_arguments(offer, u"/opt/quorlin"_s, u"quorlin"_s, 4242),
+            (QStringList {u"--url"_s, u"http://u.test/p 1.zip"_s, u"--hash"_s, u"ab12"_s, u"--dir"_s,
+                u"/opt/quorlin"_s, u"--exe"_s, u"quorlin"_s, u"--pid"_s, u"4242"_s}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUpdateCheck)
+#include "tst_update_check.moc"
