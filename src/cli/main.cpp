@@ -18,20 +18,16 @@ struct Command {
     int (*run)(const QStringList& args);
 };
 
-int rename_not_available(const QStringList&)
-{
-    std::fputs("quorlin-cli: the rename command is not available in this build yet\n", stderr);
-    return EXIT_USAGE;
-}
-
 constexpr Command COMMANDS[] = {
     {"preview"_L1, run_preview},
     {"rules"_L1, run_rules},
-    {"rename"_L1, rename_not_available},
+    {"rename"_L1, run_rename},
 };
 
 constexpr char HELP[] = R"(Usage:
   quorlin-cli preview [--rules FILE] [--set FIELD=VALUE]... [--json] [--paths-from FILE] [PATH...]
+  quorlin-cli rename  [--rules FILE] [--set FIELD=VALUE]... [--to DIR [--copy]] [--json]
+                      [--undo-script FILE] [--paths-from FILE] [PATH...]
   quorlin-cli rules   [--rules FILE] [--set FIELD=VALUE]...
   quorlin-cli --help | --version
 
@@ -42,6 +38,13 @@ Commands:
             Each line is the path, a tab and the new name (name and
             extension, no folder). Use --json for paths that hold a tab or
             a line end.
+  rename    Rename each path as the window's rename command does, without
+            asking: nothing is ever replaced, an unchanged name is left
+            alone, and each entry is written to the operation log (in
+            QUORLIN_LOG_DIR when set, else "logs" beside the program when
+            writable, else ~/.quorlin/logs). Each
+            line is the path, the new path, success, unchanged or failed,
+            and the message, separated by tabs.
   rules     Print the resulting rule set in the rule-file layout, exactly
             the bytes a saved rule file holds (no line end after "}").
 
@@ -55,8 +58,13 @@ Options:
                       are in base numbering_type + 2: set numbering_type=8
                       for decimal (the default 0 is binary).
   --json              (preview) Print one JSON array of objects
-                      {"path": ..., "new_name": ...} in input order.
-  --paths-from FILE   (preview) Read the paths from FILE, one per line
+                      {"path": ..., "new_name": ...} in input order;
+                      (rename) {"path": ..., "new_path": ..., "status":
+                      "success"|"unchanged"|"failed", "message": ...}.
+  --to DIR            (rename) Move the entries into DIR, created when missing.
+  --copy              (rename) With --to, copy files instead of moving them.
+  --undo-script FILE  (rename) Write a shell script that undoes the batch.
+  --paths-from FILE   (preview, rename) Read the paths from FILE, one per line
                       (UTF-8, LF; a CR before the LF and empty lines are
                       ignored) instead of the arguments.
   --                  End of options: every later argument is a path.
@@ -65,10 +73,10 @@ Paths are taken in order; each path's index, the input of the numbering
 step, is its position in the list counted from 0. Relative paths are taken
 from the current folder.
 
-Exit status: 0 on success; 1 when the output cannot be written; 2 for an
-unknown command, option or field, a value that does not parse for its field,
-or a rule file or paths file that cannot be read, reported on the error
-output before anything is done.
+Exit status: 0 on success; 1 when the output cannot be written or an entry
+failed to rename; 2 for an unknown command, option or field, a value that
+does not parse for its field, or a rule file or paths file that cannot be
+read, reported on the error output before anything is done.
 )";
 
 } // namespace

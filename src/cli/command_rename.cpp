@@ -1,0 +1,112 @@
+#include "cli/cli_options.h"
+#include "cli/cli_output.h"
+#include "cli/commands.h"
+
+#include "core/file_ops.h"
+#include "core/logger.h"
+#include "core/rename_engine.h"
+#include "core/rename_executor.h"
+#include "core/undo_script.h"
+
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace quorlin::cli {
+
+namespace {
+
+QByteArray status_word(RenameStatus status)
+{
+    switch (status) {
+    case RenameStatus::Success: return "success";
+    case RenameStatus::Unchanged: return "unchanged";
+    case RenameStatus::Failed: break;
+    }
+    return "failed";
+}
+
+} // namespace
+
+int run_rename(const QStringList& args)
+{
+    QString error;
+    const CommandSyntax syntax {
+        .json = true,
+        .paths = true,
+        .extra = {{"--to"_L1, true}, {"--copy"_L1, false}, {"--undo-script"_L1, true}},
+    };
+    const auto line = parse_command_line(args, syntax, &error);
+    if (!line)
+        return usage_error(error);
+    if (line->help) {
+        print_help();
+        return EXIT_OK;
+    }
+    const QString to = line->extra.value(u"--to"_s);
+    if (line->extra.contains(u"--to"_s) && to.trimmed().isEmpty())
+        return usage_error(u"--to needs a folder"_s);
+    if (line->extra.contains(u"--copy"_s) && to.isEmpty())
+        return usage_error(u"--copy needs --to"_s);
+
+    // Opened before anything is renamed, so that a script that cannot be
+    // written stops the command while nothing has changed yet.
+    std::optional<QSaveFile> undo_script;
+    if (line->extra.contains(u"--undo-script"_s)) {
+        undo_script.emplace(line->extra.value(u"--undo-script"_s));
+        if (!undo_script->open(QIODevice::WriteOnly))
+            return usage_error(u"cannot write the undo script %1: %2"_s.arg(
+                undo_script->fileName(), undo_script->errorString()));
+    }
+
+    RenameEngine engine;
+    engine.rules = line->rules;
+    QList<RenameEntry> entries;
+    entries.reserve(line->paths.size());
+    for (qsizetype i = 0; i < line->paths.size(); ++i)
+        entries.append({engine_path(line->paths[i]), i});
+    const RenameTarget target {
+        to.isEmpty() ? QString() : engine_path(to.trimmed()), line->extra.contains(u"--copy"_s)};
+    SystemFileOps ops;
+    const RenameBatchResult result = run_rename_batch(engine, entries, target, ops, &get_logger());
+
+    Output out(stdout);
+    if (line->json)
+        out << "[";
+    for (qsizetype i = 0; i < result.outcomes.size(); ++i) {
+        const RenameOutcome& o = result.outcomes[i];
+        if (line->json) {
+            out << (i == 0 ? "\n  {\"path\": " : ",\n  {\"path\": ");
+            out.json_string(line->paths[i]) << ", \"new_path\": ";
+            out.json_string(o.new_path) << ", \"status\": \"" << status_word(o.status) << "\", \"message\": ";
+            out.json_string(o.message) << "}";
+        } else {
+            out << line->paths[i].toUtf8() << "\t" << o.new_path.toUtf8() << "\t" << status_word(o.status)
+                << "\t" << o.message.toUtf8() << "\n";
+        }
+    }
+    if (line->json)
+        out << (result.outcomes.isEmpty() ? "]\n" : "\n]\n");
+    bool written = out.finish();
+
+    if (undo_script) {
+#ifdef Q_OS_WIN
+        const QByteArray script = undo_batch_file({result.batch});
+#else
+        const QByteArray script = undo_shell_script({result.batch});
+#endif
+        undo_script->write(script);
+        if (!undo_script->commit()) {
+            std::fprintf(stderr, "quorlin-cli: cannot write the undo script %s: %s\n",
+                qPrintable(undo_script->fileName()), qPrintable(undo_script->errorString()));
+            return EXIT_FAILED;
+        }
+    }
+    if (!written) {
+        std::fputs("quorlin-cli: cannot write the output\n", stderr);
+        return EXIT_FAILED;
+    }
+    return result.failure > 0 ? EXIT_FAILED : EXIT_OK;
+}
+
+} // namespace quorlin::cli

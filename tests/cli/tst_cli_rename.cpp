@@ -1,0 +1,153 @@
+#include "core/tst_file_ops_fixtures.h"
+#include "support/temp_tree.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace quorlin::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+ProcessResult cli(const QStringList& args, const QString& working_dir = {})
+{
+    return run_program(built_program(u"quorlin-cli"_s), args, working_dir);
+}
+
+QString read_text(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll());
+}
+
+// The log with every "[date time]" made the same, for comparing.
+QString without_times(QString log)
+{
+    static const QRegularExpression stamp(u"\\[\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\]"_s);
+    return log.replace(stamp, u"[T]"_s);
+}
+
+const QStringList REPLACE_X_BY_Y {
+    u"--set"_s, u"replace_enabled=true"_s, u"--set"_s, u"replace_find=x"_s, u"--set"_s, u"replace_with=y"_s};
+
+} // namespace
+
+// quorlin-cli rename, run as a separate process on temporary folders.
+class TestCliRename : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        logs_.emplace(); // a log folder of each test's own
+        QVERIFY(logs_->isValid());
+        qputenv("QUORLIN_LOG_DIR", QFile::encodeName(logs_->path()));
+    }
+
+    void renames_logs_and_writes_undo_script()
+    {
+        TempTree tree;
+        for (const QString& name : {u"x1.txt"_s, u"x2.txt"_s, u"y2.txt"_s, u"keep.txt"_s})
+            tree.file(name, name.toUtf8());
+        const ProcessResult r
+            = cli(QStringList {u"rename"_s, u"--json"_s, u"--undo-script"_s, tree.at(u"undo.sh"_s)}
+                    + REPLACE_X_BY_Y + QStringList {u"x1.txt"_s, u"keep.txt"_s, u"x2.txt"_s},
+                tree.path());
+        QCOMPARE(r.exit_code, 1);
+        QCOMPARE(QString::fromUtf8(r.out),
+            u"[\n"
+            u"  {\"path\": \"x1.txt\", \"new_path\": \"%1/y1.txt\", \"status\": \"success\", \"message\": "
+            u"\"成功\"},\n"
+            u"  {\"path\": \"keep.txt\", \"new_path\": \"%1/keep.txt\", \"status\": \"unchanged\", "
+            u"\"message\": \"无变化\"},\n"
+            u"  {\"path\": \"x2.txt\", \"new_path\": \"%1/y2.txt\", \"status\": \"failed\", \"message\": "
+            u"\"目标文件已存在\"}\n"
+            u"]\n"_s.arg(tree.path()));
+        QCOMPARE(tree_listing(tree.path()).filter(u".txt="_s),
+            (QStringList {
+                u"keep.txt=keep.txt"_s, u"x2.txt=x2.txt"_s, u"y1.txt=x1.txt"_s, u"y2.txt=y2.txt"_s}));
+
+        const QStringList logs = QDir(logs_->path()).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(logs.size(), 2);
+        QVERIFY(logs.at(0).startsWith(u"error_"_s) && logs.at(1).startsWith(u"operations_"_s));
+        const QString rule(60, u'=');
+        QCOMPARE(without_times(read_text(logs_->filePath(logs.at(1)))),
+            u"\n"_s + rule + u"\n[T] 开始Quorlin - 共 3 个文件\n"_s + rule
+                + u"\n[T] ✓ 成功 | x1.txt → y1.txt | 成功\n"
+                  u"[T] ✓ 成功 | keep.txt → keep.txt | 无变化\n"
+                  u"[T] ✗ 失败 | x2.txt → y2.txt | 目标文件已存在\n"_s
+                + rule + u"\n[T] Quorlin完成 - 成功: 1, 失败: 1\n"_s + rule + u"\n\n"_s);
+
+        QCOMPARE(run_program(u"sh"_s, {tree.at(u"undo.sh"_s)}).exit_code, 0);
+        QCOMPARE(tree_listing(tree.path()).filter(u".txt="_s),
+            (QStringList {
+                u"keep.txt=keep.txt"_s, u"x1.txt=x1.txt"_s, u"x2.txt=x2.txt"_s, u"y2.txt=y2.txt"_s}));
+    }
+
+    void copies_into_new_folder()
+    {
+        TempTree tree;
+        tree.file(u"x1.txt"_s, "one");
+        QFile paths(tree.at(u"paths"_s));
+        QVERIFY(paths.open(QIODevice::WriteOnly));
+        paths.write(tree.at(u"x1.txt"_s).toUtf8() + '\n');
+        paths.close();
+        const ProcessResult r = cli(QStringList {u"rename"_s, u"--to"_s, tree.at(u"out/new"_s), u"--copy"_s,
+                                        u"--paths-from"_s, paths.fileName()}
+            + REPLACE_X_BY_Y);
+        QCOMPARE(r.exit_code, 0);
+        QCOMPARE(QString::fromUtf8(r.out),
+            tree.at(u"x1.txt"_s) + u'\t' + tree.at(u"out/new/y1.txt"_s) + u"\tsuccess\t成功\n"_s);
+        QCOMPARE(tree_listing(tree.path()).filter(u"one"_s),
+            (QStringList {u"out/new/y1.txt=one"_s, u"x1.txt=one"_s}));
+    }
+
+    void bad_arguments_touch_nothing_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("copy without folder") << QStringList {u"--copy"_s} << u"--copy needs --to"_s;
+        QTest::newRow("empty folder") << QStringList {u"--to"_s, u" "_s} << u"--to needs a folder"_s;
+        QTest::newRow("unwritable undo script") << QStringList {u"--undo-script"_s, u"/nonexistent/undo.sh"_s}
+                                                << u"cannot write the undo script"_s;
+    }
+    void bad_arguments_touch_nothing()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, message);
+        TempTree tree;
+        tree.file(u"x1.txt"_s, "one");
+        const ProcessResult r
+            = cli(QStringList {u"rename"_s} + options + REPLACE_X_BY_Y + QStringList {tree.at(u"x1.txt"_s)});
+        QCOMPARE(r.exit_code, 2);
+        QVERIFY2(QString::fromUtf8(r.err).contains(message), r.err.constData());
+        QCOMPARE(tree_listing(tree.path()), QStringList {u"x1.txt=one"_s});
+        QCOMPARE(QDir(logs_->path()).entryList(QDir::Files), QStringList());
+    }
+
+    // Installed where the user cannot write, the log goes to the home folder.
+    void log_falls_back_to_home_folder()
+    {
+        TempTree home;
+        QFile::setPermissions(home.path(),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                | QFileDevice::WriteOther | QFileDevice::ExeOther);
+        const QString file = home.file(u"x1.txt"_s, "one");
+        QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::WriteOther);
+        const ProcessResult r = run_program(u"setpriv"_s,
+            QStringList {u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s, u"env"_s, u"-u"_s,
+                u"QUORLIN_LOG_DIR"_s, u"HOME="_s + home.path(), built_program(u"quorlin-cli"_s), u"rename"_s}
+                + REPLACE_X_BY_Y + QStringList {file});
+        QCOMPARE(r.exit_code, 0);
+        const QStringList logs = QDir(home.at(u".quorlin/logs"_s)).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(logs.size(), 2);
+        QVERIFY(read_text(home.at(u".quorlin/logs/"_s) + logs.at(1)).contains(u"x1.txt → y1.txt | 成功"_s));
+    }
+
+private:
+    std::optional<QTemporaryDir> logs_;
+};
+
+QTEST_GUILESS_MAIN(TestCliRename)
+#include "tst_cli_rename.moc"
