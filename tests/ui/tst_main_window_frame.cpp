@@ -1,0 +1,287 @@
+#include "support/temp_tree.h"
+#include "support/ui/window_harness.h"
+#include "ui/folder_size_worker.h"
+#include "ui/resource_files.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+using namespace quorlin;
+using namespace quorlin::test;
+
+namespace {
+
+QTreeWidgetItem* child_named(QTreeWidgetItem* parent, const QString& text)
+{
+    for (int i = 0; i < parent->childCount(); ++i) {
+        if (parent->child(i)->text(0) == text)
+            return parent->child(i);
+    }
+    return nullptr;
+}
+
+QStringList child_texts(QTreeWidgetItem* parent)
+{
+    QStringList texts;
+    for (int i = 0; i < parent->childCount(); ++i)
+        texts << parent->child(i)->text(0);
+    return texts;
+}
+
+} // namespace
+
+class TestMainWindowFrame : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { use_temporary_home(); }
+    void status_bar_and_title();
+    void menus_in_order();
+    void menu_items_data();
+    void menu_items();
+    void aliases_run_the_original();
+    void zoom_returns_to_the_remembered_geometry();
+    void always_on_top_keeps_the_window_visible();
+    void about_box();
+    void folder_tree();
+    void toggle_folder_tree();
+    void close_stops_the_folder_sizes();
+    void icon_search();
+};
+
+void TestMainWindowFrame::status_bar_and_title()
+{
+    WindowHarness h;
+    QCOMPARE(h.w().windowTitle(), u"Quorlin"_s);
+    QCOMPARE(h.w().minimumSize(), QSize(1200, 800));
+    QCOMPARE(h.w().status_msg_label->text(), u"就绪 - 选择文件夹或拖放文件开始"_s);
+    const auto* version = h.w().findChild<QLabel*>(u"version_label"_s);
+    QVERIFY(version);
+    QCOMPARE(version->text(), u"版本: 1.0.1  "_s);
+    h.w().show_status(u"x"_s);
+    QVERIFY(version->isVisible());
+}
+
+void TestMainWindowFrame::menus_in_order()
+{
+    WindowHarness h;
+    QStringList titles;
+    for (QAction* a : h.w().menuBar()->actions())
+        titles << a->text();
+    QCOMPARE(titles, (QStringList {u"文件(&F)"_s, u"动作(&A)"_s, u"选项(&O)"_s, u"帮助(&H)"_s}));
+}
+
+void TestMainWindowFrame::menu_items_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<int>("check"); // -1 not checkable, 0 unchecked, 1 checked
+    QTest::newRow("open") << u"open_folder"_s << u"打开(&O)"_s << u"Ctrl+O"_s << -1;
+    QTest::newRow("save") << u"save_config"_s << u"保存(&S)"_s << u"Ctrl+S"_s << -1;
+    QTest::newRow("exit") << u"close_window"_s << u"退出(&X)"_s << u"Alt+F4"_s << -1;
+    QTest::newRow("select all") << u"select_all_files"_s << u"全选(&S)"_s << u"Ctrl+A"_s << -1;
+    QTest::newRow("deselect") << u"deselect_all_files"_s << u"取消所有(&D)"_s << u"Ctrl+D"_s << -1;
+    QTest::newRow("invert") << u"invert_selection"_s << u"反向选择"_s << u"Ctrl+I"_s << -1;
+    QTest::newRow("goto") << u"goto_path"_s << u"转跳到路径(&J)"_s << u"Ctrl+J"_s << -1;
+    QTest::newRow("refresh files") << u"refresh_files"_s << u"刷新文件(&R)"_s << u"F5"_s << -1;
+    QTest::newRow("refresh folder") << u"refresh_directory"_s << u"刷新目录(&T)"_s << u"Ctrl+F5"_s << -1;
+    QTest::newRow("tree") << u"toggle_tree_action"_s << u"显示/隐藏树状目录"_s << u"F11"_s << -1;
+    QTest::newRow("undo") << u"undo_rename"_s << u"撤消重命名(&U)"_s << u"Ctrl+Z"_s << -1;
+    QTest::newRow("undo batch") << u"create_undo_batch"_s << u"创建撤消批处理"_s << u"Ctrl+B"_s << -1;
+    QTest::newRow("zoom") << u"toggle_zoom"_s << u"缩放(&Z)"_s << u"F8"_s << -1;
+    QTest::newRow("reset all") << u"clear_rules"_s << u"重置所有(&E)"_s << u"Ctrl+T"_s << -1;
+    QTest::newRow("rename") << u"execute_rename"_s << u"重命名"_s << u"Ctrl+R"_s << -1;
+    QTest::newRow("log") << u"show_log"_s << u"记录日志"_s << u"Ctrl+L"_s << -1;
+    QTest::newRow("convert") << u"show_char_convert"_s << u"字符转换..."_s << u"Ctrl+F6"_s << -1;
+    QTest::newRow("help") << u"show_help_content"_s << u"内容(&C)"_s << u"F1"_s << -1;
+    QTest::newRow("on top") << u"always_on_top_action"_s << u"总在最前(&T)"_s << QString() << 0;
+    QTest::newRow("hidden") << u"show_hidden_action"_s << u"显示隐藏文件"_s << QString() << 0;
+    QTest::newRow("folders") << u"show_folders_action"_s << u"显示文件夹"_s << QString() << 0;
+    QTest::newRow("rows") << u"row_select_action"_s << u"整行选择(&R)"_s << QString() << 1;
+    QTest::newRow("auto select") << u"auto_select_action"_s << u"自动选择条目(&L)"_s << QString() << 1;
+    QTest::newRow("overwrite") << u"overwrite_action"_s << u"覆盖目标文件(&W)"_s << QString() << 0;
+    QTest::newRow("copy") << u"copy_to_new_action"_s << u"复制到新位置(&M)"_s << QString() << 0;
+    QTest::newRow("numbering") << u"keep_numbering_action"_s << u"保持自动编号(&N)"_s << QString() << 0;
+    QTest::newRow("duplicates") << u"avoid_duplicates_action"_s << u"避免重复项(&D)"_s << QString() << 1;
+    QTest::newRow("reverse") << u"reverse_rename_action"_s << u"用反序重命名(&V)"_s << QString() << 0;
+    QTest::newRow("ignore ext") << u"ignore_extension"_s << u"忽略扩展名"_s << QString() << 0;
+    QTest::newRow("ignore hidden") << u"ignore_hidden_files"_s << u"忽略隐藏文件"_s << QString() << 0;
+}
+
+void TestMainWindowFrame::menu_items()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, shortcut);
+    QFETCH(int, check);
+    WindowHarness h;
+    QAction* a = h.w().action(name.toLatin1().constData());
+    QVERIFY(a);
+    QCOMPARE(a->text(), text);
+    QCOMPARE(a->shortcut(), QKeySequence(shortcut));
+    QCOMPARE(a->isCheckable(), check >= 0);
+    if (check < 0)
+        return;
+    QCOMPARE(a->isChecked(), check == 1);
+    // Items without an operation only toggle their mark.
+    a->trigger();
+    QCOMPARE(a->isChecked(), check != 1);
+    QVERIFY(h.w().isVisible());
+}
+
+void TestMainWindowFrame::aliases_run_the_original()
+{
+    WindowHarness h;
+    QAction* save = h.w().action("save_config");
+    QAction* alias = h.w().action("save_current_config");
+    QVERIFY(save && alias);
+    QCOMPARE(alias->text(), u"保存当前配置"_s);
+    save->setEnabled(true);
+    QVERIFY(alias->isEnabled());
+    int runs = 0;
+    connect(save, &QAction::triggered, this, [&runs] { ++runs; });
+    alias->trigger();
+    QCOMPARE(runs, 1);
+    QCOMPARE(h.w().action("reset_to_default")->text(), u"重置为默认"_s);
+}
+
+void TestMainWindowFrame::zoom_returns_to_the_remembered_geometry()
+{
+    WindowHarness h;
+    h.w().setGeometry(50, 60, 1250, 820);
+    const QRect before = h.w().geometry();
+    h.w().action("toggle_zoom")->trigger();
+    QCOMPARE(h.status(), u"已最大化"_s);
+    // The offscreen screen is smaller than the window's minimum size, so only the corner is the screen's.
+    QCOMPARE(h.w().geometry().topLeft(), h.w().screen()->availableGeometry().topLeft());
+    QVERIFY(!h.w().isMaximized());
+    h.w().move(10, 10);
+    h.w().toggle_zoom();
+    QCOMPARE(h.status(), u"已恢复正常大小"_s);
+    QCOMPARE(h.w().geometry(), before);
+}
+
+void TestMainWindowFrame::always_on_top_keeps_the_window_visible()
+{
+    WindowHarness h;
+    QAction* top = h.w().always_on_top_action;
+    top->trigger();
+    QVERIFY(h.w().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(h.w().isVisible());
+    top->trigger();
+    QVERIFY(!h.w().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(h.w().isVisible());
+}
+
+void TestMainWindowFrame::about_box()
+{
+    WindowHarness h;
+    h.w().action("show_about")->trigger();
+    QCOMPARE(h.dialogs.last().kind, u"about"_s);
+    QCOMPARE(h.dialogs.last().title, u"关于"_s);
+    QVERIFY(h.dialogs.last().text.startsWith(
+        u"VellionAIQuorlin v1.0\n\n支持多种重命名规则:\n• 正则表达式替换\n"_s));
+    QVERIFY(h.dialogs.last().text.endsWith(u"• 扩展名处理\n• 等等..."_s));
+}
+
+void TestMainWindowFrame::folder_tree()
+{
+    const QDir home = QDir::home();
+    home.mkpath(u"Documents/b"_s);
+    home.mkpath(u"Documents/A/inner"_s);
+    home.mkpath(u"Documents/c"_s);
+    QFile::link(home.filePath(u"Documents/c"_s), home.filePath(u"Documents/link"_s));
+    home.mkpath(u"Music"_s);
+    QDir(home.filePath(u"Documents"_s)).mkpath(u"A/inner"_s);
+    QFile(home.filePath(u"Documents/A/file.txt"_s)).open(QIODevice::WriteOnly);
+
+    WindowHarness h;
+    QTreeWidget* tree = h.w().folder_tree;
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* root = tree->topLevelItem(0);
+    QCOMPARE(root->text(0), u"此电脑"_s);
+    QVERIFY(root->isExpanded());
+    QTreeWidgetItem* documents = child_named(root, u"文档"_s);
+    QTreeWidgetItem* music = child_named(root, u"音乐"_s);
+    QVERIFY(documents && music);
+    QVERIFY(!child_named(root, u"桌面"_s));
+    QCOMPARE(root->indexOfChild(documents) + 1, root->indexOfChild(music));
+    QCOMPARE(documents->childCount(), 1);
+    QCOMPARE(music->childCount(), 0);
+
+    Q_EMIT tree->itemClicked(root, 0);
+    QVERIFY(!h.w().current_folder);
+
+    documents->setExpanded(true);
+    QCOMPARE(child_texts(documents), (QStringList {u"A"_s, u"b"_s, u"c"_s}));
+    QTreeWidgetItem* a = documents->child(0);
+    QCOMPARE(a->data(0, Qt::UserRole).toString(), home.filePath(u"Documents/A"_s));
+    QCOMPARE(a->childCount(), 1);
+    QCOMPARE(documents->child(1)->childCount(), 0);
+    documents->setExpanded(false);
+    documents->setExpanded(true);
+    QCOMPARE(documents->childCount(), 3);
+
+    Q_EMIT tree->itemClicked(a, 0);
+    QCOMPARE(h.w().current_folder.value_or(QString()), home.filePath(u"Documents/A"_s));
+    QStringList names = h.column(0);
+    names.sort();
+    QCOMPARE(names, (QStringList {u"file.txt"_s, u"📁 inner"_s}));
+}
+
+void TestMainWindowFrame::toggle_folder_tree()
+{
+    WindowHarness h;
+    QAction* toggle = h.w().toggle_tree_action;
+    toggle->trigger();
+    QVERIFY(!h.w().folder_panel->isVisible());
+    QCOMPARE(h.w().folder_panel->maximumWidth(), 0);
+    QCOMPARE(h.status(), u"文件夹树已隐藏"_s);
+    toggle->trigger();
+    QVERIFY(h.w().folder_panel->isVisible());
+    QCOMPARE(h.w().folder_panel->minimumWidth(), 0);
+    QCOMPARE(h.w().folder_panel->maximumWidth(), 16777215);
+    QCOMPARE(h.status(), u"文件夹树已显示"_s);
+}
+
+void TestMainWindowFrame::close_stops_the_folder_sizes()
+{
+    TempTree tree;
+    for (int i = 0; i < 2000; ++i)
+        tree.file(u"d%1/f%2"_s.arg(i % 4).arg(i), "x");
+    WindowHarness h;
+    h.w().load_folder(tree.path(), false);
+    QVERIFY(h.w().folder_size_worker);
+    h.w().close();
+    QVERIFY(!h.w().folder_size_worker);
+    QVERIFY(!h.w().folder_size_thread);
+}
+
+void TestMainWindowFrame::icon_search()
+{
+    TempTree tree;
+    const QString exe = tree.folder(u"app/bin"_s);
+    const QString parent = tree.at(u"app"_s);
+    const QStringList folders {exe, parent};
+    QCOMPARE(find_application_icon(folders), QString());
+    const QString brand = tree.file(u"app/Vellion01.ico"_s);
+    QCOMPARE(find_application_icon(folders), brand);
+    tree.file(u"app/inco.ico"_s);
+    const QString in_exe = tree.file(u"app/bin/inco.ico"_s);
+    QCOMPARE(find_application_icon(folders), in_exe);
+    const QString png = tree.file(u"app/bin/Quorlin工具.png"_s);
+    QVERIFY(QFile::remove(in_exe));
+    QCOMPARE(find_application_icon(folders), png);
+}
+
+QTEST_MAIN(TestMainWindowFrame)
+#include "tst_main_window_frame.moc"
