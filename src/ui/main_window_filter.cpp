@@ -1,0 +1,157 @@
+// 选择(12), the selection filter, and 新位置(13), the new location.
+#include "ui/main_window.h"
+
+#include "core/selection_filter.h"
+#include "ui/dialogs.h"
+#include "ui/main_window_rules_widgets.h"
+#include "ui/resetable_group_box.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace quorlin {
+
+using namespace rules_ui;
+
+ResetableGroupBox* MainWindow::create_filter_group()
+{
+    filter_pattern = line_edit("filter_pattern", 0, u"*"_s);
+    filter_pattern->setMinimumWidth(60);
+    filter_folders = check_box("filter_folders", FOLDER_TEXT);
+    filter_folders->setChecked(true);
+    filter_hidden = check_box("filter_hidden", u"隐藏"_s);
+    filter_min_name_len = spin_box("filter_min_name_len", 0, 999, 0, 55);
+    filter_max_name_len = spin_box("filter_max_name_len", 0, 999, 0, 55);
+    filter_case_sensitive = check_box("filter_case_sensitive", CASE_SENSITIVE_TEXT);
+    filter_files = check_box("filter_files", u"文件"_s);
+    filter_files->setChecked(true);
+    filter_subfolders = check_box("filter_subfolders", u"子文件夹"_s);
+    filter_min_path_len = spin_box("filter_min_path_len", 0, 999, 0, 55);
+    filter_max_path_len = spin_box("filter_max_path_len", 0, 999, 0, 55);
+
+    auto* first = new QHBoxLayout;
+    first->setSpacing(4);
+    first->addWidget(label(u"过滤:"_s));
+    first->addWidget(filter_pattern, 1);
+    first->addStretch(1);
+    first->addWidget(filter_folders);
+    first->addStretch(1);
+    first->addWidget(filter_hidden);
+    first->addStretch(1);
+    first->addWidget(label(u"最小名称长"_s));
+    first->addWidget(filter_min_name_len);
+    first->addStretch(1);
+    first->addWidget(label(MAX_TEXT));
+    first->addWidget(filter_max_name_len);
+
+    auto* second = new QHBoxLayout;
+    second->setSpacing(4);
+    second->addWidget(filter_case_sensitive);
+    second->addStretch(1);
+    second->addWidget(filter_files);
+    second->addStretch(1);
+    second->addWidget(filter_subfolders);
+    second->addStretch(1);
+    second->addWidget(label(u"最小路径长"_s));
+    second->addWidget(filter_min_path_len);
+    second->addStretch(1);
+    second->addWidget(label(MAX_TEXT));
+    second->addWidget(filter_max_path_len);
+
+    auto* layout = new QVBoxLayout;
+    layout->setSpacing(2);
+    layout->addLayout(first);
+    layout->addLayout(second);
+    filter_check = module_box(u"选择(12)"_s, "filter_check", layout, false, [this] { reset_filter_group(); });
+    return filter_check;
+}
+
+ResetableGroupBox* MainWindow::create_new_location_group()
+{
+    new_location_path = line_edit("new_location_path", 0, u"E:\\测试2"_s);
+    new_location_copy = check_box("new_location_copy", u"复制不移动"_s);
+    auto* browse = new QPushButton(u"..."_s);
+    browse->setObjectName(u"browse_new_location"_s);
+    browse->setFixedWidth(25);
+    connect(browse, &QPushButton::clicked, this, &MainWindow::browse_new_location);
+
+    auto* layout = new QGridLayout;
+    layout->setSpacing(2);
+    layout->addWidget(label(u"路径:"_s), 0, 0);
+    layout->addWidget(new_location_path, 0, 1);
+    layout->addWidget(browse, 0, 2);
+    layout->addWidget(new_location_copy, 1, 0, 1, 3);
+    new_location_check = module_box(
+        u"新位置(13)"_s, "new_location_check", layout, false, [this] { reset_new_location_group(); });
+    return new_location_check;
+}
+
+void MainWindow::apply_filter()
+{
+    FilterSettings settings;
+    settings.pattern = filter_pattern->text();
+    settings.case_sensitive = filter_case_sensitive->isChecked();
+    settings.show_folders = filter_folders->isChecked();
+    settings.show_files = filter_files->isChecked();
+    settings.min_name_len = filter_min_name_len->value();
+    settings.max_name_len = filter_max_name_len->value();
+    settings.min_path_len = filter_min_path_len->value();
+    settings.max_path_len = filter_max_path_len->value();
+    const SelectionFilter filter(settings);
+
+    const int rows = file_table->rowCount();
+    int shown = 0;
+    for (int row = 0; row < rows; ++row) {
+        if (const QTableWidgetItem* cell = file_table->item(row, 0)) {
+            const QString path = cell->data(Qt::UserRole).toString();
+            // Hiding a row that is already hidden still costs the header work.
+            const bool hide = !path.isEmpty() && !filter.accepts(path, path_kind(path));
+            if (!path.isEmpty() && hide != file_table->isRowHidden(row))
+                file_table->setRowHidden(row, hide);
+        }
+        if (!file_table->isRowHidden(row))
+            ++shown;
+    }
+    show_status(u"过滤后显示 %1 个文件"_s.arg(shown));
+}
+
+void MainWindow::browse_new_location()
+{
+    const QString folder = dialogs.existing_directory(this, u"选择目标文件夹"_s, QString());
+    if (!folder.isEmpty())
+        new_location_path->setText(folder);
+}
+
+void MainWindow::reset_filter_group()
+{
+    save_current_input_state();
+    filter_pattern->clear();
+    filter_case_sensitive->setChecked(false);
+    filter_folders->setChecked(true);
+    filter_files->setChecked(true);
+    filter_hidden->setChecked(false);
+    filter_subfolders->setChecked(false);
+    for (QSpinBox* bound :
+        {filter_min_name_len, filter_max_name_len, filter_min_path_len, filter_max_path_len})
+        bound->setValue(0);
+    apply_filter();
+    show_status(u"选择过滤模块已重置"_s);
+}
+
+void MainWindow::reset_new_location_group()
+{
+    save_current_input_state();
+    new_location_path->clear();
+    new_location_copy->setChecked(false);
+    show_status(u"新位置模块已重置"_s);
+}
+
+} // namespace quorlin
