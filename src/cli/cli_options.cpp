@@ -29,8 +29,25 @@ std::optional<QString> decode_utf8(QByteArrayView bytes)
     return text;
 }
 
+// The line number of the first line that is not UTF-8, for the message.
+qsizetype first_bad_line(const QByteArray& content)
+{
+    qsizetype line_number = 1;
+    for (qsizetype start = 0; start < content.size(); ++line_number) {
+        qsizetype end = content.indexOf('\n', start);
+        if (end < 0)
+            end = content.size();
+        if (!decode_utf8(QByteArrayView(content).sliced(start, end - start)))
+            return line_number;
+        start = end + 1;
+    }
+    return line_number;
+}
+
 // One path per LF-ended line; a CR before the LF and empty lines are dropped.
-std::optional<QStringList> read_paths_file(const QString& file_name, QString* error)
+// The paths point into `storage` instead of holding copies: a hundred
+// thousand small allocations would cost more than the renaming.
+std::optional<QStringList> read_paths_file(const QString& file_name, QString* storage, QString* error)
 {
     QFile file(file_name);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -42,25 +59,27 @@ std::optional<QStringList> read_paths_file(const QString& file_name, QString* er
         *error = u"cannot read the paths file %1: %2"_s.arg(file_name, file.errorString());
         return std::nullopt;
     }
+    auto text = decode_utf8(content);
+    if (!text) {
+        *error = u"line %1 of the paths file %2 is not valid UTF-8"_s.arg(first_bad_line(content))
+                     .arg(file_name);
+        return std::nullopt;
+    }
+    *storage = std::move(*text);
+    const QChar* data = storage->constData();
+    const qsizetype size = storage->size();
     QStringList paths;
-    qsizetype line_number = 0;
-    for (qsizetype start = 0; start < content.size();) {
-        qsizetype end = content.indexOf('\n', start);
+    paths.reserve(content.count('\n') + 1);
+    for (qsizetype start = 0; start < size;) {
+        qsizetype end = storage->indexOf(u'\n', start);
         if (end < 0)
-            end = content.size();
-        ++line_number;
-        QByteArrayView line(content.constData() + start, end - start);
-        if (line.endsWith('\r'))
-            line.chop(1);
+            end = size;
+        qsizetype length = end - start;
+        if (length > 0 && data[end - 1] == u'\r')
+            --length;
+        if (length > 0)
+            paths.append(QString::fromRawData(data + start, length));
         start = end + 1;
-        if (line.isEmpty())
-            continue;
-        auto path = decode_utf8(line);
-        if (!path) {
-            *error = u"line %1 of the paths file %2 is not valid UTF-8"_s.arg(line_number).arg(file_name);
-            return std::nullopt;
-        }
-        paths.append(std::move(*path));
     }
     return paths;
 }
@@ -188,7 +207,7 @@ std::optional<CommandLine> parse_command_line(
             return std::nullopt;
     }
     if (paths_file) {
-        auto read = read_paths_file(*paths_file, error);
+        auto read = read_paths_file(*paths_file, &line.paths_storage, error);
         if (!read)
             return std::nullopt;
         paths = std::move(*read);
@@ -206,7 +225,7 @@ int usage_error(const QString& message)
 
 QString engine_path(const QString& path)
 {
-    if (!QDir::isRelativePath(path))
+    if (path.startsWith(u'/') || !QDir::isRelativePath(path))
         return path;
     return QDir::cleanPath(QDir::currentPath() + u'/' + path);
 }

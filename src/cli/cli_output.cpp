@@ -21,6 +21,17 @@ Output& Output::operator<<(QByteArrayView bytes)
     return *this;
 }
 
+Output& Output::text(QStringView text)
+{
+    // Encoded straight into the buffer, without a temporary per line.
+    const qsizetype used = buffer_.size();
+    buffer_.resize(used + encoder_.requiredSpace(text.size()));
+    char* end = encoder_.appendToBuffer(buffer_.data() + used, text);
+    buffer_.truncate(end - buffer_.constData());
+    flush_if_full();
+    return *this;
+}
+
 Output& Output::json_string(QStringView text)
 {
     append_json_string(buffer_, text);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QStringEncoder>
 #include <QStringView>
 
 #include <cstdio>
@@ -14,6 +15,8 @@ class Output {
 public:
     explicit Output(std::FILE* stream);
     Output& operator<<(QByteArrayView bytes);
+    // `text` in UTF-8.
+    Output& text(QStringView text);
     // A JSON string of `text`.
     Output& json_string(QStringView text);
     // Writes the rest; false when any write failed.
@@ -23,6 +26,7 @@ private:
     void flush_if_full();
     std::FILE* stream_;
     QByteArray buffer_;
+    QStringEncoder encoder_ {QStringEncoder::Utf8};
     bool failed_ = false;
 };
 

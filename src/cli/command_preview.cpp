@@ -34,7 +34,8 @@ int run_preview(const QStringList& args)
             out.json_string(path) << ", \"new_name\": ";
             out.json_string(new_name) << "}";
         } else {
-            out << path.toUtf8() << "\t" << new_name.toUtf8() << "\n";
+            out.text(path) << "\t";
+            out.text(new_name) << "\n";
         }
     }
     if (line->json)

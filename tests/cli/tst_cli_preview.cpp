@@ -132,7 +132,6 @@ void TestCliPreview::bad_arguments_data()
         << QStringList {u"preview"_s, u"--paths-from"_s, extra_member, u"/a"_s} << u"--paths-from"_s;
     QTest::newRow("rules takes no json") << QStringList {u"rules"_s, u"--json"_s} << u"--json"_s;
     QTest::newRow("rules takes no paths") << QStringList {u"rules"_s, u"/a"_s} << u"/a"_s;
-    QTest::newRow("rename not built yet") << QStringList {u"rename"_s, u"/a"_s} << u"rename"_s;
 }
 
 void TestCliPreview::bad_arguments()
