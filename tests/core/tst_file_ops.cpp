@@ -240,6 +240,32 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(target));
     }
 
+    // Part of the folder cannot be deleted after the copy: the complete copy
+    // stays, so every file exists at least once.
+    void folder_move_keeps_copy_when_source_stays_in_part()
+    {
+        ScratchVolume other;
+        if (!other.mounted())
+            QSKIP(qPrintable(u"cannot mount a tmpfs: "_s + other.error));
+        TempTree tree;
+        const auto open_to_all
+            = [](const QString& path) { ::chmod(QFile::encodeName(path).constData(), 0777); };
+        open_to_all(tree.path());
+        tree.file(u"src/free.txt"_s, "free");
+        tree.file(u"src/locked/held.txt"_s, "held");
+        open_to_all(tree.at(u"src"_s));
+        const QString source = tree.at(u"src"_s);
+        const QString target = other.path() + u"/src"_s;
+        const int code = run_as_nobody([&] {
+            SystemFileOps ops;
+            return ops.move_no_replace(source, target).error;
+        });
+        QCOMPARE(code, EACCES);
+        QCOMPARE(tree_listing(target),
+            (QStringList {u"free.txt=free"_s, u"locked/"_s, u"locked/held.txt=held"_s}));
+        QVERIFY(tree_listing(source).contains(u"locked/held.txt=held"_s));
+    }
+
     void case_only_rename_goes_back_when_second_step_fails()
     {
         TempTree tree;
