@@ -49,7 +49,10 @@ HttpOptions http_options_from_settings(std::chrono::milliseconds timeout)
 HttpReply send_http(const HttpCall& call, const HttpOptions& options)
 {
     HttpReply result;
-    if (!call.url.isValid()) {
+    // Addresses come from services: never let one read a local file.
+    const QString scheme = call.url.scheme();
+    if (!call.url.isValid()
+        || (scheme != QLatin1StringView("http") && scheme != QLatin1StringView("https"))) {
         result.error = QStringLiteral("无效的地址: ") + call.url.toString();
         return result;
     }
@@ -57,7 +60,7 @@ HttpReply send_http(const HttpCall& call, const HttpOptions& options)
     QNetworkRequest request(call.url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(static_cast<int>(options.timeout.count()));
-    if (call.url.scheme() == QLatin1StringView("https"))
+    if (scheme == QLatin1StringView("https"))
         request.setSslConfiguration(tls_configuration(options));
     for (const auto& [name, value] : call.headers)
         request.setRawHeader(name, value);

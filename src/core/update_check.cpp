@@ -2,10 +2,13 @@
 
 #include "core/version.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QProcess>
 #include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
@@ -78,6 +81,35 @@ QStringList updater_arguments(
 {
     return {u"--url"_s, offer.download_url, u"--hash"_s, offer.package_hash, u"--dir"_s, install_dir,
         u"--exe"_s, exe_name, u"--pid"_s, QString::number(pid)};
+}
+
+QString updater_program(const QString& install_dir)
+{
+#ifdef Q_OS_WIN
+    const QString name = u"updater.exe"_s;
+#else
+    const QString name = u"updater"_s;
+#endif
+    return QDir(install_dir).filePath(name);
+}
+
+bool start_updater(
+    const UpdateOffer& offer, const QString& install_dir, const QString& exe_name, qint64 pid, QString* error)
+{
+    const QString program = updater_program(install_dir);
+    if (!QFileInfo(program).isExecutable()) {
+        *error = u"找不到更新程序: "_s + QDir::toNativeSeparators(program);
+        return false;
+    }
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(updater_arguments(offer, install_dir, exe_name, pid));
+    process.setWorkingDirectory(install_dir);
+    if (!process.startDetached()) {
+        *error = process.errorString();
+        return false;
+    }
+    return true;
 }
 
 } // namespace quorlin

@@ -48,4 +48,12 @@ UpdateCheckResult check_for_update(const QString& check_address, const HttpOptio
 QStringList updater_arguments(
     const UpdateOffer& offer, const QString& install_dir, const QString& exe_name, qint64 pid);
 
+// The updater program in the installation folder.
+QString updater_program(const QString& install_dir);
+
+// Starts the updater from the installation folder without waiting for it.
+// False, with the reason in `error`, when it cannot be started.
+bool start_updater(const UpdateOffer& offer, const QString& install_dir, const QString& exe_name, qint64 pid,
+    QString* error);
+
 } // namespace quorlin

@@ -147,6 +147,22 @@ private Q_SLOTS:
         QCOMPARE(reply.body.size(), 300000);
     }
 
+    void only_web_addresses_are_fetched_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("local file") << u"file:///etc/hostname"_s;
+        QTest::newRow("data") << u"data:text/plain,hi"_s;
+        QTest::newRow("no scheme") << u"example"_s;
+    }
+    void only_web_addresses_are_fetched()
+    {
+        QFETCH(QString, address);
+        const HttpReply reply = send_http({"GET", QUrl(address), {}, {}}, {});
+        QVERIFY(!reply.answered);
+        QVERIFY(reply.body.isEmpty());
+        QVERIFY(reply.error.startsWith(u"无效的地址: "_s));
+    }
+
     void silence_longer_than_the_time_out_fails()
     {
         HttpResponse late = HttpResponse::text("late", "text/plain");

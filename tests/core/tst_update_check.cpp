@@ -2,6 +2,9 @@
 
 #include "support/fake_http_server.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -96,6 +99,38 @@ private Q_SLOTS:
         QCOMPARE(updater_arguments(offer, u"/opt/quorlin"_s, u"quorlin"_s, 4242),
             (QStringList {u"--url"_s, u"http://u.test/p 1.zip"_s, u"--hash"_s, u"ab12"_s, u"--dir"_s,
                 u"/opt/quorlin"_s, u"--exe"_s, u"quorlin"_s, u"--pid"_s, u"4242"_s}));
+    }
+
+    void updater_is_started_from_the_installation_folder()
+    {
+        QTemporaryDir install;
+        const QString received = install.filePath(u"received.txt"_s);
+        // Stands in for the updater: records its folder and its arguments, one a line.
+        QFile script(updater_program(install.path()));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\npwd > received.tmp; printf '%s\\n' \"$#\" \"$@\" >> received.tmp; mv "
+                     "received.tmp received.txt\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QString error;
+        const UpdateOffer offer {u"1.2.0"_s, {}, u"http://u.test/a b.zip"_s, u"ab12"_s};
+        QVERIFY2(start_updater(offer, install.path(), u"quorlin"_s, 77, &error), qPrintable(error));
+        QTRY_VERIFY(QFile::exists(received));
+        QFile file(received);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()).split(u'\n'),
+            (QStringList {QDir(install.path()).canonicalPath(), u"10"_s, u"--url"_s,
+                u"http://u.test/a b.zip"_s, u"--hash"_s, u"ab12"_s, u"--dir"_s, install.path(), u"--exe"_s,
+                u"quorlin"_s, u"--pid"_s, u"77"_s, QString()}));
+    }
+
+    void missing_updater_is_reported()
+    {
+        QTemporaryDir install;
+        QString error;
+        QVERIFY(!start_updater(UpdateOffer {}, install.path(), u"quorlin"_s, 1, &error));
+        QCOMPARE(error, u"找不到更新程序: "_s + install.path() + u"/updater"_s);
     }
 };
 
