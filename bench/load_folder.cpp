@@ -1,0 +1,110 @@
+// Loading a flat folder into the window (offscreen, plain mode, shown)
+// against the floor: readdir plus one stat per entry.
+//   bench_load_folder [COUNT...]   default 10000 100000
+#include "ui/dialogs.h"
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int ROUNDS = 5;
+
+void make_files(const QString& folder, int count)
+{
+    const QByteArray base = QFile::encodeName(folder);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray path = base + "/file_" + QByteArray::number(i) + ".txt";
+        const int fd = ::open(path.constData(), O_CREAT | O_WRONLY, 0644);
+        if (fd >= 0) {
+            (void)!::write(fd, "x", 1);
+            ::close(fd);
+        }
+    }
+}
+
+// What no lister can beat: read the folder once, stat every entry.
+double floor_ms(const QString& folder, long& entries)
+{
+    QElapsedTimer timer;
+    timer.start();
+    DIR* dir = opendir(QFile::encodeName(folder).constData());
+    entries = 0;
+    while (const dirent* e = readdir(dir)) {
+        struct stat st;
+        if (fstatat(dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+            ++entries;
+    }
+    closedir(dir);
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double window_ms(quorlin::MainWindow& window, const QString& folder)
+{
+    window.clear_file_list();
+    QCoreApplication::processEvents();
+    QElapsedTimer timer;
+    timer.start();
+    window.load_folder(folder, false);
+    QCoreApplication::processEvents();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+long peak_rss_kb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QList<int> counts;
+    for (int i = 1; i < argc; ++i)
+        counts << QByteArray(argv[i]).toInt();
+    if (counts.isEmpty())
+        counts = {10000, 100000};
+
+    quorlin::QtDialogs dialogs;
+    quorlin::MainWindow window(dialogs);
+    window.show();
+    QCoreApplication::processEvents();
+
+    std::printf("%-8s %12s %12s %8s %8s\n", "entries", "floor ms", "window ms", "ratio", "rows");
+    for (int count : counts) {
+        QTemporaryDir dir;
+        make_files(dir.path(), count);
+        double best_floor = 1e18;
+        double best_window = 1e18;
+        long entries = 0;
+        for (int round = 0; round < ROUNDS; ++round) {
+            best_floor = std::min(best_floor, floor_ms(dir.path(), entries));
+            best_window = std::min(best_window, window_ms(window, dir.path()));
+        }
+        std::printf("%-8d %12.1f %12.1f %8.2f %8d\n", count, best_floor, best_window,
+            best_window / best_floor, window.file_table->rowCount());
+        std::fflush(stdout);
+    }
+    std::printf("peak memory (VmHWM) with the last table loaded: %.1f MB\n", double(peak_rss_kb()) / 1024.0);
+    return 0;
+}
