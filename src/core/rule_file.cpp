@@ -10,6 +10,9 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <cmath>
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace quorlin {
@@ -30,9 +33,10 @@ std::optional<qint64> whole_number(const QJsonValue& value)
 {
     if (!value.isDouble())
         return std::nullopt;
+    // Range first: converting an out-of-range double to an integer is undefined.
     const double d = value.toDouble();
-    if (d != double(qint64(d)) || d < double(std::numeric_limits<int>::min())
-        || d > double(std::numeric_limits<int>::max()))
+    if (!(d >= double(std::numeric_limits<int>::min()) && d <= double(std::numeric_limits<int>::max()))
+        || std::trunc(d) != d)
         return std::nullopt;
     return qint64(d);
 }

@@ -14,6 +14,8 @@ private Q_SLOTS:
     void initTestCase();
     void placement_and_formats_data();
     void placement_and_formats();
+    void named_formats_data();
+    void named_formats();
     void time_sources_data();
     void time_sources();
     void vanished_entry_keeps_name_data();
@@ -144,6 +146,52 @@ void TestDateSteps::placement_and_formats()
     engine.rules.auto_date_center = center;
     engine.rules.auto_date_distance = distance;
     QCOMPARE(from_text(engine._apply_auto_date(to_text(name), file_)), expected);
+}
+
+// Every key of the table, English and Chinese, with the separator "-".
+void TestDateSteps::named_formats_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+    const struct {
+        const char* english;
+        const char* chinese;
+        const char* expected;
+    } rows[] = {
+        {"DMY", "日月年", "08-12-2024"},
+        {"MDY", "月日年", "12-08-2024"},
+        {"YMD", "年月日", "2024-12-08"},
+        {"YDM", "年日月", "2024-08-12"},
+        {"DYM", "日年月", "08-2024-12"},
+        {"MYD", "月年日", "12-2024-08"},
+        {"DMYHMS", "日月年时分秒", "08-12-2024-09-05-03"},
+        {"MDYHMS", "月日年时分秒", "12-08-2024-09-05-03"},
+        {"YMDHMS", "年月日时分秒", "2024-12-08-09-05-03"},
+        {"Y", "年", "2024"},
+        {"M", "月", "12"},
+        {"D", "日", "08"},
+        {"YM", "年月", "2024-12"},
+        {"MD", "月日", "12-08"},
+        {"HMS", "时分秒", "09-05-03"},
+        {"HM", "时分", "09-05"},
+        {"H", "时", "09"},
+    };
+    for (const auto& row : rows) {
+        QTest::newRow(row.english) << QString::fromUtf8(row.english) << QString::fromUtf8(row.expected);
+        QTest::newRow(row.chinese) << QString::fromUtf8(row.chinese) << QString::fromUtf8(row.expected);
+    }
+}
+
+void TestDateSteps::named_formats()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+    RenameEngine engine;
+    engine.rules.auto_date_mode = 1;
+    engine.rules.auto_date_pos = 3;
+    engine.rules.auto_date_format = key;
+    engine.rules.auto_date_sep = QStringLiteral("-");
+    QCOMPARE(from_text(engine._apply_auto_date(to_text(QStringLiteral("x")), file_)), expected);
 }
 
 void TestDateSteps::time_sources_data()

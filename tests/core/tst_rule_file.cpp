@@ -255,6 +255,7 @@ void TestRuleFile::load_failures_data()
     QTest::newRow("number as text") << QByteArray("{\"numbering_start\": \"3\"}");
     QTest::newRow("number with fraction") << QByteArray("{\"numbering_start\": 1.5}");
     QTest::newRow("number above int") << QByteArray("{\"numbering_start\": 2147483648}");
+    QTest::newRow("number far out of range") << QByteArray("{\"remove_first_n\": -1e300}");
     QTest::newRow("text as number") << QByteArray("{\"add_prefix\": 5}");
     QTest::newRow("text as null") << QByteArray("{\"add_prefix\": null}");
 }
