@@ -1,0 +1,296 @@
+#include "support/temp_tree.h"
+#include "support/ui/window_harness.h"
+#include "ui/main_window_rules_widgets.h"
+#include "ui/resetable_group_box.h"
+
+#include <QTableWidget>
+#include <QTest>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+using namespace quorlin;
+using namespace quorlin::test;
+
+namespace {
+
+// Types text key by key, as a user does; characters beyond ASCII arrive as
+// key events that carry their text.
+void type_into(QWidget* widget, const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = text.at(i).isHighSurrogate() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text.mid(i, n), Qt::NoModifier);
+        i += n - 1;
+    }
+}
+
+void type_number(QSpinBox* spin, int value)
+{
+    spin->selectAll();
+    QTest::keyClicks(spin, QString::number(value));
+}
+
+void choose(QComboBox* combo, int index)
+{
+    combo->setCurrentIndex(index);
+}
+
+QString new_name_of(WindowHarness& h, const QString& path)
+{
+    return h.cell(int(h.row_paths().indexOf(path)), 1);
+}
+
+const QDateTime MODIFIED(QDate(2024, 3, 5), QTime(14, 7, 30));
+
+struct ModuleCase {
+    const char* tag;
+    ResetableGroupBox* MainWindow::*box;
+    std::function<void(MainWindow&)> fill;
+    QString expected; // for "相册/Alpha beta.txt"
+};
+
+// Each module filled through its widgets; the file sits alone in a folder
+// called 相册, so it is row 0.
+const ModuleCase MODULE_CASES[] = {
+    {"regex", &MainWindow::regex_check,
+        [](MainWindow& w) {
+            type_into(w.regex_pattern, u"a\\b"_s);
+            type_into(w.regex_replace, u"@"_s);
+        },
+        u"Alph@ bet@.txt"_s},
+    {"replace", &MainWindow::replace_check, [](MainWindow& w) { type_into(w.replace_find, u"BETA"_s); },
+        u"Alpha .txt"_s},
+    {"remove", &MainWindow::remove_check, [](MainWindow& w) { type_number(w.remove_first_n, 2); },
+        u"pha beta.txt"_s},
+    {"add", &MainWindow::add_check, [](MainWindow& w) { type_into(w.add_suffix, u"_😀"_s); },
+        u"Alpha beta_😀.txt"_s},
+    {"auto date", &MainWindow::auto_date_check,
+        [](MainWindow& w) {
+            choose(w.auto_date_type, 1);
+            choose(w.auto_date_mode, 1);
+        },
+        u"20240305_Alpha beta.txt"_s},
+    {"numbering", &MainWindow::numbering_check,
+        [](MainWindow& w) {
+            choose(w.numbering_mode, 1);
+            type_into(w.numbering_separator, u"-"_s);
+        },
+        u"1-Alpha beta.txt"_s},
+    {"file name", &MainWindow::name_check,
+        [](MainWindow& w) {
+            choose(w.name_mode, 2);
+            type_into(w.name_fixed, u"图"_s);
+        },
+        u"图.txt"_s},
+    {"case", &MainWindow::case_check, [](MainWindow& w) { choose(w.case_mode, 2); }, u"Alpha Beta.txt"_s},
+    {"move/copy", &MainWindow::move_check,
+        [](MainWindow& w) {
+            choose(w.move_copy_mode, 1);
+            choose(w.move_target, 2);
+            type_number(w.move_count, 3);
+        },
+        u"Alpha betaAlp.txt"_s},
+    {"folder name", &MainWindow::folder_name_check, [](MainWindow& w) { choose(w.folder_name_mode, 2); },
+        u"Alpha beta_相册.txt"_s},
+    {"extension", &MainWindow::ext_check, [](MainWindow& w) { choose(w.ext_mode, 2); }, u"Alpha beta.TXT"_s},
+};
+
+// A ticked module whose inputs hold nothing it could apply.
+const ModuleCase EMPTY_CASES[] = {
+    {"regex without pattern", &MainWindow::regex_check,
+        [](MainWindow& w) { type_into(w.regex_replace, u"x"_s); }, {}},
+    {"replace without find text", &MainWindow::replace_check,
+        [](MainWindow& w) { type_into(w.replace_with, u"x"_s); }, {}},
+    {"remove with nothing set", &MainWindow::remove_check,
+        [](MainWindow& w) { type_into(w.remove_crop_text, u"a"_s); }, {}},
+    {"add with position only", &MainWindow::add_check,
+        [](MainWindow& w) { type_number(w.add_insert_pos, 2); }, {}},
+    {"auto date without a place", &MainWindow::auto_date_check,
+        [](MainWindow& w) { choose(w.auto_date_mode, 3); }, {}},
+    {"numbering mode none", &MainWindow::numbering_check,
+        [](MainWindow& w) { type_number(w.numbering_start, 5); }, {}},
+    {"file name kept", &MainWindow::name_check, [](MainWindow&) {}, {}},
+    {"move without target", &MainWindow::move_check, [](MainWindow& w) { choose(w.move_copy_mode, 1); }, {}},
+    {"folder name without place", &MainWindow::folder_name_check,
+        [](MainWindow& w) { type_number(w.folder_name_levels, 2); }, {}},
+    {"extension kept", &MainWindow::ext_check, [](MainWindow&) {}, {}},
+};
+
+} // namespace
+
+class TestRulesPreview : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { use_temporary_home(); }
+    void module_applies_only_while_ticked_data();
+    void module_applies_only_while_ticked();
+    void ticked_module_without_content_is_off_data();
+    void ticked_module_without_content_is_off();
+    void marking_of_the_three_cases();
+    void numbering_preview_of_a_selection_with_gaps();
+    void typed_date_format_counts_on_enter();
+    void broken_pattern_typed_keeps_names();
+};
+
+void TestRulesPreview::module_applies_only_while_ticked_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(MODULE_CASES)); ++i)
+        QTest::newRow(MODULE_CASES[i].tag) << i;
+}
+
+void TestRulesPreview::module_applies_only_while_ticked()
+{
+    QFETCH(int, index);
+    const ModuleCase& c = MODULE_CASES[index];
+    TempTree tree;
+    const QString path = tree.file(u"相册/Alpha beta.txt"_s);
+    QVERIFY(TempTree::set_times(path, MODIFIED, MODIFIED));
+    WindowHarness h;
+    h.w().load_folder(tree.at(u"相册"_s));
+
+    c.fill(h.w());
+    QCOMPARE(new_name_of(h, path), u"Alpha beta.txt"_s);
+    (h.w().*c.box)->setChecked(true);
+    QCOMPARE(new_name_of(h, path), c.expected);
+    (h.w().*c.box)->setChecked(false);
+    QCOMPARE(new_name_of(h, path), u"Alpha beta.txt"_s);
+}
+
+void TestRulesPreview::ticked_module_without_content_is_off_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(EMPTY_CASES)); ++i)
+        QTest::newRow(EMPTY_CASES[i].tag) << i;
+}
+
+void TestRulesPreview::ticked_module_without_content_is_off()
+{
+    QFETCH(int, index);
+    const ModuleCase& c = EMPTY_CASES[index];
+    TempTree tree;
+    const QString path = tree.file(u"相册/Alpha beta.txt"_s);
+    WindowHarness h;
+    h.w().load_folder(tree.at(u"相册"_s));
+
+    (h.w().*c.box)->setChecked(true);
+    c.fill(h.w());
+    QCOMPARE(new_name_of(h, path), u"Alpha beta.txt"_s);
+    const RenameRules& rules = h.w().engine.rules;
+    const bool any_on = rules.regex_enabled || rules.replace_enabled || rules.remove_enabled
+        || rules.add_enabled || rules.auto_date_enabled || rules.numbering_enabled || rules.name_enabled
+        || rules.move_enabled || rules.folder_name_enabled || rules.ext_enabled;
+    QVERIFY(!any_on);
+}
+
+void TestRulesPreview::marking_of_the_three_cases()
+{
+    TempTree tree;
+    const QString alpha = tree.file(u"alpha.txt"_s);
+    const QString beta = tree.file(u"beta.txt"_s);
+    const QString alpha_folder = tree.folder(u"alpha_data"_s);
+    const QString data = tree.folder(u"data"_s);
+    WindowHarness h;
+    h.w().load_folder(tree.path());
+    h.w().replace_check->setChecked(true);
+    type_into(h.w().replace_find, u"alpha"_s);
+    type_into(h.w().replace_with, u"A"_s);
+
+    auto item
+        = [&](const QString& path) { return h.w().file_table->item(int(h.row_paths().indexOf(path)), 1); };
+    auto unmarked = [&](const QString& path) {
+        return item(path)->foreground().style() == Qt::NoBrush && !item(path)->font().bold();
+    };
+
+    // No selection: every row computed, changed ones blue and not bold.
+    QCOMPARE(item(alpha)->text(), u"A.txt"_s);
+    QCOMPARE(item(alpha)->foreground().color(), QColor(Qt::blue));
+    QVERIFY(!item(alpha)->font().bold());
+    QCOMPARE(item(alpha_folder)->text(), u"📁 A_data"_s);
+    QCOMPARE(item(alpha_folder)->foreground().color(), QColor(Qt::blue));
+    QCOMPARE(item(beta)->text(), u"beta.txt"_s);
+    QVERIFY(unmarked(beta));
+    // The folder sign is no change of name.
+    QCOMPARE(item(data)->text(), u"📁 data"_s);
+    QVERIFY(unmarked(data));
+
+    // Selected rows computed, changed ones dark blue and bold; the others
+    // show their own names.
+    h.click(int(h.row_paths().indexOf(alpha)));
+    h.click(int(h.row_paths().indexOf(beta)));
+    h.w().confirm_selection();
+    QCOMPARE(item(alpha)->text(), u"A.txt"_s);
+    QCOMPARE(item(alpha)->foreground().color(), QColor(Qt::darkBlue));
+    QVERIFY(item(alpha)->font().bold());
+    QCOMPARE(item(beta)->text(), u"beta.txt"_s);
+    QVERIFY(unmarked(beta));
+    QCOMPARE(item(alpha_folder)->text(), u"📁 alpha_data"_s);
+    QVERIFY(unmarked(alpha_folder));
+    // A fresh cell: no highlight of the selection in the new-name column.
+    QCOMPARE(item(alpha)->background().style(), Qt::NoBrush);
+}
+
+void TestRulesPreview::numbering_preview_of_a_selection_with_gaps()
+{
+    TempTree tree;
+    for (int i = 0; i < 6; ++i)
+        tree.file(u"f%1.txt"_s.arg(i));
+    WindowHarness h;
+    h.w().load_folder(tree.path());
+    h.w().numbering_check->setChecked(true);
+    choose(h.w().numbering_mode, 1);
+    h.click(3);
+    h.click(5);
+    h.w().confirm_selection();
+
+    const QString name3 = QFileInfo(h.row_paths().at(3)).fileName();
+    const QString name5 = QFileInfo(h.row_paths().at(5)).fileName();
+    const QString name4 = QFileInfo(h.row_paths().at(4)).fileName();
+    // Start plus row number times increment, as the preview passes rows.
+    QCOMPARE(h.cell(3, 1), u"4"_s + name3);
+    QCOMPARE(h.cell(5, 1), u"6"_s + name5);
+    QCOMPARE(h.cell(4, 1), name4);
+}
+
+void TestRulesPreview::typed_date_format_counts_on_enter()
+{
+    TempTree tree;
+    const QString path = tree.file(u"a.txt"_s);
+    QVERIFY(TempTree::set_times(path, MODIFIED, MODIFIED));
+    WindowHarness h;
+    h.w().load_folder(tree.path());
+    h.w().auto_date_check->setChecked(true);
+    choose(h.w().auto_date_mode, 1);
+    choose(h.w().auto_date_type, 1);
+    QCOMPARE(h.cell(0, 1), u"20240305_a.txt"_s);
+
+    QComboBox* format = h.w().auto_date_format;
+    format->lineEdit()->selectAll();
+    QTest::keyClicks(format, u"DMY"_s);
+    QCOMPARE(h.cell(0, 1), u"20240305_a.txt"_s);
+    QTest::keyClick(format, Qt::Key_Return);
+    QCOMPARE(h.cell(0, 1), u"05032024_a.txt"_s);
+    QCOMPARE(format->count(), 4);
+    QCOMPARE(format->itemText(3), u"DMY"_s);
+}
+
+void TestRulesPreview::broken_pattern_typed_keeps_names()
+{
+    TempTree tree;
+    const QString path = tree.file(u"a(b.txt"_s);
+    WindowHarness h;
+    h.w().load_folder(tree.path());
+    h.w().regex_check->setChecked(true);
+    h.w().add_check->setChecked(true);
+    type_into(h.w().add_prefix, u"x"_s);
+    type_into(h.w().regex_pattern, u"(b"_s);
+    // The pattern cannot be applied, the later steps still run.
+    QCOMPARE(new_name_of(h, path), u"xa(b.txt"_s);
+    type_into(h.w().regex_pattern, u")"_s);
+    QCOMPARE(new_name_of(h, path), u"xa(.txt"_s);
+}
+
+QTEST_MAIN(TestRulesPreview)
+#include "tst_rules_preview.moc"
