@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config_manager.h"
 #include "core/rename_engine.h"
 
 #include <QList>
@@ -42,6 +43,7 @@ public:
 
     Dialogs& dialogs;
     RenameEngine engine;
+    ConfigManager config_manager;
     // Full paths, one per table row, in row order; column 0 carries the same path under UserRole.
     QStringList file_list;
     // The folder-size measurement of the last load, if one is running.

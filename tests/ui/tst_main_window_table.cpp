@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QUrl>
@@ -84,8 +86,13 @@ void TestMainWindowTable::plain_load_fills_every_cell()
     QVERIFY(TempTree::set_times(tree.at(u"photos"_s), MODIFIED, MODIFIED));
 
     WindowHarness h;
+    QSignalSpy messages(h.w().statusBar(), &QStatusBar::messageChanged);
     h.w().load_folder(tree.path(), false);
     QCOMPARE(h.w().file_table->rowCount(), 5);
+    // The load reports its counts; the filter that runs after it has the last word.
+    QCOMPARE(messages.value(0).value(0).toString(),
+        u"已加载 3 个文件, 2 个文件夹 - 点击后点击'确认选择'进行多选"_s);
+    QVERIFY(h.status() != messages.value(0).value(0).toString());
     QCOMPARE(h.w().file_list, h.row_paths());
     QCOMPARE(h.w().path_label->text(), u"路径: "_s + tree.path());
     QVERIFY(h.wait_for_folder_sizes());
@@ -130,7 +137,10 @@ void TestMainWindowTable::nested_load_orders_rows_and_skips_links()
     QVERIFY(QFile::link(tree.path(), tree.at(u"photos/loop"_s)));
 
     WindowHarness h;
+    QSignalSpy messages(h.w().statusBar(), &QStatusBar::messageChanged);
     h.w().load_folder(tree.path() + u"/"_s, true);
+    QCOMPARE(messages.value(0).value(0).toString(),
+        u"已加载 3 个文件, 1 个文件夹（含子文件夹） - 点击后点击'确认选择'进行多选"_s);
     QCOMPARE(h.column(0), (QStringList {u"top.txt"_s, u"📁 photos"_s, u"x.png"_s, u"y.md"_s}));
     QCOMPARE(h.w().file_list,
         (QStringList {tree.path() + u"/top.txt"_s, tree.path() + u"/photos"_s,
@@ -323,7 +333,6 @@ void TestMainWindowTable::permission_refused()
     QCOMPARE(h.dialogs.last().kind, u"warning"_s);
     QCOMPARE(h.dialogs.last().title, u"权限错误"_s);
     QCOMPARE(h.dialogs.last().text, u"无法访问文件夹: "_s + locked);
-    QVERIFY(h.status().startsWith(u"已加载 0 个文件, 0 个文件夹"_s));
 
     h.dialogs.shown.clear();
     h.w().load_folder(locked, true);
