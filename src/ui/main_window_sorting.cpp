@@ -104,20 +104,19 @@ void MainWindow::refresh_file_table()
 
 void MainWindow::fill_table(const QStringList& paths)
 {
+    // A copy: the caller may pass file_list itself, which is emptied here.
     const QStringList order = paths;
-    {
-        file_table->setUpdatesEnabled(false);
-        file_table->setRowCount(0);
-        file_list.clear();
-        file_table->setRowCount(int(order.size()));
-        for (const QString& path : order) {
-            if (QFileInfo(path).isDir())
-                add_folder_to_table(path);
-            else
-                add_file_to_table(path);
-        }
-        file_table->setUpdatesEnabled(true);
+    file_table->setUpdatesEnabled(false);
+    file_table->setRowCount(0);
+    file_list.clear();
+    file_table->setRowCount(int(order.size()));
+    for (const QString& path : order) {
+        if (QFileInfo(path).isDir())
+            add_folder_to_table(path);
+        else
+            add_file_to_table(path);
     }
+    file_table->setUpdatesEnabled(true);
     multi_selected_rows.clear();
     temp_clicked_rows.clear();
     highlight_all_selections();
