@@ -45,9 +45,7 @@ qsizetype first_bad_line(const QByteArray& content)
 }
 
 // One path per LF-ended line; a CR before the LF and empty lines are dropped.
-// The paths point into `storage` instead of holding copies: a hundred
-// thousand small allocations would cost more than the renaming.
-std::optional<QStringList> read_paths_file(const QString& file_name, QString* storage, QString* error)
+std::optional<QStringList> read_paths_file(const QString& file_name, QString* error)
 {
     QFile file(file_name);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -59,26 +57,27 @@ std::optional<QStringList> read_paths_file(const QString& file_name, QString* st
         *error = u"cannot read the paths file %1: %2"_s.arg(file_name, file.errorString());
         return std::nullopt;
     }
-    auto text = decode_utf8(content);
+    // One decoding pass over the whole file, then cutting; far cheaper than
+    // a decoder per line for long lists.
+    const auto text = decode_utf8(content);
     if (!text) {
         *error = u"line %1 of the paths file %2 is not valid UTF-8"_s.arg(first_bad_line(content))
                      .arg(file_name);
         return std::nullopt;
     }
-    *storage = std::move(*text);
-    const QChar* data = storage->constData();
-    const qsizetype size = storage->size();
+    const QChar* data = text->constData();
+    const qsizetype size = text->size();
     QStringList paths;
     paths.reserve(content.count('\n') + 1);
     for (qsizetype start = 0; start < size;) {
-        qsizetype end = storage->indexOf(u'\n', start);
+        qsizetype end = text->indexOf(u'\n', start);
         if (end < 0)
             end = size;
         qsizetype length = end - start;
         if (length > 0 && data[end - 1] == u'\r')
             --length;
         if (length > 0)
-            paths.append(QString::fromRawData(data + start, length));
+            paths.append(QString(data + start, length));
         start = end + 1;
     }
     return paths;
@@ -207,7 +206,7 @@ std::optional<CommandLine> parse_command_line(
             return std::nullopt;
     }
     if (paths_file) {
-        auto read = read_paths_file(*paths_file, &line.paths_storage, error);
+        auto read = read_paths_file(*paths_file, error);
         if (!read)
             return std::nullopt;
         paths = std::move(*read);

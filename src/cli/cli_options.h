@@ -33,8 +33,6 @@ struct CommandLine {
     // The rule file (if any) with every --set applied, in order.
     RenameRules rules;
     bool json = false;
-    // The text of the paths file, which `paths` point into; keep it with them.
-    QString paths_storage;
     // From the arguments or the paths file, in order; the position is the index.
     QStringList paths;
     // Given extra options: their value, or an empty text for a switch.
