@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <cstdlib>
-
 namespace quorlin {
 
 namespace {
@@ -42,11 +40,8 @@ void append_library_directive(Text& out, char32_t directive, const std::tm& tm)
 
 std::optional<LocalTime> local_time(qint64 unix_seconds, int microseconds)
 {
-    static const bool zone_read = [] {
-        tzset();
-        return true;
-    }();
-    Q_UNUSED(zone_read);
+    // The zone is read once: the process's TZ does not change while it runs.
+    [[maybe_unused]] static const bool zone_read = (tzset(), true);
     const std::time_t t = static_cast<std::time_t>(unix_seconds);
     LocalTime result;
     if (localtime_r(&t, &result.tm) == nullptr)
