@@ -108,6 +108,7 @@ void TestCliPreview::bad_arguments_data()
 
     const QString extra_member = files_.file(u"extra.json"_s, "{\"regex_enabled\": false, \"note\": 1}");
     const QString missing = files_.at(u"missing.json"_s);
+    const QString not_utf8 = files_.file(u"latin1.txt"_s, "/ok\n/caf\xe9.txt\n");
 
     QTest::newRow("no command") << QStringList {} << u"no command"_s;
     QTest::newRow("unknown command") << QStringList {u"move"_s} << u"unknown command move"_s;
@@ -128,6 +129,8 @@ void TestCliPreview::bad_arguments_data()
     QTest::newRow("rule file that does not load")
         << QStringList {u"rules"_s, u"--rules"_s, extra_member} << u"note"_s;
     QTest::newRow("missing paths file") << QStringList {u"preview"_s, u"--paths-from"_s, missing} << missing;
+    QTest::newRow("paths file not UTF-8")
+        << QStringList {u"preview"_s, u"--paths-from"_s, not_utf8} << u"line 2"_s;
     QTest::newRow("paths and paths file")
         << QStringList {u"preview"_s, u"--paths-from"_s, extra_member, u"/a"_s} << u"--paths-from"_s;
     QTest::newRow("rules takes no json") << QStringList {u"rules"_s, u"--json"_s} << u"--json"_s;
