@@ -48,11 +48,7 @@ qsizetype first_bad_line(const QByteArray& content)
 std::optional<QStringList> read_paths_file(const QString& file_name, QString* error)
 {
     QFile file(file_name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = u"cannot read the paths file %1: %2"_s.arg(file_name, file.errorString());
-        return std::nullopt;
-    }
-    const QByteArray content = file.readAll();
+    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     if (file.error() != QFileDevice::NoError) {
         *error = u"cannot read the paths file %1: %2"_s.arg(file_name, file.errorString());
         return std::nullopt;

@@ -1,5 +1,7 @@
 #include "cli/cli_output.h"
 
+#include "cli/cli_options.h"
+
 #include "core/json_writer.h"
 
 namespace quorlin::cli {
@@ -59,6 +61,14 @@ bool Output::finish()
     if (std::fflush(stream_) != 0)
         failed_ = true;
     return !failed_;
+}
+
+int finish_output(Output& out)
+{
+    if (out.finish())
+        return EXIT_OK;
+    std::fputs("quorlin-cli: cannot write the output\n", stderr);
+    return EXIT_FAILED;
 }
 
 } // namespace quorlin::cli

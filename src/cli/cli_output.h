@@ -30,4 +30,8 @@ private:
     bool failed_ = false;
 };
 
+// Finishes a command's output: EXIT_OK, or EXIT_FAILED after saying on the
+// error output that the output could not be written.
+int finish_output(Output& out);
+
 } // namespace quorlin::cli

@@ -40,11 +40,7 @@ int run_preview(const QStringList& args)
     }
     if (line->json)
         out << (line->paths.isEmpty() ? "]\n" : "\n]\n");
-    if (!out.finish()) {
-        std::fputs("quorlin-cli: cannot write the output\n", stderr);
-        return EXIT_FAILED;
-    }
-    return EXIT_OK;
+    return finish_output(out);
 }
 
 } // namespace quorlin::cli

@@ -20,11 +20,7 @@ int run_rules(const QStringList& args)
     }
     Output out(stdout);
     out << rule_file_text(line->rules);
-    if (!out.finish()) {
-        std::fputs("quorlin-cli: cannot write the output\n", stderr);
-        return EXIT_FAILED;
-    }
-    return EXIT_OK;
+    return finish_output(out);
 }
 
 } // namespace quorlin::cli
