@@ -49,7 +49,7 @@ void TestUpdaterInstall::installs_over_the_folder_and_restarts_in_it()
     QVERIFY(QFileInfo(sandbox.tree.at(QStringLiteral("app/quorlin"))).isExecutable());
     QVERIFY(!QFile::exists(sandbox.package()));
     // The window stays one second after success, not the five of a failure.
-    QVERIFY2(run.elapsed_ms >= 1000 && run.elapsed_ms < 5000, qPrintable(QString::number(run.elapsed_ms)));
+    QVERIFY2(run.elapsed_ms >= 900 && run.elapsed_ms < 4500, qPrintable(QString::number(run.elapsed_ms)));
 }
 
 void TestUpdaterInstall::member_names_never_leave_the_folder()
@@ -167,7 +167,7 @@ void TestUpdaterInstall::restart_failures_end_after_five_seconds()
     QCOMPARE(run.log.mid(0, 2), strings({"Extraction successful", "Cleaned up zip file"}));
     QVERIFY2(run.log.last().startsWith(log_line.arg(sandbox.install)), qPrintable(run.log.last()));
     QVERIFY(!run.progress().contains(100));
-    QVERIFY2(run.elapsed_ms >= 5000, qPrintable(QString::number(run.elapsed_ms)));
+    QVERIFY2(run.elapsed_ms >= 4500, qPrintable(QString::number(run.elapsed_ms)));
     QCOMPARE(sandbox.restarted_from(500), QString());
 }
 

@@ -108,7 +108,8 @@ public:
     // Where the copy of the updater (and so its log) lives, relative to the tree.
     void set_updater_folder(const QString& relative)
     {
-        QFile::remove(updater);
+        if (!updater.isEmpty())
+            QFile::remove(updater);
         updater = tree.at(relative + QStringLiteral("/updater"));
         QFile::copy(built_program(QStringLiteral("updater")), updater);
     }
