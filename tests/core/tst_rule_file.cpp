@@ -129,6 +129,7 @@ class TestRuleFile : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void data_folder_is_created_with_parents();
+    void works_without_data_folder();
     void default_rules_file_layout();
     void strings_are_escaped_exactly();
     void every_field_round_trips();
@@ -156,6 +157,21 @@ void TestRuleFile::data_folder_is_created_with_parents()
     QVERIFY(QFileInfo(config.CONFIG_DIR).isDir());
     const ConfigManager again; // an existing folder is left alone
     QVERIFY(QFileInfo(again.CONFIG_DIR).isDir());
+}
+
+// A home that is a file: no data folder, but rule files still work.
+void TestRuleFile::works_without_data_folder()
+{
+    TempTree tree;
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", tree.file(u"not-a-folder"_s).toUtf8());
+    const ConfigManager config;
+    qputenv("HOME", home);
+    QVERIFY(!QFileInfo(config.CONFIG_DIR).exists());
+    RenameRules rules;
+    rules.add_prefix = u"x"_s;
+    QVERIFY(config.save_rules(rules, tree.at(u"r.json"_s)));
+    QCOMPARE(config.load_rules(tree.at(u"r.json"_s)), std::optional<RenameRules>(rules));
 }
 
 void TestRuleFile::default_rules_file_layout()
