@@ -8,6 +8,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -114,6 +115,7 @@ NestedListing list_folder_nested(const QString& folder)
     NestedListing out;
     // Folders still to walk, the next one last.
     std::vector<QString> pending;
+    std::set<std::pair<dev_t, ino_t>> visited;
     bool top = true;
     pending.push_back(folder);
     while (!pending.empty()) {
@@ -124,6 +126,10 @@ NestedListing list_folder_nested(const QString& folder)
             out.error = dir.error();
             return out;
         }
+        // A folder mounted inside itself would otherwise be walked for ever.
+        struct stat st;
+        if (dir.error() == 0 && fstat(dir.fd(), &st) == 0 && !visited.emplace(st.st_dev, st.st_ino).second)
+            continue;
         std::vector<QString> walk_into;
         while (const dirent* e = dir.next()) {
             QString name;

@@ -1,6 +1,8 @@
 #include "support/temp_tree.h"
 #include "support/ui/window_harness.h"
 #include "ui/folder_size_worker.h"
+#include "ui/module_help_popup.h"
+#include "ui/resetable_group_box.h"
 #include "ui/resource_files.h"
 
 #include <QAction>
@@ -11,6 +13,7 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -54,6 +57,7 @@ private Q_SLOTS:
     void folder_tree();
     void toggle_folder_tree();
     void close_stops_the_folder_sizes();
+    void minimising_hides_the_module_help();
     void icon_search();
 };
 
@@ -264,6 +268,19 @@ void TestMainWindowFrame::close_stops_the_folder_sizes()
     h.w().close();
     QVERIFY(!h.w().folder_size_worker);
     QVERIFY(!h.w().folder_size_thread);
+}
+
+void TestMainWindowFrame::minimising_hides_the_module_help()
+{
+    WindowHarness h;
+    h.w().regex_check->help_btn->click();
+    QVERIFY(ResetableGroupBox::help_popup() && ResetableGroupBox::help_popup()->isVisible());
+    h.w().showMinimized();
+    QVERIFY(!ResetableGroupBox::help_popup()->isVisible());
+    QVERIFY(ResetableGroupBox::current_help_module().isEmpty());
+    h.w().showNormal();
+    h.w().regex_check->help_btn->click();
+    QVERIFY(ResetableGroupBox::help_popup()->isVisible());
 }
 
 void TestMainWindowFrame::icon_search()

@@ -232,6 +232,12 @@ void TestMainWindowTable::drops()
     QCOMPARE(h.status(), u"已添加 2 个文件"_s);
     QCOMPARE(h.w().path_label->text(), u"路径: 未选择"_s);
 
+    QMimeData text;
+    text.setText(u"not a file"_s);
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&h.w(), &enter);
+    QVERIFY(!enter.isAccepted());
+
     // A folder replaces the rows and ends the drop.
     tree.file(u"other/only.txt"_s);
     drop(h.w(), {a, tree.at(u"other"_s), b});
@@ -265,6 +271,11 @@ void TestMainWindowTable::goto_path_and_refresh_directory()
     h.w().action("refresh_directory")->trigger();
     QCOMPARE(h.w().file_table->rowCount(), 2);
     QCOMPARE(h.status(), u"目录已刷新"_s);
+
+    // Hidden entries are listed whatever the item says; toggling it reloads.
+    tree.file(u".hidden"_s);
+    h.w().show_hidden_action->trigger();
+    QCOMPARE(h.w().file_table->rowCount(), 3);
 
     // A folder that vanished is reported, and the window carries on.
     QVERIFY(QDir(tree.path()).removeRecursively());

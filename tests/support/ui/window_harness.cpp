@@ -93,6 +93,9 @@ UnprivilegedRun run_unprivileged(const char* test_function)
     run.needed = true;
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    process.setProcessEnvironment(env);
     process.start(u"setpriv"_s,
         {u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s, QCoreApplication::applicationFilePath(),
             QString::fromLatin1(test_function)});
