@@ -3,6 +3,9 @@
 
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 using namespace quorlin;
 using namespace quorlin::test;
 
@@ -18,6 +21,7 @@ private Q_SLOTS:
     void named_formats();
     void time_sources_data();
     void time_sources();
+    void creation_time_is_birth_time();
     void vanished_entry_keeps_name_data();
     void vanished_entry_keeps_name();
 
@@ -213,6 +217,22 @@ void TestDateSteps::time_sources()
     engine.rules.auto_date_pos = 2;
     engine.rules.auto_date_custom = QStringLiteral("%Y-%m-%d %H:%M:%S");
     QCOMPARE(engine.preview_rename(file_), expected);
+}
+
+// The file was born now and modified in 2024: the creation source shows the
+// birth year where the file system records one, else the modification year.
+void TestDateSteps::creation_time_is_birth_time()
+{
+    struct statx status { };
+    QVERIFY(statx(AT_FDCWD, QFile::encodeName(file_).constData(), 0, STATX_BTIME, &status) == 0);
+    const bool has_birth_time = status.stx_mask & STATX_BTIME;
+    RenameEngine engine;
+    engine.rules.auto_date_mode = 0;
+    engine.rules.auto_date_pos = 3;
+    engine.rules.auto_date_custom = QStringLiteral("%Y");
+    const QString year
+        = has_birth_time ? QString::number(QDate::currentDate().year()) : QStringLiteral("2024");
+    QCOMPARE(from_text(engine._apply_auto_date(to_text(QStringLiteral("x")), file_)), year);
 }
 
 void TestDateSteps::vanished_entry_keeps_name_data()
