@@ -90,12 +90,7 @@ int run_rename(const QStringList& args)
     bool written = out.finish();
 
     if (undo_script) {
-#ifdef Q_OS_WIN
-        const QByteArray script = undo_batch_file({result.batch});
-#else
-        const QByteArray script = undo_shell_script({result.batch});
-#endif
-        undo_script->write(script);
+        undo_script->write(native_undo_script().write({result.batch}));
         if (!undo_script->commit()) {
             std::fprintf(stderr, "quorlin-cli: cannot write the undo script %s: %s\n",
                 qPrintable(undo_script->fileName()), qPrintable(undo_script->errorString()));

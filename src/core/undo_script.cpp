@@ -73,4 +73,14 @@ QByteArray undo_batch_file(const QList<RenameBatch>& history)
     return (lines.join(u"\r\n"_s) + u"\r\n"_s).toUtf8();
 }
 
+const UndoScriptFormat& native_undo_script()
+{
+#ifdef Q_OS_WIN
+    static const UndoScriptFormat format {u"undo_rename.bat"_s, u"批处理文件 (*.bat)"_s, undo_batch_file};
+#else
+    static const UndoScriptFormat format {u"undo_rename.sh"_s, u"Shell 脚本 (*.sh)"_s, undo_shell_script};
+#endif
+    return format;
+}
+
 } // namespace quorlin

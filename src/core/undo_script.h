@@ -19,4 +19,13 @@ QByteArray undo_shell_script(const QList<RenameBatch>& history);
 // within the folder it is in now.
 QByteArray undo_batch_file(const QList<RenameBatch>& history);
 
+// The undo script this system runs: its proposed file name, the save
+// dialog's filter and its writer.
+struct UndoScriptFormat {
+    QString file_name;
+    QString filter;
+    QByteArray (*write)(const QList<RenameBatch>& history);
+};
+const UndoScriptFormat& native_undo_script();
+
 } // namespace quorlin

@@ -1,0 +1,235 @@
+#include "core/tst_file_ops_fixtures.h"
+#include "support/temp_tree.h"
+#include "support/ui/window_harness.h"
+#include "ui/main_window_rules_widgets.h"
+#include "ui/resetable_group_box.h"
+
+#include <QAction>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace quorlin;
+using namespace quorlin::test;
+
+namespace {
+
+const QString RED = u"#ff0000"_s;
+const QString DARK_GREEN = u"#008000"_s;
+
+// The window on a folder of files named after their content, with rows
+// confirmed by clicking as the user does.
+struct RenameFixture {
+    TempTree tree;
+    WindowHarness h;
+
+    explicit RenameFixture(const QStringList& names)
+    {
+        for (const QString& name : names)
+            tree.file(name, name.toUtf8());
+        h.w().load_folder(tree.path(), false);
+        h.w().sort_files(u"name"_s); // rows in name order
+    }
+    int row_of(const QString& name) const { return int(h.window->file_list.indexOf(tree.at(name))); }
+    void select(const QStringList& names)
+    {
+        for (const QString& name : names)
+            h.click(row_of(name));
+        h.w().confirm_selection();
+    }
+    void replace(const QString& find, const QString& with)
+    {
+        h.w().replace_check->setChecked(true);
+        h.w().replace_find->setText(find);
+        h.w().replace_with->setText(with);
+    }
+    QString status_colour(int row) const
+    {
+        return h.window->file_table->item(row, 7)->foreground().color().name();
+    }
+};
+
+} // namespace
+
+class TestRenameWindow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        use_temporary_home();
+        QVERIFY(logs.isValid());
+        qputenv("QUORLIN_LOG_DIR", QFile::encodeName(logs.path()));
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<int>("files");
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<bool>("module");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no files") << 0 << QList<int>() << true << u"information"_s << u"提示"_s
+                                  << u"没有文件需要重命名"_s;
+        QTest::newRow("no selection") << 2 << QList<int>() << true << u"information"_s << u"提示"_s
+                                      << u"请先选择要重命名的文件\n\n提示：点击文件行选中，或使用全选按钮"_s;
+        QTest::newRow("rows beyond the list")
+            << 2 << QList<int> {5} << true << u"information"_s << u"提示"_s << u"没有有效的文件被选中"_s;
+        QTest::newRow("no module")
+            << 2 << QList<int> {0} << false << u"warning"_s << u"未勾选模块"_s
+            << u"您尚未勾选任何重命名模块！\n\n请先在下方规则面板中：\n1. "
+               u"配置需要的重命名规则\n2. 勾选对应模块的复选框\n\n只有勾选的模块才会在重命名时生效。"
+               u"\n\n提示：如果只想移动文件，请勾选'新位置(13)'并填写目标路径。"_s;
+    }
+    void refusals()
+    {
+        QFETCH(int, files);
+        QFETCH(QList<int>, rows);
+        QFETCH(bool, module);
+        QFETCH(QString, kind);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        RenameFixture f(QStringList {u"a.txt"_s, u"b.txt"_s}.mid(0, files));
+        if (module)
+            f.replace(u"a"_s, u"z"_s);
+        f.h.w().multi_selected_rows = QSet<int>(rows.begin(), rows.end());
+        // A ticked module without input does not count.
+        f.h.w().regex_check->setChecked(true);
+        f.h.w().action("execute_rename")->trigger();
+        QCOMPARE(f.h.dialogs.shown.size(), 1);
+        QCOMPARE(f.h.dialogs.last().kind, kind);
+        QCOMPARE(f.h.dialogs.last().title, title);
+        QCOMPARE(f.h.dialogs.last().text, text);
+        const QStringList all {u"a.txt=a.txt"_s, u"b.txt=b.txt"_s};
+        QCOMPARE(tree_listing(f.tree.path()), all.mid(0, files));
+    }
+
+    void confirmation_lists_modules_and_no_changes_nothing()
+    {
+        RenameFixture f({u"a.txt"_s, u"b.txt"_s});
+        f.replace(u"a"_s, u"z"_s);
+        f.h.w().case_check->setChecked(true);
+        f.h.w().new_location_path->setText(u"  "_s + f.tree.at(u"out"_s) + u" "_s);
+        f.select({u"a.txt"_s, u"b.txt"_s});
+        f.h.dialogs.question_answers.enqueue(false);
+        f.h.w().execute_rename();
+        QCOMPARE(f.h.dialogs.last().title, u"确认重命名"_s);
+        QCOMPARE(f.h.dialogs.last().text,
+            u"确定要重命名选中的 2 个文件吗？\n\n将应用以下模块: 替换, 大小写, 新位置"_s);
+        QCOMPARE(tree_listing(f.tree.path()), (QStringList {u"a.txt=a.txt"_s, u"b.txt=b.txt"_s}));
+        QCOMPARE(f.h.column(7), (QStringList {QString(), QString()}));
+        QVERIFY(f.h.w().replace_check->isChecked());
+    }
+
+    void batch_marks_rows_and_resets_modules()
+    {
+        RenameFixture f({u"keep.txt"_s, u"x1.txt"_s, u"x2.txt"_s, u"y2.txt"_s});
+        f.replace(u"x"_s, u"y"_s);
+        f.select({u"keep.txt"_s, u"x1.txt"_s, u"x2.txt"_s});
+        const QString keep_colour = f.status_colour(f.row_of(u"keep.txt"_s));
+        f.h.dialogs.question_answers.enqueue(true);
+        f.h.w().execute_rename();
+
+        QCOMPARE(f.h.column(7), (QStringList {u"- 无变化"_s, u"✓ 成功"_s, u"✗ 目标已存在"_s, QString()}));
+        QCOMPARE(f.status_colour(0), keep_colour);
+        QCOMPARE(f.status_colour(1), DARK_GREEN);
+        QCOMPARE(f.status_colour(2), RED);
+        QCOMPARE(f.h.column(0), (QStringList {u"keep.txt"_s, u"y1.txt"_s, u"x2.txt"_s, u"y2.txt"_s}));
+        const QStringList paths {
+            f.tree.at(u"keep.txt"_s), f.tree.at(u"y1.txt"_s), f.tree.at(u"x2.txt"_s), f.tree.at(u"y2.txt"_s)};
+        QCOMPARE(f.h.w().file_list, paths);
+        QCOMPARE(f.h.row_paths(), paths);
+        QCOMPARE(f.h.status(), u"重命名完成: 1 成功, 1 失败"_s);
+        QCOMPARE(tree_listing(f.tree.path()),
+            (QStringList {
+                u"keep.txt=keep.txt"_s, u"x2.txt=x2.txt"_s, u"y1.txt=x1.txt"_s, u"y2.txt=y2.txt"_s}));
+        // Modules reset, and the preview follows them.
+        QVERIFY(!f.h.w().replace_check->isChecked());
+        QCOMPARE(f.h.w().replace_find->text(), QString());
+        QCOMPARE(f.h.column(1), (QStringList {u"keep.txt"_s, u"y1.txt"_s, u"x2.txt"_s, u"y2.txt"_s}));
+        QCOMPARE(f.h.w().rename_history.size(), 1);
+    }
+
+    void numbering_counts_selection_positions()
+    {
+        RenameFixture f({u"f0.txt"_s, u"f1.txt"_s, u"f2.txt"_s, u"f3.txt"_s, u"f4.txt"_s, u"f5.txt"_s});
+        f.h.w().numbering_check->setChecked(true);
+        f.h.w().numbering_separator->setText(u"-"_s);
+        f.h.w().numbering_mode->setCurrentIndex(2);
+        f.select({u"f3.txt"_s, u"f5.txt"_s});
+        QCOMPARE(f.h.column(1).mid(3), (QStringList {u"f3-4.txt"_s, u"f4.txt"_s, u"f5-6.txt"_s}));
+        f.h.dialogs.question_answers.enqueue(true);
+        f.h.w().execute_rename();
+        QCOMPARE(f.h.column(0).mid(3), (QStringList {u"f3-1.txt"_s, u"f4.txt"_s, u"f5-2.txt"_s}));
+    }
+
+    void new_location_alone_moves_entries()
+    {
+        RenameFixture f({u"a.txt"_s, u"b.txt"_s});
+        f.h.w().new_location_path->setText(f.tree.at(u"out/new"_s));
+        f.select({u"b.txt"_s});
+        f.h.dialogs.question_answers.enqueue(true);
+        f.h.w().execute_rename();
+        QVERIFY(f.h.dialogs.last().text.endsWith(u"将应用以下模块: 新位置"_s));
+        QCOMPARE(f.h.w().file_list, (QStringList {f.tree.at(u"a.txt"_s), f.tree.at(u"out/new/b.txt"_s)}));
+        QCOMPARE(tree_listing(f.tree.path()),
+            (QStringList {u"a.txt=a.txt"_s, u"out/"_s, u"out/new/"_s, u"out/new/b.txt=b.txt"_s}));
+        QCOMPARE(f.h.w().new_location_path->text(), QString());
+    }
+
+    void undo_restores_batches_newest_first()
+    {
+        RenameFixture f({u"x1.txt"_s, u"x2.txt"_s});
+        f.h.w().undo_rename();
+        QCOMPARE(f.h.dialogs.last().text, u"没有可撤消的重命名操作"_s);
+        for (const auto& [find, with] : {std::pair(u"x"_s, u"y"_s), std::pair(u"y"_s, u"z"_s)}) {
+            f.replace(find, with);
+            f.h.w().select_all_files();
+            f.h.dialogs.question_answers.enqueue(true);
+            f.h.w().execute_rename();
+        }
+        QCOMPARE(f.tree.names(), (QStringList {u"z1.txt"_s, u"z2.txt"_s}));
+        f.h.w().action("undo_rename")->trigger();
+        QCOMPARE(f.h.dialogs.last().title, u"撤消完成"_s);
+        QCOMPARE(f.h.dialogs.last().text, u"已撤消 2 个文件的重命名"_s);
+        QCOMPARE(f.h.w().file_list, (QStringList {f.tree.at(u"y1.txt"_s), f.tree.at(u"y2.txt"_s)}));
+        f.h.w().undo_rename();
+        QCOMPARE(tree_listing(f.tree.path()), (QStringList {u"x1.txt=x1.txt"_s, u"x2.txt=x2.txt"_s}));
+        QVERIFY(f.h.w().rename_history.isEmpty());
+    }
+
+    void undo_script_is_saved()
+    {
+        RenameFixture f({u"x1.txt"_s});
+        f.h.w().create_undo_batch();
+        QCOMPARE(f.h.dialogs.last().text, u"没有重命名历史记录"_s);
+        f.replace(u"x"_s, u"y"_s);
+        f.h.w().select_all_files();
+        f.h.dialogs.question_answers.enqueue(true);
+        f.h.w().execute_rename();
+
+        const QString script = f.tree.at(u"undo_rename.sh"_s);
+        f.h.dialogs.path_answers.enqueue(script);
+        f.h.w().action("create_undo_batch")->trigger();
+        const auto& shown = f.h.dialogs.shown;
+        QCOMPARE(shown.at(shown.size() - 2).title, u"保存撤消批处理"_s);
+        QCOMPARE(shown.at(shown.size() - 2).dir, u"undo_rename.sh"_s);
+        QCOMPARE(shown.at(shown.size() - 2).text, u"Shell 脚本 (*.sh)"_s);
+        QCOMPARE(f.h.dialogs.last().title, u"成功"_s);
+        QCOMPARE(f.h.dialogs.last().text, u"撤消批处理已保存到:\n"_s + script);
+        QCOMPARE(run_program(u"sh"_s, {script}).exit_code, 0);
+        QVERIFY(QFile::exists(f.tree.at(u"x1.txt"_s)));
+
+        f.h.dialogs.path_answers.enqueue(f.tree.at(u"missing/undo.sh"_s));
+        f.h.w().create_undo_batch();
+        QCOMPARE(f.h.dialogs.last().title, u"错误"_s);
+        QVERIFY(f.h.dialogs.last().text.startsWith(u"保存失败: "_s));
+    }
+
+private:
+    QTemporaryDir logs;
+};
+
+QTEST_MAIN(TestRenameWindow)
+#include "tst_rename_window.moc"
