@@ -104,7 +104,7 @@ void poll_for_token(std::shared_ptr<AuthManager::State> state, std::shared_ptr<L
             const auto seconds
                 = std::chrono::duration_cast<std::chrono::seconds>(options.poll_timeout).count();
             std::lock_guard report(state->report_mutex);
-            if (!state->abandoned)
+            if (!state->abandoned && state->is_current(flow))
                 on_error(u"登录超时（"_s + QString::number(seconds) + u"秒），请重试"_s);
             break;
         }
@@ -155,6 +155,11 @@ AuthManager::AuthManager(Options options)
 }
 
 AuthManager::~AuthManager()
+{
+    shutdown();
+}
+
+void AuthManager::shutdown()
 {
     std::shared_ptr<LoginFlow> flow;
     {

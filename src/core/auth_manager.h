@@ -50,7 +50,7 @@ public:
     // Creates the storage folder, then loads the stored login and verifies
     // it with the service (synchronously).
     explicit AuthManager(Options options);
-    // A running poller is told to stop and will report nothing more.
+    // Calls shutdown().
     ~AuthManager();
     AuthManager(const AuthManager&) = delete;
     AuthManager& operator=(const AuthManager&) = delete;
@@ -73,6 +73,8 @@ public:
     void cancel_login();
     bool logout();
     bool refresh_user_info();
+    // Stops a running login for good: no callback is called after this returns.
+    void shutdown();
 
     QString token_file() const;
 

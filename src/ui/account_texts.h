@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+namespace quorlin {
+
+// The user's display name: the record's nickname, or `fallback` when it
+// has none.
+QString nickname_or(const std::optional<QJsonObject>& user_info, const QString& fallback);
+
+// "用户", the name of a user whose record carries no nickname.
+QString default_user_name();
+
+// A text from the service as a button label: "&" stays a character
+// instead of marking a shortcut.
+QString as_button_text(const QString& text);
+
+} // namespace quorlin

@@ -1,0 +1,33 @@
+#include "ui/login_worker.h"
+
+#include "core/auth_manager.h"
+
+namespace quorlin {
+
+LoginWorker::LoginWorker(AuthManager& auth_manager_, QObject* parent)
+    : QThread(parent)
+    , auth_manager(auth_manager_)
+{
+}
+
+LoginWorker::~LoginWorker()
+{
+    // The start of a login is bounded by the service's time-out.
+    wait();
+}
+
+void LoginWorker::stop()
+{
+    auth_manager.cancel_login();
+}
+
+void LoginWorker::run()
+{
+    auth_manager.start_login_flow(
+        [this](const QString& token, const std::optional<QJsonObject>& user_info) {
+            Q_EMIT success(token, user_info.value_or(QJsonObject()));
+        },
+        [this](const QString& message) { Q_EMIT error(message); });
+}
+
+} // namespace quorlin
