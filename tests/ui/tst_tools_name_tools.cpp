@@ -1,10 +1,10 @@
 #include "support/temp_tree.h"
 #include "support/ui/scripted_dialogs.h"
-#include "ui/char_convert_dialog.h"
-#include "ui/main_window.h"
+#include "ui/main_window_tools_widgets.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -99,16 +99,15 @@ void TestToolsNameTools::conversion_dialog_starts_unchanged()
     QList<bool> start_states;
     QList<bool> after_clicks;
     dialogs->exec_handlers.enqueue([&](QDialog& dialog) {
-        auto& convert = static_cast<CharConvertDialog&>(dialog);
-        size = convert.size();
-        start_states = {convert.char_fullwidth_none->isChecked(), convert.char_case_none->isChecked()};
-        for (QCheckBox* box : convert.findChildren<QCheckBox*>())
+        size = dialog.size();
+        start_states = {window->char_fullwidth_none->isChecked(), window->char_case_none->isChecked()};
+        for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
             start_states << box->isChecked();
         // The two radio groups exclude only within themselves.
-        convert.char_fullwidth_to_full->click();
-        convert.char_case_upper->click();
-        after_clicks = {convert.char_fullwidth_to_full->isChecked(), convert.char_case_upper->isChecked(),
-            convert.char_fullwidth_none->isChecked(), convert.char_case_none->isChecked()};
+        window->char_fullwidth_to_full->click();
+        window->char_case_upper->click();
+        after_clicks = {window->char_fullwidth_to_full->isChecked(), window->char_case_upper->isChecked(),
+            window->char_fullwidth_none->isChecked(), window->char_case_none->isChecked()};
         return int(QDialog::Rejected);
     });
     trigger("show_char_convert");
@@ -118,6 +117,8 @@ void TestToolsNameTools::conversion_dialog_starts_unchanged()
     QCOMPARE(after_clicks, (QList<bool> {true, true, false, false}));
     // Nothing is remembered between openings, and nothing dangles.
     QVERIFY(window->char_convert_dialog.isNull());
+    QVERIFY(window->char_case_upper.isNull());
+    QVERIFY(window->char_preview_text.isNull());
 }
 
 void TestToolsNameTools::preview_without_selection_samples_first_ten_rows()
@@ -128,10 +129,9 @@ void TestToolsNameTools::preview_without_selection_samples_first_ten_rows()
     fill(files);
     QString preview;
     dialogs->exec_handlers.enqueue([&](QDialog& dialog) {
-        auto& convert = static_cast<CharConvertDialog&>(dialog);
-        convert.char_case_upper->click();
-        click(convert, "preview_char_convert");
-        preview = convert.char_preview_text->toPlainText();
+        window->char_case_upper->click();
+        click(dialog, "preview_char_convert");
+        preview = window->char_preview_text->toPlainText();
         return int(QDialog::Rejected);
     });
     trigger("show_char_convert");
@@ -146,12 +146,11 @@ void TestToolsNameTools::preview_and_apply_selected_rows()
     window->multi_selected_rows = {0, 1, 3};
     QString preview;
     dialogs->exec_handlers.enqueue([&](QDialog& dialog) {
-        auto& convert = static_cast<CharConvertDialog&>(dialog);
-        convert.char_fullwidth_to_full->click();
-        click(convert, "preview_char_convert");
-        preview = convert.char_preview_text->toPlainText();
-        click(convert, "apply_char_convert");
-        return convert.result();
+        window->char_fullwidth_to_full->click();
+        click(dialog, "preview_char_convert");
+        preview = window->char_preview_text->toPlainText();
+        click(dialog, "apply_char_convert");
+        return dialog.result();
     });
     trigger("show_char_convert");
     QCOMPARE(preview, u"a b.txt → ａ　ｂ.txt\nc.txt → ｃ.txt\n📁 my dir → 📁　ｍｙ　ｄｉｒ"_s);
@@ -166,13 +165,12 @@ void TestToolsNameTools::apply_without_selection_keeps_dialog_open()
     bool still_open = false;
     QString preview;
     dialogs->exec_handlers.enqueue([&](QDialog& dialog) {
-        auto& convert = static_cast<CharConvertDialog&>(dialog);
-        convert.char_case_upper->click();
-        click(convert, "apply_char_convert");
-        still_open = convert.result() != QDialog::Accepted && !window->char_convert_dialog.isNull();
+        window->char_case_upper->click();
+        click(dialog, "apply_char_convert");
+        still_open = dialog.result() != QDialog::Accepted && !window->char_convert_dialog.isNull();
         // The dialog goes on working after the notice.
-        click(convert, "preview_char_convert");
-        preview = convert.char_preview_text->toPlainText();
+        click(dialog, "preview_char_convert");
+        preview = window->char_preview_text->toPlainText();
         return int(QDialog::Rejected);
     });
     trigger("show_char_convert");
