@@ -157,6 +157,7 @@ private:
         const QString& path, const QString& name, const EntryStatus& status, const QString& size_text);
     void fill_table(const QStringList& paths);
     void set_row_background(int row, const QColor& color);
+    void warn_undecodable(int count);
     void run_preview();
     void run_filter();
     bool subfolders_setting() const;

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QUrl>
+#include <QUtf8StringView>
 #include <QVBoxLayout>
 
 #include <cerrno>
@@ -272,9 +273,7 @@ void MainWindow::load_folder(const QString& folder, std::optional<bool> include_
     } else if (error != 0) {
         dialogs.warning(this, u"读取错误"_s, u"无法读取文件夹: "_s + folder + u"\n"_s + system_error(error));
     }
-    if (undecodable > 0)
-        dialogs.warning(this, u"文件名编码错误"_s,
-            u"已跳过 %1 个名称不是有效 UTF-8 编码的条目: 无法安全地处理它们。"_s.arg(undecodable));
+    warn_undecodable(undecodable);
 
     show_status(
         u"已加载 %1 个文件, %2 个文件夹%3 - 点击后点击'确认选择'进行多选"_s.arg(files).arg(folders).arg(
@@ -282,6 +281,13 @@ void MainWindow::load_folder(const QString& folder, std::optional<bool> include_
     run_preview();
     run_filter();
     _start_folder_size_calculation();
+}
+
+void MainWindow::warn_undecodable(int count)
+{
+    if (count > 0)
+        dialogs.warning(this, u"文件名编码错误"_s,
+            u"已跳过 %1 个名称不是有效 UTF-8 编码的条目: 无法安全地处理它们。"_s.arg(count));
 }
 
 void MainWindow::select_folder_dialog()
@@ -377,10 +383,17 @@ void MainWindow::dropEvent(QDropEvent* event)
 {
     event->acceptProposedAction();
     int added = 0;
+    int undecodable = 0;
     for (const QUrl& url : event->mimeData()->urls()) {
         const QString path = url.toLocalFile();
         if (path.isEmpty())
             continue;
+        // The decoded text of a name that is not UTF-8 would name another file.
+        const QByteArray raw = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+        if (!QUtf8StringView(raw).isValidUtf8()) {
+            ++undecodable;
+            continue;
+        }
         const QFileInfo info(path);
         if (info.isDir()) {
             load_folder(path);
@@ -391,6 +404,7 @@ void MainWindow::dropEvent(QDropEvent* event)
             ++added;
         }
     }
+    warn_undecodable(undecodable);
     if (added > 0) {
         run_preview();
         show_status(u"已添加 %1 个文件"_s.arg(added));

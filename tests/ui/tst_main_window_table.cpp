@@ -323,6 +323,19 @@ void TestMainWindowTable::name_that_is_not_utf8_is_left_out()
         QCOMPARE(h.dialogs.shown.size(), 1);
         QCOMPARE(h.dialogs.last().title, u"文件名编码错误"_s);
     }
+
+    // Dropped, it is refused too instead of adding its twin.
+    h.w().clear_file_list();
+    h.dialogs.shown.clear();
+    QMimeData data;
+    data.setUrls({QUrl(u"file://"_s + QString::fromLatin1(QByteArray(raw).toPercentEncoding("/"))),
+        QUrl::fromLocalFile(tree.at(u"good.txt"_s))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&h.w(), &enter);
+    QDropEvent event(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&h.w(), &event);
+    QCOMPARE(h.column(0), QStringList {u"good.txt"_s});
+    QCOMPARE(h.dialogs.last().title, u"文件名编码错误"_s);
     ::unlink(raw.constData());
 }
 
