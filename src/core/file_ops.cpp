@@ -270,12 +270,6 @@ bool SystemFileOps::same_file(const QString& a, const QString& b)
         && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-bool SystemFileOps::is_directory(const QString& path)
-{
-    struct stat st;
-    return ::lstat(encoded(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 FileResult SystemFileOps::make_path(const QString& dir)
 {
     const QByteArray path = encoded(dir);

@@ -27,7 +27,6 @@ public:
     virtual bool exists(const QString& path) = 0;
     // True when both paths name the same entry (same device and inode).
     virtual bool same_file(const QString& a, const QString& b) = 0;
-    virtual bool is_directory(const QString& path) = 0;
     // Creates a folder with every missing parent.
     virtual FileResult make_path(const QString& dir) = 0;
     // Renames; fails with EEXIST when `to` exists, never replacing it.
@@ -44,7 +43,6 @@ class SystemFileOps : public FileOps {
 public:
     bool exists(const QString& path) override;
     bool same_file(const QString& a, const QString& b) override;
-    bool is_directory(const QString& path) override;
     FileResult make_path(const QString& dir) override;
     FileResult rename_no_replace(const QString& from, const QString& to) override;
     FileResult copy_no_replace(const QString& from, const QString& to) override;

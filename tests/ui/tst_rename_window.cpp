@@ -151,6 +151,20 @@ private Q_SLOTS:
         QCOMPARE(f.h.w().rename_history.size(), 1);
     }
 
+    void folder_row_shows_bare_new_name()
+    {
+        RenameFixture f({u"x.txt"_s});
+        f.tree.folder(u"xdir"_s);
+        f.h.w().load_folder(f.tree.path(), false);
+        f.h.w().sort_files(u"name"_s);
+        f.replace(u"x"_s, u"y"_s);
+        f.h.w().select_all_files();
+        QVERIFY(f.h.cell(f.row_of(u"xdir"_s), 0) != u"xdir"_s); // shown with the folder mark
+        f.h.dialogs.question_answers.enqueue(true);
+        f.h.w().execute_rename();
+        QCOMPARE(f.h.cell(f.h.w().file_list.indexOf(f.tree.at(u"ydir"_s)), 0), u"ydir"_s);
+    }
+
     void numbering_counts_selection_positions()
     {
         RenameFixture f({u"f0.txt"_s, u"f1.txt"_s, u"f2.txt"_s, u"f3.txt"_s, u"f4.txt"_s, u"f5.txt"_s});
