@@ -1,6 +1,7 @@
 #include "support/temp_tree.h"
 #include "support/ui/scripted_dialogs.h"
 #include "ui/main_window_tools_widgets.h"
+#include "ui/resetable_group_box.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -33,6 +34,8 @@ private Q_SLOTS:
     void import_failure_keeps_earlier_rows();
     void import_cancelled();
     void clear_empties_list_and_selection();
+    void rules_replace_imported_names_and_rename_uses_rules();
+    void rename_after_clearing_has_nothing_to_do();
     void debug_names_of_folder_row();
     void debug_names_without_rows();
 
@@ -57,6 +60,7 @@ void TestToolsNameTools::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("QUORLIN_LOG_DIR", QFile::encodeName(home.filePath(u"logs"_s)));
 }
 
 void TestToolsNameTools::init()
@@ -252,6 +256,42 @@ void TestToolsNameTools::clear_empties_list_and_selection()
     // The folder stays the current one.
     QCOMPARE(window->current_folder, std::optional<QString>(tree->path()));
     QCOMPARE(window->path_label->text(), u"路径: "_s + tree->path());
+}
+
+void TestToolsNameTools::rules_replace_imported_names_and_rename_uses_rules()
+{
+    tree->file(u"a.txt"_s);
+    window->load_folder(tree->path());
+    QTemporaryDir elsewhere;
+    const QString pairs = elsewhere.filePath(u"pairs.txt"_s);
+    QFile file(pairs);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("a.txt|imported.txt\n") > 0);
+    file.close();
+    dialogs->path_answers.enqueue(pairs);
+    trigger("import_rename_pairs");
+    QCOMPARE(column(1), QStringList {u"imported.txt"_s});
+
+    window->add_check->setChecked(true);
+    window->add_prefix->setText(u"x_"_s);
+    QCOMPARE(column(1), QStringList {u"x_a.txt"_s});
+
+    window->file_table->setItem(0, 1, MainWindow::new_cell(u"imported.txt"_s));
+    window->multi_selected_rows = {0};
+    dialogs->question_answers.enqueue(true);
+    trigger("execute_rename");
+    QCOMPARE(tree->names(), QStringList {u"x_a.txt"_s});
+}
+
+void TestToolsNameTools::rename_after_clearing_has_nothing_to_do()
+{
+    tree->file(u"a.txt"_s);
+    window->load_folder(tree->path());
+    window->multi_selected_rows = {0};
+    trigger("clear_import_pairs");
+    trigger("execute_rename");
+    QCOMPARE(dialogs->last().title, u"提示"_s);
+    QCOMPARE(dialogs->last().text, u"没有文件需要重命名"_s);
+    QCOMPARE(tree->names(), QStringList {u"a.txt"_s});
 }
 
 void TestToolsNameTools::debug_names_of_folder_row()
