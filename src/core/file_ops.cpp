@@ -111,10 +111,11 @@ FileResult copy_regular_file(const QByteArray& from, const QByteArray& to, struc
     const int in = ::open(from.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (in < 0)
         return FileResult::failure(errno);
-    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const FileResult r = FileResult::failure(S_ISREG(st.st_mode) ? errno : EINVAL);
+    const int status = ::fstat(in, &st) == 0 ? 0 : errno;
+    // Not a file any more: replaced by something else since it was looked at.
+    if (status != 0 || !S_ISREG(st.st_mode)) {
         ::close(in);
-        return r;
+        return FileResult::failure(status != 0 ? status : EINVAL);
     }
     const int out = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (out < 0) {
