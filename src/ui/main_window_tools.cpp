@@ -19,7 +19,7 @@ namespace quorlin {
 
 void MainWindow::setup_tool_commands()
 {
-    static const std::initializer_list<std::pair<const char*, void (MainWindow::*)()>> commands = {
+    const std::pair<const char*, void (MainWindow::*)()> commands[] = {
         {"show_char_convert", &MainWindow::show_char_convert},
         {"import_rename_pairs", &MainWindow::import_rename_pairs},
         {"clear_import_pairs", &MainWindow::clear_import_pairs},
