@@ -129,14 +129,6 @@ template <typename Handler> void connect_change(MainWindow* window, QWidget* wid
         QObject::connect(combo, &QComboBox::currentIndexChanged, window, handler);
 }
 
-// The rename button runs the rename command once that area provides it.
-template <typename Window> void connect_rename_button(Window* window)
-{
-    if constexpr (requires { window->execute_rename(); }) {
-        if (auto* button = window->template findChild<QPushButton*>(u"execute_rename"_s))
-            QObject::connect(button, &QPushButton::clicked, window, [window] { window->execute_rename(); });
-    }
-}
 } // namespace
 
 void MainWindow::setup_connections()
@@ -169,7 +161,8 @@ void MainWindow::setup_connections()
             load_folder(*current_folder, filter_subfolders->isChecked());
     });
 
-    connect_rename_button(this);
+    connect(findChild<QPushButton*>(u"execute_rename"_s), &QPushButton::clicked, this,
+        &MainWindow::execute_rename);
 
     const std::pair<const char*, void (MainWindow::*)()> commands[] = {
         {"save_config", &MainWindow::save_config},

@@ -4,6 +4,7 @@
 #include "ui/module_help_popup.h"
 #include "ui/resetable_group_box.h"
 
+#include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
 #include <QTest>
@@ -77,6 +78,10 @@ void TestRulesGroupBox::panel_rows_and_start_values()
     QVERIFY(w.filter_folders->isChecked());
     QVERIFY(w.filter_files->isChecked());
     QCOMPARE(w.new_location_path->placeholderText(), u"E:\\测试2"_s);
+
+    // The action group's rename button runs the rename command.
+    w.findChild<QPushButton*>(u"execute_rename"_s)->click();
+    QCOMPARE(h.dialogs.shown.size(), 1);
 }
 
 void TestRulesGroupBox::styles_follow_the_tick_and_contents_stay_editable()
