@@ -22,14 +22,14 @@ FileResult rename_with(bool fallback, const QString& from, const QString& to)
 }
 
 // Creates what a table row names: "x/" a folder, "x->t" a link to t, else a file.
-void create(TempTree& tree, const QString& spec)
+void create(TempTree& tree, const QString& entry)
 {
-    if (spec.endsWith(u'/'))
-        tree.folder(spec.chopped(1));
-    else if (spec.contains(u"->"_s))
-        QFile::link(spec.section(u"->"_s, 1), tree.at(spec.section(u"->"_s, 0, 0)));
+    if (entry.endsWith(u'/'))
+        tree.folder(entry.chopped(1));
+    else if (entry.contains(u"->"_s))
+        QFile::link(entry.section(u"->"_s, 1), tree.at(entry.section(u"->"_s, 0, 0)));
     else
-        tree.file(spec, spec.toUtf8());
+        tree.file(entry, entry.toUtf8());
 }
 
 struct stat stat_of(const QString& path)

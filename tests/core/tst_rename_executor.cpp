@@ -37,13 +37,13 @@ struct Batch {
     }
 };
 
-void create_all(TempTree& tree, const QStringList& specs)
+void create_all(TempTree& tree, const QStringList& entries)
 {
-    for (const QString& spec : specs) {
-        if (spec.endsWith(u'/'))
-            tree.folder(spec.chopped(1));
+    for (const QString& entry : entries) {
+        if (entry.endsWith(u'/'))
+            tree.folder(entry.chopped(1));
         else
-            tree.file(spec, spec.toUtf8());
+            tree.file(entry, entry.toUtf8());
     }
 }
 
