@@ -1,0 +1,129 @@
+// One keystroke into 添加(7)'s prefix (a full synchronisation and preview
+// pass) against the floor of a pass: one stat per row plus one engine call
+// per previewed row, for the same rows and rules.
+//   bench_preview [COUNT...]   default 10000 100000
+#include "ui/dialogs.h"
+#include "ui/main_window.h"
+#include "ui/main_window_rules_widgets.h"
+#include "ui/resetable_group_box.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int ROUNDS = 5;
+
+void make_files(const QString& folder, int count)
+{
+    const QByteArray base = QFile::encodeName(folder);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray path = base + "/file_" + QByteArray::number(i) + ".txt";
+        const int fd = ::open(path.constData(), O_CREAT | O_WRONLY, 0644);
+        if (fd >= 0)
+            ::close(fd);
+    }
+}
+
+double keystroke_ms(quorlin::MainWindow& window)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QElapsedTimer timer;
+    timer.start();
+    QCoreApplication::sendEvent(window.add_prefix, &press);
+    QCoreApplication::sendEvent(window.add_prefix, &release);
+    QCoreApplication::processEvents();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// What a pass cannot do without: ask the file system once per row and the
+// engine once per previewed row.
+double floor_ms(const quorlin::MainWindow& window, const QList<int>& selected)
+{
+    quorlin::RenameEngine engine;
+    engine.rules = window.engine.rules;
+    auto next = selected.cbegin();
+    QElapsedTimer timer;
+    timer.start();
+    qsizetype total = 0;
+    for (int row = 0; row < int(window.file_list.size()); ++row) {
+        const QString& path = window.file_list.at(row);
+        struct stat st;
+        total += ::stat(QFile::encodeName(path).constData(), &st);
+        while (next != selected.cend() && *next < row)
+            ++next;
+        if (selected.isEmpty() || (next != selected.cend() && *next == row))
+            total += engine.preview_rename(path, row).size();
+    }
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    return total == -1 ? 0 : ms;
+}
+
+void run(quorlin::MainWindow& window, int count, const char* rule, bool half_selected)
+{
+    window.multi_selected_rows.clear();
+    if (half_selected) {
+        for (int row = 0; row < count; row += 2)
+            window.multi_selected_rows.insert(row);
+    }
+    window.update_preview();
+    QCoreApplication::processEvents();
+    const QList<int> selected = window.get_selected_rows();
+    double best_pass = 1e18;
+    double best_floor = 1e18;
+    for (int round = 0; round < ROUNDS; ++round) {
+        best_pass = std::min(best_pass, keystroke_ms(window));
+        best_floor = std::min(best_floor, floor_ms(window, selected));
+    }
+    std::printf("%-8d %-6s %-9s %10.1f %10.1f %7.2f\n", count, rule, half_selected ? "half" : "none",
+        best_floor, best_pass, best_pass / best_floor);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QList<int> counts;
+    for (int i = 1; i < argc; ++i)
+        counts << QByteArray(argv[i]).toInt();
+    if (counts.isEmpty())
+        counts = {10000, 100000};
+
+    quorlin::QtDialogs dialogs;
+    quorlin::MainWindow window(dialogs);
+    window.show();
+    QCoreApplication::processEvents();
+
+    std::printf(
+        "%-8s %-6s %-9s %10s %10s %7s\n", "rows", "regex", "selection", "floor ms", "pass ms", "ratio");
+    for (int count : counts) {
+        QTemporaryDir dir;
+        make_files(dir.path(), count);
+        window.load_folder(dir.path(), false);
+        window.add_check->setChecked(true);
+        window.regex_check->setChecked(false);
+        for (bool half : {false, true})
+            run(window, count, "off", half);
+        window.regex_check->setChecked(true);
+        window.regex_pattern->setText(QStringLiteral("file_(\\d+)"));
+        window.regex_replace->setText(QStringLiteral("f\\1"));
+        for (bool half : {false, true})
+            run(window, count, "on", half);
+        window.reset_all_modules();
+    }
+    return 0;
+}
