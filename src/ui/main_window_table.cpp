@@ -234,6 +234,7 @@ void MainWindow::load_folder(const QString& folder, std::optional<bool> include_
             undecodable = listing.undecodable;
             file_table->setRowCount(
                 int(listing.top_files.size() + listing.top_folders.size() + listing.nested_files.size()));
+            const QSignalBlocker quiet(file_table->model());
             for (const QString& path : listing.top_files)
                 add_file_to_table(path);
             for (const QString& path : listing.top_folders) {
@@ -252,6 +253,9 @@ void MainWindow::load_folder(const QString& folder, std::optional<bool> include_
             for (const ListedEntry& e : listing.entries)
                 rows += e.kind != EntryKind::Other;
             file_table->setRowCount(rows);
+            // The rows exist; the view reads their cells once repainting is on again,
+            // so a change signal per cell would only cost time.
+            const QSignalBlocker quiet(file_table->model());
             for (const ListedEntry& e : listing.entries) {
                 if (e.kind == EntryKind::File) {
                     add_file_row(join_path(folder, e.name), e.name, e.status, true);
@@ -264,7 +268,6 @@ void MainWindow::load_folder(const QString& folder, std::optional<bool> include_
                 }
             }
         }
-        file_table->setRowCount(int(file_list.size()));
     }
 
     if (error == EACCES || error == EPERM) {
