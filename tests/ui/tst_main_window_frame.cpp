@@ -48,6 +48,8 @@ private Q_SLOTS:
     void initTestCase() { use_temporary_home(); }
     void status_bar_and_title();
     void menus_in_order();
+    void menu_layout_data();
+    void menu_layout();
     void menu_items_data();
     void menu_items();
     void aliases_run_the_original();
@@ -81,6 +83,59 @@ void TestMainWindowFrame::menus_in_order()
     for (QAction* a : h.w().menuBar()->actions())
         titles << a->text();
     QCOMPARE(titles, (QStringList {u"文件(&F)"_s, u"动作(&A)"_s, u"选项(&O)"_s, u"帮助(&H)"_s}));
+}
+
+// A menu's items top to bottom: "-" for a separator, "name>" for a submenu followed by its items and "<".
+static QStringList layout_of(const QMenu* menu)
+{
+    QStringList items;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) {
+            items << u"-"_s;
+        } else if (a->menu()) {
+            items << a->text() + u">"_s << layout_of(a->menu()) << u"<"_s;
+        } else {
+            items << a->text();
+        }
+    }
+    return items;
+}
+
+void TestMainWindowFrame::menu_layout_data()
+{
+    QTest::addColumn<int>("menu");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("file") << 0
+                          << QStringList {u"打开(&O)"_s, u"-"_s, u"保存(&S)"_s, u"另存为(&A)..."_s,
+                                 u"恢复(&V)"_s, u"-"_s, u"导入重命名配对(&I)"_s, u"-"_s, u"退出(&X)"_s};
+    QTest::newRow("actions") << 1
+                             << QStringList {u"全选(&S)"_s, u"取消所有(&D)"_s, u"反向选择"_s,
+                                    u"从剪贴板选择(&B)"_s, u"-"_s, u"转跳到路径(&J)"_s, u"-"_s,
+                                    u"刷新文件(&R)"_s, u"刷新目录(&T)"_s, u"显示/隐藏树状目录"_s, u"-"_s,
+                                    u"撤消重命名(&U)"_s, u"创建撤消批处理"_s, u"缩放(&Z)"_s, u"-"_s,
+                                    u"随机排序(&O)"_s, u"-"_s, u"重置所有(&E)"_s, u"重命名"_s, u"-"_s,
+                                    u"清除导入配对(&P)"_s, u"调试新名称"_s};
+    QTest::newRow("options") << 2
+                             << QStringList {u"总在最前(&T)"_s, u"-"_s, u"配置(&F)>"_s, u"保存当前配置"_s,
+                                    u"加载配置"_s, u"重置为默认"_s, u"<"_s, u"-"_s, u"显示(&I)>"_s,
+                                    u"显示隐藏文件"_s, u"显示文件夹"_s, u"<"_s, u"整行选择(&R)"_s,
+                                    u"自动选择条目(&L)"_s, u"排序>"_s, u"按名称"_s, u"按大小"_s, u"按日期"_s,
+                                    u"按类型"_s, u"<"_s, u"-"_s, u"覆盖目标文件(&W)"_s, u"复制到新位置(&M)"_s,
+                                    u"保持自动编号(&N)"_s, u"避免重复项(&D)"_s, u"用反序重命名(&V)"_s, u"-"_s,
+                                    u"忽略...>"_s, u"忽略扩展名"_s, u"忽略隐藏文件"_s, u"<"_s, u"提取...>"_s,
+                                    u"提取数字"_s, u"提取字母"_s, u"<"_s, u"-"_s, u"记录日志"_s, u"-"_s,
+                                    u"字符转换..."_s};
+    QTest::newRow("help") << 3
+                          << QStringList {u"内容(&C)"_s, u"索引(&I)"_s, u"搜索(&S)"_s, u"-"_s,
+                                 u"每日提示(&T)"_s, u"-"_s, u"检查更新(&U)"_s, u"-"_s, u"关于(&A)"_s};
+}
+
+void TestMainWindowFrame::menu_layout()
+{
+    QFETCH(int, menu);
+    QFETCH(QStringList, items);
+    WindowHarness h;
+    QCOMPARE(layout_of(h.w().menuBar()->actions().at(menu)->menu()), items);
 }
 
 void TestMainWindowFrame::menu_items_data()
