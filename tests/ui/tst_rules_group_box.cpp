@@ -146,8 +146,10 @@ void TestRulesGroupBox::help_toggles_and_moves_between_modules()
     QCOMPARE(ResetableGroupBox::current_help_module(), u"添加(7)"_s);
 
     // Minimising hides it; one click brings it back.
-    w.hide_module_help_popup();
+    w.setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
     QVERIFY(!popup->isVisible());
+    w.setWindowState(Qt::WindowNoState);
     w.add_check->help_btn->click();
     QVERIFY(popup->isVisible());
 
