@@ -111,7 +111,12 @@ void TestUpdaterRetry::five_failed_attempts_end_the_update()
     case Obstacle::CorruptPackage:
         sandbox.tree.file(QStringLiteral("update.zip"), "not a zip archive");
         break;
-    case Obstacle::NoPackage: arguments.clear(); break;
+    case Obstacle::NoPackage:
+        // A package left in TEMP by an earlier download is not this update's.
+        arguments.clear();
+        QVERIFY(write_zip(QDir(sandbox.temp).filePath(QStringLiteral("update_package.zip")),
+            {{QStringLiteral("stale.txt"), "stale"}}));
+        break;
     }
     if (obstacle != Obstacle::CorruptPackage && obstacle != Obstacle::NoPackage) {
         QVERIFY(write_zip(sandbox.package(), {{target.mid(4), "new"}}));
@@ -142,6 +147,7 @@ void TestUpdaterRetry::five_failed_attempts_end_the_update()
     if (!target.isEmpty())
         QCOMPARE(read_file(sandbox.tree.at(target)), before);
     QCOMPARE(QFile::exists(sandbox.package()), obstacle != Obstacle::NoPackage);
+    QVERIFY(!QFile::exists(sandbox.tree.at(QStringLiteral("app/stale.txt"))));
     QCOMPARE(sandbox.restarted_from(500), QString());
 }
 
