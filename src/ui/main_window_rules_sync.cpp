@@ -154,12 +154,7 @@ void MainWindow::setup_connections()
              filter_folders, filter_files, filter_hidden, filter_min_name_len, filter_max_name_len,
              filter_min_path_len, filter_max_path_len})
         connect_change(this, widget, filter_changed);
-    // Reloads as on_subfolders_changed does, but hands the box's state to
-    // the load itself.
-    connect(filter_subfolders, &QCheckBox::stateChanged, this, [this] {
-        if (current_folder)
-            load_folder(*current_folder, filter_subfolders->isChecked());
-    });
+    connect(filter_subfolders, &QCheckBox::stateChanged, this, &MainWindow::on_subfolders_changed);
 
     connect(findChild<QPushButton*>(u"execute_rename"_s), &QPushButton::clicked, this,
         &MainWindow::execute_rename);
