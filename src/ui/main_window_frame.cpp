@@ -2,6 +2,7 @@
 #include "ui/main_window.h"
 
 #include "core/version.h"
+#include "ui/auth_integration.h"
 #include "ui/dialogs.h"
 #include "ui/resource_files.h"
 
@@ -82,6 +83,8 @@ QFrame* MainWindow::create_action_bar()
                             "QPushButton:hover { background: #eee; color: #333; border-color: #ccc; }"_s);
     connect(feedback, &QPushButton::clicked, this, [this] { open_feedback(); });
     layout->addWidget(feedback, 0, Qt::AlignVCenter);
+    // The account area, contact button and advertisement sit at the right end.
+    auth_integration->setup_ui_in_action_bar(layout);
     return bar;
 }
 
