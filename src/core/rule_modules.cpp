@@ -1,5 +1,7 @@
 #include "core/rule_modules.h"
 
+#include <array>
+
 namespace quorlin {
 
 namespace {

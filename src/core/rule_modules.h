@@ -2,8 +2,6 @@
 
 #include "core/rename_rules.h"
 
-#include <array>
-
 namespace quorlin {
 
 // The eleven name-changing modules, in the order the panel is copied into
@@ -20,20 +18,6 @@ enum class RuleModule {
     MoveCopy,
     FolderName,
     Ext
-};
-
-inline constexpr std::array<RuleModule, 11> RULE_MODULES {
-    RuleModule::Regex,
-    RuleModule::Replace,
-    RuleModule::Remove,
-    RuleModule::Add,
-    RuleModule::AutoDate,
-    RuleModule::Numbering,
-    RuleModule::Name,
-    RuleModule::Case,
-    RuleModule::MoveCopy,
-    RuleModule::FolderName,
-    RuleModule::Ext,
 };
 
 // The module's _enabled field.

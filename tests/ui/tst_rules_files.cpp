@@ -4,6 +4,7 @@
 #include "ui/main_window_rules_widgets.h"
 #include "ui/resetable_group_box.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -105,10 +106,11 @@ QString write_rule_file(const TempTree& tree, const RenameRules& rules)
     return ConfigManager().save_rules(rules, path) ? path : QString();
 }
 
+// Through the menu, as the user loads a file.
 void load(WindowHarness& h, const QString& path)
 {
     h.dialogs.path_answers.enqueue(path);
-    h.w().load_config();
+    h.w().action("load_config")->trigger();
 }
 
 } // namespace
@@ -241,7 +243,9 @@ void TestRulesFiles::save_writes_the_panel()
     w.regex_check->setChecked(true); // ticked but empty
 
     h.dialogs.path_answers.enqueue(path);
-    w.save_config();
+    QAction* save = w.action("save_config");
+    QVERIFY(save->isEnabled());
+    save->trigger();
     const auto chooser = h.dialogs.shown.at(h.dialogs.shown.size() - 2);
     QCOMPARE(chooser.kind, u"save_file"_s);
     QCOMPARE(chooser.title, u"保存配置"_s);
