@@ -107,9 +107,10 @@ mode_t member_mode(zip_t* archive, zip_uint64_t index, const QString& target)
     if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) == 0
         && system == ZIP_OPSYS_UNIX) {
         const mode_t stored = attributes >> 16;
-        if (S_ISREG(stored) && (stored & 0777) != 0)
+        const mode_t type = stored & S_IFMT;
+        if ((type == 0 || type == S_IFREG) && (stored & 0777) != 0)
             return stored & 0777;
-        if ((stored & S_IFMT) != 0)
+        if (type != 0)
             return DEFAULT_FILE_MODE;
     }
     struct stat st { };
