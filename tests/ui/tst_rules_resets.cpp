@@ -216,8 +216,7 @@ void TestRulesResets::module_reset_keeps_the_tick_data()
                              << "replace_find" << QVariant(u"a"_s) << QVariant(u""_s)
                              << u"替换模块输入内容已清除"_s;
     QTest::newRow("remove") << "remove_check"
-                            << "remove_last_n" << QVariant(3) << QVariant(0)
-                            << u"移除模块输入内容已清除"_s;
+                            << "remove_last_n" << QVariant(3) << QVariant(0) << u"移除模块输入内容已清除"_s;
     QTest::newRow("add") << "add_check"
                          << "add_insert_pos" << QVariant(4) << QVariant(0) << u"添加模块输入内容已清除"_s;
     QTest::newRow("auto date") << "auto_date_check"
