@@ -128,6 +128,8 @@ private Q_SLOTS:
     void module_applies_only_while_ticked();
     void ticked_module_without_content_is_off_data();
     void ticked_module_without_content_is_off();
+    void each_input_switches_its_module_on_data();
+    void each_input_switches_its_module_on();
     void marking_of_the_three_cases();
     void numbering_preview_of_a_selection_with_gaps();
     void typed_date_format_counts_on_enter();
@@ -183,6 +185,61 @@ void TestRulesPreview::ticked_module_without_content_is_off()
         || rules.add_enabled || rules.auto_date_enabled || rules.numbering_enabled || rules.name_enabled
         || rules.move_enabled || rules.folder_name_enabled || rules.ext_enabled;
     QVERIFY(!any_on);
+}
+
+void TestRulesPreview::each_input_switches_its_module_on_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("flag");
+
+    const auto row = [](const char* box, const char* input, const QVariant& value, const char* flag) {
+        QTest::addRow("%s", input) << QString::fromLatin1(box) << QString::fromLatin1(input) << value
+                                   << QString::fromLatin1(flag);
+    };
+    row("regex_check", "regex_pattern", u"a"_s, "regex_enabled");
+    row("replace_check", "replace_find", u" "_s, "replace_enabled");
+    for (const char* spin : {"remove_first_n", "remove_last_n", "remove_from", "remove_to"})
+        row("remove_check", spin, 1, "remove_enabled");
+    row("remove_check", "remove_chars", u"a"_s, "remove_enabled");
+    row("remove_check", "remove_words", u"a"_s, "remove_enabled");
+    row("remove_check", "remove_crop_mode", 1, "remove_enabled");
+    row("remove_check", "remove_lead_dots", 2, "remove_enabled");
+    for (const char* check : {"remove_digits", "remove_symbols", "remove_chinese", "remove_trim", "remove_ds",
+             "remove_accents", "remove_chars_check"})
+        row("remove_check", check, true, "remove_enabled");
+    for (const char* edit : {"add_prefix", "add_suffix", "add_insert"})
+        row("add_check", edit, u"a"_s, "add_enabled");
+    row("auto_date_check", "auto_date_type", 3, "auto_date_enabled");
+    row("auto_date_check", "auto_date_custom", u"%Y"_s, "auto_date_enabled");
+    row("numbering_check", "numbering_mode", 4, "numbering_enabled");
+    row("name_check", "name_mode", 1, "name_enabled");
+    row("name_check", "name_fixed", u" "_s, "name_enabled");
+    row("folder_name_check", "folder_name_mode", 1, "folder_name_enabled");
+    row("ext_check", "ext_mode", 6, "ext_enabled");
+    row("ext_check", "ext_fixed", u" "_s, "ext_enabled");
+}
+
+void TestRulesPreview::each_input_switches_its_module_on()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, input);
+    QFETCH(QVariant, value);
+    QFETCH(QString, flag);
+    WindowHarness h;
+    MainWindow& w = h.w();
+    w.findChild<QGroupBox*>(box)->setChecked(true);
+    bool RenameRules::*enabled = find_rule_field(flag)->flag;
+    QVERIFY(!(w.engine.rules.*enabled));
+
+    QWidget* widget = w.findChild<QWidget*>(input);
+    const char* property = qobject_cast<QLineEdit*>(widget) ? "text"
+        : qobject_cast<QSpinBox*>(widget)                   ? "value"
+        : qobject_cast<QComboBox*>(widget)                  ? "currentIndex"
+                                                            : "checked";
+    widget->setProperty(property, value);
+    QVERIFY(w.engine.rules.*enabled);
 }
 
 void TestRulesPreview::marking_of_the_three_cases()
