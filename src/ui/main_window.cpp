@@ -30,24 +30,9 @@ QAction* MainWindow::action(const char* name) const
     return findChild<QAction*>(QLatin1StringView(name));
 }
 
-void MainWindow::run_preview()
-{
-    update_preview();
-}
-
-void MainWindow::run_filter()
-{
-    apply_filter();
-}
-
 bool MainWindow::subfolders_setting() const
 {
     return filter_subfolders && filter_subfolders->isChecked();
-}
-
-void MainWindow::hide_module_help()
-{
-    hide_module_help_popup();
 }
 
 } // namespace quorlin

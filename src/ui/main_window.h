@@ -15,7 +15,6 @@
 
 class QAction;
 class QFrame;
-class QHBoxLayout;
 class QLabel;
 class QSplitter;
 class QTableWidget;
@@ -29,7 +28,6 @@ namespace quorlin {
 class Dialogs;
 class FolderSizeWorker;
 struct EntryStatus;
-enum class SortKey;
 
 // The program's single window. Its members are spread over files by area
 // (frame, menus, table, folder sizes, selection, sorting, tree, and the
@@ -158,10 +156,7 @@ private:
     void fill_table(const QStringList& paths);
     void set_row_background(int row, const QColor& color);
     void warn_undecodable(int count);
-    void run_preview();
-    void run_filter();
     bool subfolders_setting() const;
-    void hide_module_help();
 };
 
 } // namespace quorlin

@@ -161,7 +161,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::WindowStateChange && isMinimized())
-        hide_module_help();
+        hide_module_help_popup();
     QMainWindow::changeEvent(event);
 }
 

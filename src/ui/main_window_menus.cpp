@@ -137,7 +137,7 @@ void MainWindow::create_menu_bar()
         {
             {u"显示隐藏文件"_s, "show_hidden_action", {}, &MainWindow::toggle_show_hidden,
                 &MainWindow::show_hidden_action, true},
-            {u"显示文件夹"_s, "show_folders_action", {}, &MainWindow::run_preview,
+            {u"显示文件夹"_s, "show_folders_action", {}, &MainWindow::update_preview,
                 &MainWindow::show_folders_action, true},
         });
     add_items(this, options,

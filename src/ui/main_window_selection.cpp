@@ -94,7 +94,7 @@ void MainWindow::confirm_selection()
     file_table->clearSelection();
     highlight_all_selections();
     file_table->viewport()->repaint();
-    run_preview();
+    update_preview();
     show_status(u"已确认选择 %1 个文件，共选中 %2 个"_s.arg(added).arg(multi_selected_rows.size()));
 }
 
@@ -103,7 +103,7 @@ void MainWindow::clear_selection()
     multi_selected_rows.clear();
     temp_clicked_rows.clear();
     highlight_all_selections();
-    run_preview();
+    update_preview();
     show_status(ALL_CLEARED);
 }
 
@@ -113,7 +113,7 @@ void MainWindow::deselect_all_files()
     temp_clicked_rows.clear();
     file_table->clearSelection();
     highlight_all_selections();
-    run_preview();
+    update_preview();
     show_status(ALL_CLEARED);
 }
 
@@ -124,7 +124,7 @@ void MainWindow::select_all_files()
         multi_selected_rows.insert(row);
     temp_clicked_rows.clear();
     highlight_all_selections();
-    run_preview();
+    update_preview();
     show_status(u"已全选 %1 个文件"_s.arg(multi_selected_rows.size()));
 }
 
@@ -138,7 +138,7 @@ void MainWindow::invert_selection()
     multi_selected_rows = inverted;
     temp_clicked_rows.clear();
     highlight_all_selections();
-    run_preview();
+    update_preview();
     show_status(u"已反向选择，当前选中 %1 个文件"_s.arg(multi_selected_rows.size()));
 }
 

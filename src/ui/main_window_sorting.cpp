@@ -120,7 +120,7 @@ void MainWindow::fill_table(const QStringList& paths)
     multi_selected_rows.clear();
     temp_clicked_rows.clear();
     highlight_all_selections();
-    run_preview();
+    update_preview();
 }
 
 } // namespace quorlin

@@ -281,8 +281,8 @@ void MainWindow::load_folder(const QString& folder, std::optional<bool> include_
     show_status(
         u"已加载 %1 个文件, %2 个文件夹%3 - 点击后点击'确认选择'进行多选"_s.arg(files).arg(folders).arg(
             nested ? u"（含子文件夹）"_s : QString()));
-    run_preview();
-    run_filter();
+    update_preview();
+    apply_filter();
     _start_folder_size_calculation();
 }
 
@@ -339,7 +339,7 @@ void MainWindow::refresh_files()
         }
     }
     highlight_all_selections();
-    run_preview();
+    update_preview();
     show_status(u"文件列表已刷新"_s);
 }
 
@@ -409,7 +409,7 @@ void MainWindow::dropEvent(QDropEvent* event)
     }
     warn_undecodable(undecodable);
     if (added > 0) {
-        run_preview();
+        update_preview();
         show_status(u"已添加 %1 个文件"_s.arg(added));
     }
 }
