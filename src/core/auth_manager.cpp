@@ -247,16 +247,16 @@ void AuthManager::start_login_flow(SuccessCallback on_success, ErrorCallback on_
         previous->request_stop();
 
     const Options& options = state->options;
-    if (options.signing_key.isEmpty()) {
-        on_error(u"无法登录：未配置登录签名密钥"_s);
-        return;
-    }
-    const QString nonce = generate_signed_nonce(options.signing_key);
     const std::optional<QString> login_url = state->api.get_web_login_url();
     if (!login_url) {
         on_error(u"无法获取登录URL，请检查网络连接"_s);
         return;
     }
+    if (options.signing_key.isEmpty()) {
+        on_error(u"无法登录：未配置登录签名密钥"_s);
+        return;
+    }
+    const QString nonce = generate_signed_nonce(options.signing_key);
     // A cancel while the flow was starting ends it here, before the browser opens.
     if (flow->stop)
         return;
