@@ -106,5 +106,19 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     }
     std::printf("peak memory (VmHWM) with the last table loaded: %.1f MB\n", double(peak_rss_kb()) / 1024.0);
+
+    // The selection repaints every row's background: what a click costs on the last table.
+    const auto time_ms = [](auto&& run) {
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        QCoreApplication::processEvents();
+        return double(timer.nsecsElapsed()) / 1e6;
+    };
+    const double click = time_ms([&] { window.on_file_cell_clicked(1, 0); });
+    const double confirm = time_ms([&] { window.confirm_selection(); });
+    const double select_all = time_ms([&] { window.select_all_files(); });
+    std::printf("with %d rows: click %.1f ms, confirm %.1f ms, select all %.1f ms\n",
+        window.file_table->rowCount(), click, confirm, select_all);
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include "core/platform.h"
 #include "ui/dialogs.h"
+#include "ui/table_cell.h"
 #include "ui/table_columns.h"
 
 #include <QAction>
@@ -43,9 +44,14 @@ void MainWindow::set_row_background(int row, const QColor& color)
 {
     // Only cells whose colour changes are written, so a redraw of a large
     // table costs little when few rows change.
+    const QRgb rgb = color.rgb();
     for (int column = 0; column < COLUMN_COUNT; ++column) {
         QTableWidgetItem* cell = file_table->item(row, column);
-        if (cell && cell->background().color() != color)
+        if (!cell)
+            continue;
+        const auto* compact = dynamic_cast<const TableCell*>(cell);
+        const bool same = compact ? compact->has_background(rgb) : cell->background().color() == color;
+        if (!same)
             cell->setBackground(color);
     }
 }

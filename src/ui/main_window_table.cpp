@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QUrl>
 #include <QUtf8StringView>
@@ -387,6 +388,7 @@ void MainWindow::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     int added = 0;
     int undecodable = 0;
+    QSet<QString> listed(file_list.cbegin(), file_list.cend());
     for (const QUrl& url : event->mimeData()->urls()) {
         const QString path = url.toLocalFile();
         if (path.isEmpty())
@@ -402,8 +404,9 @@ void MainWindow::dropEvent(QDropEvent* event)
             load_folder(path);
             return;
         }
-        if (info.isFile() && !file_list.contains(path)) {
+        if (info.isFile() && !listed.contains(path)) {
             add_file_to_table(path);
+            listed.insert(path);
             ++added;
         }
     }

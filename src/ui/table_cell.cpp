@@ -41,8 +41,9 @@ void TableCell::setData(int role, const QVariant& value)
         break;
     case Qt::BackgroundRole:
         has_background_ = value.isValid();
-        background_ = value.typeId() == QMetaType::QColor ? value.value<QColor>().rgb()
-                                                          : value.value<QBrush>().color().rgb();
+        background_ = !has_background_            ? 0
+            : value.typeId() == QMetaType::QColor ? value.value<QColor>().rgb()
+                                                  : value.value<QBrush>().color().rgb();
         break;
     default: QTableWidgetItem::setData(role, value); return;
     }

@@ -16,12 +16,16 @@ public:
     void setData(int role, const QVariant& value) override;
     QTableWidgetItem* clone() const override;
 
+    // Whether the cell's background is already this colour; cheaper than background().
+    bool has_background(QRgb rgb) const { return has_background_ && background_ == rgb; }
+
 private:
     QString text_;
     QString path_;
-    QRgb background_ = 0;
+    // Cells start white, the colour of a row that is neither clicked nor confirmed.
+    QRgb background_ = qRgb(255, 255, 255);
     bool has_path_ = false;
-    bool has_background_ = false;
+    bool has_background_ = true;
 };
 
 } // namespace quorlin
