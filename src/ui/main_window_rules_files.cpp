@@ -17,18 +17,6 @@ const QString RULE_FILE_FILTER = u"配置文件 (*.json)"_s;
 const QString SUCCESS_TITLE = u"成功"_s;
 const QString ERROR_TITLE = u"错误"_s;
 
-// The window's ConfigManager where the frame keeps one; otherwise one for
-// the whole run.
-template <typename Window> const ConfigManager& config_manager_of(const Window& window)
-{
-    if constexpr (requires { window.config_manager.load_rules(QString()); }) {
-        return window.config_manager;
-    } else {
-        static const ConfigManager manager;
-        return manager;
-    }
-}
-
 // Asks for a path, copies the panel into the rule set and writes it.
 // Returns the path written, or nothing (cancelled or failed; failure shown).
 std::optional<QString> save_rules_from_panel(MainWindow& window, const QString& title, const QString& filter)
@@ -37,7 +25,7 @@ std::optional<QString> save_rules_from_panel(MainWindow& window, const QString& 
     if (path.isEmpty())
         return std::nullopt;
     window.sync_rules_to_engine();
-    if (!config_manager_of(window).save_rules(window.engine.rules, path)) {
+    if (!window.config_manager.save_rules(window.engine.rules, path)) {
         window.dialogs.warning(&window, ERROR_TITLE, u"保存配置失败"_s);
         return std::nullopt;
     }
@@ -63,7 +51,7 @@ void MainWindow::load_config()
     const QString path = dialogs.open_file(this, u"加载配置"_s, QDir::currentPath(), RULE_FILE_FILTER);
     if (path.isEmpty())
         return;
-    std::optional<RenameRules> loaded = config_manager_of(*this).load_rules(path);
+    std::optional<RenameRules> loaded = config_manager.load_rules(path);
     if (!loaded) {
         dialogs.warning(this, ERROR_TITLE, u"加载配置失败"_s);
         return;
