@@ -1,0 +1,124 @@
+#include "core/auth_token_file.h"
+#include "ui/auth_integration.h"
+#include "ui/main_window.h"
+
+#include "support/fake_account_service.h"
+#include "support/ui/scripted_dialogs.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace quorlin;
+using namespace quorlin::test;
+
+// Stands in for the web browser.
+class BrowserRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+namespace {
+
+// Out of the test class: moc takes "//" inside a raw string for a comment.
+const QByteArray FEEDBACK_PAGE = R"({"code":1,"data":{"url":"https://fb.test/?soft="}})";
+
+const char* const SETTINGS[] = {"QUORLIN_SERVICE_URL", "QUORLIN_SIGNING_KEY", "QUORLIN_UPDATE_URL",
+    "QUORLIN_EXTRA_CA", "QUORLIN_CONTACT_EMAIL", "QUORLIN_CONTACT_PHONE", "QUORLIN_CONTACT_WEBSITE"};
+
+} // namespace
+
+class TestAccountWindow : public QObject {
+    Q_OBJECT
+
+private:
+    FakeAccountService service;
+    BrowserRecorder browser;
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<ScriptedDialogs> dialogs;
+
+    void use_service()
+    {
+        qputenv("QUORLIN_SERVICE_URL", service.server.url().toEncoded());
+        qputenv("QUORLIN_EXTRA_CA", QFile::encodeName(service.ca.ca_file()));
+        qputenv("QUORLIN_SIGNING_KEY", FakeAccountService::SIGNING_KEY);
+    }
+
+    QPushButton* feedback_button(MainWindow& window) const
+    {
+        return window.findChild<QPushButton*>(u"open_feedback"_s);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(service.isValid(), qPrintable(service.error()));
+        QStandardPaths::setTestModeEnabled(true);
+        QDesktopServices::setUrlHandler(u"https"_s, &browser, "open");
+    }
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(u"https"_s); }
+
+    void init()
+    {
+        home = std::make_unique<QTemporaryDir>();
+        qputenv("HOME", QFile::encodeName(home->path()));
+        for (const char* setting : SETTINGS)
+            qputenv(setting, QByteArray());
+        dialogs = std::make_unique<ScriptedDialogs>();
+        browser.opened.clear();
+        service.server.clear_requests();
+    }
+
+    void stored_login_is_verified_while_the_window_is_built()
+    {
+        QDir().mkpath(home->filePath(u".quorlin"_s));
+        QString error;
+        QVERIFY(write_token_file(home->filePath(u".quorlin/auth_token.json"_s), u"stored"_s,
+            QJsonObject {{u"nickname"_s, u"老王"_s}}, &error));
+        service.answer(u"/user/check_login"_s, R"({"code":1})");
+        use_service();
+        MainWindow window(*dialogs);
+        const QList<HttpRequest> checks = service.server.requests_to(u"/user/check_login"_s);
+        QCOMPARE(checks.size(), 1);
+        QCOMPARE(checks[0].form_value(u"token"_s), u"stored"_s);
+        QVERIFY(window.auth_integration->is_logged_in());
+        QCOMPARE(window.auth_integration->get_user_info()->value(u"nickname"_s).toString(), u"老王"_s);
+    }
+
+    void feedback_button_opens_the_feedback_page()
+    {
+        service.answer(u"/soft_desktop/get_feedback_url"_s, FEEDBACK_PAGE);
+        use_service();
+        MainWindow window(*dialogs);
+        feedback_button(window)->click();
+        QCOMPARE(browser.opened, QList<QUrl> {QUrl(u"https://fb.test/?soft=10002"_s)});
+        QVERIFY(dialogs->shown.isEmpty());
+    }
+
+    void without_settings_the_window_works_offline()
+    {
+        MainWindow window(*dialogs);
+        QVERIFY(!window.auth_integration->is_logged_in());
+        feedback_button(window)->click();
+        window.check_update(false);
+        QCOMPARE(dialogs->shown.size(), 2);
+        QCOMPARE(dialogs->shown[0].text, u"无法获取问题反馈链接，请检查网络连接。"_s);
+        QCOMPARE(dialogs->shown[1].text, u"检查更新失败: 未配置更新服务地址"_s);
+        window.check_update(true);
+        QCOMPARE(dialogs->shown.size(), 2);
+        QVERIFY(service.server.requests().isEmpty());
+        QVERIFY(browser.opened.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestAccountWindow)
+#include "tst_account_window.moc"
