@@ -2,6 +2,7 @@
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
 #include "ui/resource_files.h"
+#include "ui/start_folder.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -39,9 +40,16 @@ int run(int& argc, char** argv)
         QApplication::setWindowIcon(QIcon(icon));
     app.setStyleSheet(QString::fromUtf8(STYLE_SHEET));
 
+    // Qt has taken its own options out of argv; what is left may name a folder
+    // to open (a file manager's "open with").
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+
     quorlin::QtDialogs dialogs;
     quorlin::MainWindow window(dialogs);
     window.show();
+    quorlin::open_start_arguments(window, arguments);
     return QApplication::exec();
 }
 
