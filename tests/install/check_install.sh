@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# check_install.sh BUILD_DIR DESKTOP_FILE_VALIDATE APPSTREAMCLI
+set -euo pipefail
+build="$1" validate_desktop="$2" appstreamcli="$3"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix="$work/prefix with space"
+export HOME="$work/home"
+mkdir -p "$HOME"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+for f in bin/quorlin bin/quorlin-cli bin/updater \
+         share/applications/quorlin.desktop \
+         share/metainfo/io.quorlin.Quorlin.metainfo.xml \
+         share/icons/hicolor/scalable/apps/quorlin.svg \
+         share/icons/hicolor/48x48/apps/quorlin.png \
+         share/man/man1/quorlin-cli.1.gz; do
+    [ -e "$prefix/$f" ] || fail "not installed: $f"
+done
+
+"$validate_desktop" "$prefix/share/applications/quorlin.desktop" || fail "desktop entry"
+"$appstreamcli" validate --no-net "$prefix/share/metainfo/io.quorlin.Quorlin.metainfo.xml" >/dev/null \
+    || fail "metainfo"
+
+# The installed command-line tool works on a real folder from anywhere.
+mkdir -p "$work/photos"
+: > "$work/photos/a.JPG"
+: > "$work/photos/b.JPG"
+out=$(cd / && "$prefix/bin/quorlin-cli" preview --set ext_enabled=true --set ext_mode=1 \
+      --set numbering_enabled=true --set numbering_mode=1 --set numbering_type=8 --set numbering_padding=2 \
+      --set numbering_separator=_ "$work/photos/a.JPG" "$work/photos/b.JPG")
+grep -q "01_a.jpg" <<<"$out" || fail "preview output: $out"
+grep -q "02_b.jpg" <<<"$out" || fail "preview output: $out"
+
+(cd / && "$prefix/bin/quorlin-cli" rename --set case_enabled=true --set case_mode=2 \
+     "$work/photos/a.JPG" >/dev/null) || fail "rename"
+[ -e "$work/photos/A.JPG" ] || fail "rename did not happen"
+# A writable installation keeps its operation log beside the programs.
+ls "$prefix/bin/logs"/operations_*.log >/dev/null 2>&1 || fail "no operation log in the installation folder"
+
+# The installed window starts, takes a folder to open and names what it ignores.
+set +e
+QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/quorlin" "$work/photos" --no-such-option 2>"$work/quorlin.err"
+status=$?
+set -e
+[ "$status" -eq 124 ] || fail "quorlin ended early with status $status: $(cat "$work/quorlin.err")"
+grep -q -- '--no-such-option' "$work/quorlin.err" || fail "ignored argument not reported"
+
+"$prefix/bin/updater" --help >/dev/null 2>&1 || true
+man -l "$prefix/share/man/man1/quorlin-cli.1.gz" >/dev/null 2>&1 || zcat "$prefix/share/man/man1/quorlin-cli.1.gz" | grep -q quorlin-cli \
+    || fail "manual page"
+echo "install check passed"
