@@ -36,6 +36,16 @@ QSslConfiguration tls_configuration(const HttpOptions& options)
     return configuration;
 }
 
+// An error of the transfer itself (connection, TLS, redirect, truncated
+// body), as opposed to an HTTP status that reports an error.
+bool transfer_failed(QNetworkReply::NetworkError error)
+{
+    const int code = error;
+    const bool status_error = (code >= 201 && code <= 299) || (code >= 401 && code <= 499)
+        || error == QNetworkReply::ProtocolInvalidOperationError;
+    return error != QNetworkReply::NoError && !status_error;
+}
+
 } // namespace
 
 HttpOptions http_options_from_settings(std::chrono::milliseconds timeout)
@@ -84,7 +94,7 @@ HttpReply send_http(const HttpCall& call, const HttpOptions& options)
     const QNetworkReply::NetworkError error = reply->error();
     if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
         result.error = QStringLiteral("请求超时");
-    } else if (status.isValid()) {
+    } else if (status.isValid() && !transfer_failed(error)) {
         result.answered = true;
         result.status = status.toInt();
         result.body = reply->readAll();

@@ -163,6 +163,20 @@ private Q_SLOTS:
         QVERIFY(reply.error.startsWith(u"无效的地址: "_s));
     }
 
+    void body_cut_short_is_no_answer()
+    {
+        // Announces more than it sends, then closes.
+        HttpResponse cut = HttpResponse::text("only part", "application/json");
+        cut.headers.append({QByteArray("Content-Length"), QByteArray("1000")});
+        cut.omit_content_length = true;
+        FakeHttpServer server;
+        server.route("GET", u"/cut"_s, cut);
+        QVERIFY(server.start());
+        const HttpReply reply = send_http({"GET", server.url(u"/cut"_s), {}, {}}, {});
+        QVERIFY(!reply.answered);
+        QVERIFY(!reply.error.isEmpty());
+    }
+
     void silence_longer_than_the_time_out_fails()
     {
         HttpResponse late = HttpResponse::text("late", "text/plain");

@@ -42,7 +42,9 @@ struct HttpResponse {
     QByteArray body;
 
     int delay_ms = 0; // wait this long before sending anything
-    bool omit_content_length = false; // body ends when the connection closes
+    // The body ends when the connection closes. With a Content-Length of
+    // one's own in `headers`, larger than the body, this sends a cut-off body.
+    bool omit_content_length = false;
     bool chunked = false; // Transfer-Encoding: chunked, chunk_size bytes per chunk
     int chunk_size = 64 * 1024;
     int chunk_interval_ms = 0; // pause between two chunks (streams a large body slowly)
