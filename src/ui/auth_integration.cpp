@@ -1,5 +1,6 @@
 #include "ui/auth_integration.h"
 
+#include "core/config_manager.h"
 #include "core/console.h"
 #include "core/feedback_api.h"
 #include "core/settings.h"
@@ -33,7 +34,8 @@ const QString CONTACT_STYLE
 OnlineOptions OnlineOptions::from_settings(const QString& storage_dir)
 {
     OnlineOptions options;
-    options.auth = AuthManager::options_from_settings(storage_dir, open_web_address);
+    const QString folder = storage_dir.isEmpty() ? ConfigManager().CONFIG_DIR : storage_dir;
+    options.auth = AuthManager::options_from_settings(folder, open_web_address);
     options.downloads = http_options_from_settings();
     options.contact_email = setting_value(Setting::ContactEmail);
     options.contact_phone = setting_value(Setting::ContactPhone);

@@ -28,8 +28,9 @@ struct OnlineOptions {
     QString contact_phone;
     QString contact_website;
 
-    // From the deployment settings, with the login kept in `storage_dir`.
-    static OnlineOptions from_settings(const QString& storage_dir);
+    // From the deployment settings, with the login kept in `storage_dir`
+    // (by default the per-user data folder).
+    static OnlineOptions from_settings(const QString& storage_dir = {});
 };
 
 // The online account in the main window: the contact button, the
@@ -38,7 +39,8 @@ struct OnlineOptions {
 class AuthIntegration {
 public:
     // Loads and verifies the stored login at once.
-    AuthIntegration(QWidget* main_window, Dialogs& dialogs, OnlineOptions options);
+    AuthIntegration(
+        QWidget* main_window, Dialogs& dialogs, OnlineOptions options = OnlineOptions::from_settings());
     // Removes the widgets it made.
     ~AuthIntegration();
     AuthIntegration(const AuthIntegration&) = delete;
