@@ -7,6 +7,8 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -91,7 +93,23 @@ private Q_SLOTS:
         QCOMPARE(checks.size(), 1);
         QCOMPARE(checks[0].form_value(u"token"_s), u"stored"_s);
         QVERIFY(window.auth_integration->is_logged_in());
-        QCOMPARE(window.auth_integration->get_user_info()->value(u"nickname"_s).toString(), u"老王"_s);
+        QCOMPARE(window.findChild<QPushButton*>(u"user_button"_s)->text(), u"老王"_s);
+    }
+
+    void account_area_sits_at_the_right_of_the_action_bar()
+    {
+        MainWindow window(*dialogs);
+        auto* bar = window.findChild<QFrame*>(u"action_bar"_s);
+        QVERIFY(bar);
+        auto* layout = qobject_cast<QHBoxLayout*>(bar->layout());
+        QVERIFY(layout);
+        QCOMPARE(layout->count(), 5);
+        QCOMPARE(layout->itemAt(0)->widget(), feedback_button(window));
+        QVERIFY(layout->itemAt(1)->spacerItem());
+        QCOMPARE(layout->itemAt(2)->widget()->objectName(), u"open_custom_page"_s);
+        QCOMPARE(layout->itemAt(3)->widget()->objectName(), u"adv_widget"_s);
+        QCOMPARE(layout->itemAt(4)->widget()->objectName(), u"user_button"_s);
+        QCOMPARE(qobject_cast<QPushButton*>(layout->itemAt(4)->widget())->text(), u"登录"_s);
     }
 
     void feedback_button_opens_the_feedback_page()
