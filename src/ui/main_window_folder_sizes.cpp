@@ -56,12 +56,9 @@ void MainWindow::_on_folder_size_calculated(int row, const QString& path, qint64
 
 void MainWindow::_on_folder_size_finished(FolderSizeWorker* worker)
 {
-    if (!worker || worker != folder_size_worker)
-        return;
-    folder_size_thread->quit();
-    folder_size_thread->wait();
-    folder_size_thread = nullptr;
-    folder_size_worker = nullptr;
+    // A finish report of a worker that was stopped and replaced leaves the newer one alone.
+    if (worker && worker == folder_size_worker)
+        _stop_folder_size_calculation();
 }
 
 } // namespace quorlin
