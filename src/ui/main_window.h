@@ -150,7 +150,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void add_file_row(const QString& path, const QString& name, const EntryStatus& status, bool size_limited);
+    // One row at the end of the table and its path at the end of file_list.
+    void append_row(const QString& path, const QString& name, const QString& shown, const EntryStatus& status,
+        const QString& size, const QString& type);
+    void add_file_row(const QString& path, const QString& name, const EntryStatus& status);
     void add_folder_row(
         const QString& path, const QString& name, const EntryStatus& status, const QString& size_text);
     void fill_table(const QStringList& paths);

@@ -155,54 +155,45 @@ QWidget* MainWindow::create_file_table()
     return panel;
 }
 
-void MainWindow::add_file_row(
-    const QString& path, const QString& name, const EntryStatus& status, bool size_limited)
+void MainWindow::append_row(const QString& path, const QString& name, const QString& shown,
+    const EntryStatus& status, const QString& size, const QString& type)
 {
     static TimeFormatter times;
     const int row = int(file_list.size());
     file_list.append(path);
     if (file_table->rowCount() <= row)
         file_table->setRowCount(row + 1);
-    QString size;
-    if (status.ok() && !(size_limited && status.size > SIZE_LIMIT))
-        size = format_size(status.size);
-    file_table->setItem(row, COLUMN_NAME, new TableCell(name, path));
-    file_table->setItem(row, COLUMN_NEW_NAME, new TableCell(name));
+    file_table->setItem(row, COLUMN_NAME, new TableCell(shown, path));
+    file_table->setItem(row, COLUMN_NEW_NAME, new TableCell(shown));
     file_table->setItem(row, COLUMN_SIZE, new TableCell(size));
-    file_table->setItem(row, COLUMN_TYPE, new TableCell(get_file_type_description(name)));
+    file_table->setItem(row, COLUMN_TYPE, new TableCell(type));
     file_table->setItem(
         row, COLUMN_CREATED, new TableCell(status.ok() ? times.format(status.created_ns) : QString()));
     file_table->setItem(
         row, COLUMN_MODIFIED, new TableCell(status.ok() ? times.format(status.modified_ns) : QString()));
     file_table->setItem(row, COLUMN_LENGTH, new TableCell(QString::number(code_point_length(name))));
     file_table->setItem(row, COLUMN_STATUS, new TableCell(QString()));
+}
+
+void MainWindow::add_file_row(const QString& path, const QString& name, const EntryStatus& status)
+{
+    // Sizes above the limit are left out when a row is added; a refresh shows them.
+    QString size;
+    if (status.ok() && status.size <= SIZE_LIMIT)
+        size = format_size(status.size);
+    append_row(path, name, name, status, size, get_file_type_description(name));
 }
 
 void MainWindow::add_folder_row(
     const QString& path, const QString& name, const EntryStatus& status, const QString& size_text)
 {
-    static TimeFormatter times;
     static const QString folder_type = u"文件夹"_s;
-    const int row = int(file_list.size());
-    file_list.append(path);
-    if (file_table->rowCount() <= row)
-        file_table->setRowCount(row + 1);
-    const QString shown = folder_sign() + name;
-    file_table->setItem(row, COLUMN_NAME, new TableCell(shown, path));
-    file_table->setItem(row, COLUMN_NEW_NAME, new TableCell(shown));
-    file_table->setItem(row, COLUMN_SIZE, new TableCell(size_text));
-    file_table->setItem(row, COLUMN_TYPE, new TableCell(folder_type));
-    file_table->setItem(
-        row, COLUMN_CREATED, new TableCell(status.ok() ? times.format(status.created_ns) : QString()));
-    file_table->setItem(
-        row, COLUMN_MODIFIED, new TableCell(status.ok() ? times.format(status.modified_ns) : QString()));
-    file_table->setItem(row, COLUMN_LENGTH, new TableCell(QString::number(code_point_length(name))));
-    file_table->setItem(row, COLUMN_STATUS, new TableCell(QString()));
+    append_row(path, name, folder_sign() + name, status, size_text, folder_type);
 }
 
 void MainWindow::add_file_to_table(const QString& path)
 {
-    add_file_row(path, path_file_name(path), status_of(path, true), true);
+    add_file_row(path, path_file_name(path), status_of(path, true));
 }
 
 void MainWindow::add_folder_to_table(const QString& path)
@@ -259,7 +250,7 @@ void MainWindow::load_folder(const QString& folder, std::optional<bool> include_
             const QSignalBlocker quiet(file_table->model());
             for (const ListedEntry& e : listing.entries) {
                 if (e.kind == EntryKind::File) {
-                    add_file_row(join_path(folder, e.name), e.name, e.status, true);
+                    add_file_row(join_path(folder, e.name), e.name, e.status);
                     ++files;
                 } else if (e.kind == EntryKind::Folder) {
                     const QString path = join_path(folder, e.name);
