@@ -1,6 +1,7 @@
 #include "core/name_conversion.h"
 
 #include "core/case_mapping.h"
+#include "core/file_types.h"
 #include "core/text.h"
 
 using namespace Qt::StringLiterals;
@@ -81,21 +82,11 @@ QString convert_special(QString name, const CharConvertOptions& options)
 
 } // namespace
 
-ShownNameParts split_shown_name(const QString& text)
-{
-    const qsizetype dot = text.lastIndexOf(u'.');
-    for (qsizetype i = 0; i < dot; ++i) {
-        if (text.at(i) != u'.')
-            return {text.left(dot), text.mid(dot)};
-    }
-    return {text, QString()};
-}
-
 QString convert_name(const QString& text, const CharConvertOptions& options)
 {
-    const ShownNameParts parts = split_shown_name(text);
-    const Text name = convert_case(convert_width(to_text(parts.name), options.width), options.letter_case);
-    return convert_special(from_text(name), options) + parts.ext;
+    const Text name
+        = convert_case(convert_width(to_text(file_stem(text)), options.width), options.letter_case);
+    return convert_special(from_text(name), options) + file_extension(text);
 }
 
 QString conversion_preview(const QStringList& names, const CharConvertOptions& options)

@@ -19,16 +19,8 @@ struct CharConvertOptions {
     bool normalize_unicode = false;
 };
 
-// A shown name split for the tools: the extension starts at the last "."
-// unless only dots stand before it, so ".bashrc" and "..x" have none.
-struct ShownNameParts {
-    QString name;
-    QString ext;
-};
-ShownNameParts split_shown_name(const QString& text);
-
 // Converts the name part of `text` (width, then case, then the special
-// characters in a fixed order); the extension part is never changed.
+// characters in a fixed order); the extension (file_extension) is never changed.
 QString convert_name(const QString& text, const CharConvertOptions& options);
 
 // The preview of a conversion: "{old} → {new}" for each name it changes,
