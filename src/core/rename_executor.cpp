@@ -40,9 +40,12 @@ std::optional<QString> unusable_path(const QString& path, const QString& target_
 {
     if (has_undecodable_bytes(path) || has_undecodable_bytes(target_folder))
         return u"路径含有无法识别的字符（不是有效的 UTF-8），未做改动"_s;
+    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    if (name.isEmpty() || name == "."_L1 || name == ".."_L1)
+        return u"路径不以文件名结尾，未做改动"_s;
 #ifndef Q_OS_WIN
     // The names are split at "\" as well, which is no separator here.
-    if (path.mid(path.lastIndexOf(u'/') + 1).contains(u'\\'))
+    if (name.contains(u'\\'))
         return u"文件名含有反斜杠，无法安全重命名"_s;
 #endif
     return std::nullopt;

@@ -170,6 +170,14 @@ private Q_SLOTS:
                                      << QStringList {u"a.txt=b"_s + QChar(0) + u"c"_s} << QString() << false
                                      << QStringList {u"✗ 新文件名含有空字符"_s}
                                      << QStringList {u"a.txt=a.txt"_s};
+        // The engine names such a path by an empty or dot name, not by the
+        // folder it stands for.
+        QTest::newRow("path ending in a separator")
+            << QStringList {u"d/"_s} << QStringList {u"d/=P"_s} << u"out"_s << false
+            << QStringList {u"✗ 路径不以文件名结尾，未做改动"_s} << QStringList {u"d/"_s};
+        QTest::newRow("path ending in a dot")
+            << QStringList {u"d/"_s} << QStringList {u"d/.=P."_s} << QString() << false
+            << QStringList {u"✗ 路径不以文件名结尾，未做改动"_s} << QStringList {u"d/"_s};
         QTest::newRow("move into new nested folder")
             << ab << QStringList {u"a.txt=a.txt"_s, u"b.txt=c.txt"_s} << u"out/sub"_s << false
             << QStringList {u"✓ 成功"_s, u"✓ 成功"_s}
