@@ -344,9 +344,15 @@ FileResult SystemFileOps::move_no_replace(const QString& from, const QString& to
 
 FileResult rename_case_only(FileOps& ops, const QString& from, const QString& to)
 {
-    const QString base = from + u".tmp_rename"_s;
+    QString base = from + u".tmp_rename"_s;
     QString temp = base;
     FileResult r = ops.rename_no_replace(from, temp);
+    if (r.error == ENAMETOOLONG) {
+        // A name near the longest allowed has no room for the suffix.
+        base = from.left(from.lastIndexOf(u'/') + 1) + u".tmp_rename"_s;
+        temp = base;
+        r = ops.rename_no_replace(from, temp);
+    }
     for (int n = 1; r.error == EEXIST && n < 100; ++n) {
         temp = base + QString::number(n);
         r = ops.rename_no_replace(from, temp);

@@ -99,11 +99,13 @@ RenameOutcome rename_one(
     const RenameOutcome taken {
         path, target_path, new_name, RenameStatus::Failed, EXISTS_STATUS, EXISTS_MESSAGE};
 
-    // Only a different spelling of the entry's own name counts as case-only;
-    // another entry holding that name (case-sensitive systems) is a clash.
-    const bool case_only = !target.copy && differs_only_in_case(target_path, path)
-        && (!ops.exists(target_path) || ops.same_file(target_path, path));
-    if (!case_only && ops.exists(target_path))
+    // Case-only needs the two-step rename only where the system finds the
+    // entry itself under the new spelling; another entry holding that name
+    // (case-sensitive systems) is a clash, and a free name takes a plain rename.
+    const bool target_exists = ops.exists(target_path);
+    const bool case_only = target_exists && !target.copy && differs_only_in_case(target_path, path)
+        && ops.same_file(target_path, path);
+    if (target_exists && !case_only)
         return taken;
 
     FileResult done;

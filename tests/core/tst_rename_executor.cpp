@@ -146,6 +146,11 @@ private Q_SLOTS:
                               << QStringList {u"a.txt=a.txt"_s, u"b.txt=b.txt"_s};
         QTest::newRow("case only") << QStringList {u"a.txt"_s} << QStringList {u"a.txt=A.txt"_s} << QString()
                                    << false << QStringList {u"✓ 成功"_s} << QStringList {u"A.txt=a.txt"_s};
+        // Near the longest name a file system takes, the temporary name does not fit.
+        const QString long_name = QString(248, u'a') + u".txt"_s;
+        QTest::newRow("case only, long name")
+            << QStringList {long_name} << QStringList {long_name + u'=' + long_name.toUpper()} << QString()
+            << false << QStringList {u"✓ 成功"_s} << QStringList {long_name.toUpper() + u'=' + long_name};
         QTest::newRow("case only, other entry holds the name")
             << QStringList {u"a.txt"_s, u"A.txt"_s} << QStringList {u"a.txt=A.txt"_s, u"A.txt=a.txt"_s}
             << QString() << false << QStringList {u"✗ 目标已存在"_s, u"✗ 目标已存在"_s}
@@ -222,6 +227,12 @@ private Q_SLOTS:
         const auto result = Batch(tree, {u"a.txt=A.txt"_s, u"b.txt=A.TXT"_s}).run(ops);
         QCOMPARE(status_texts(result), (QStringList {u"✓ 成功"_s, u"✗ 目标已存在"_s}));
         QCOMPARE(tree_listing(tree.path()), (QStringList {u"A.txt=a.txt"_s, u"b.txt=b.txt"_s}));
+        const QString long_name = QString(248, u'l') + u".txt"_s;
+        tree.file(long_name, "l");
+        const auto long_result = Batch(tree, {long_name + u'=' + long_name.toUpper()}).run(ops);
+        QCOMPARE(status_texts(long_result), QStringList {u"✓ 成功"_s});
+        QVERIFY(tree_listing(tree.path()).contains(long_name.toUpper() + u"=l"_s));
+        QFile::remove(tree.at(long_name.toUpper()));
         // The old spelling "exists" as the entry itself; it is restored all the same.
         QCOMPARE(undo_batch(result.batch, ops).restored, 1);
         QCOMPARE(tree_listing(tree.path()), (QStringList {u"a.txt=a.txt"_s, u"b.txt=b.txt"_s}));
