@@ -246,14 +246,20 @@ void AuthManager::start_login_flow(SuccessCallback on_success, ErrorCallback on_
     if (previous)
         previous->request_stop();
 
+    // Once cancelled or replaced, the flow reports nothing: its dialog is gone.
+    const auto fail = [&](const QString& message) {
+        std::lock_guard report(state->report_mutex);
+        if (!state->abandoned && !flow->stop && state->is_current(flow))
+            on_error(message);
+    };
     const Options& options = state->options;
     const std::optional<QString> login_url = state->api.get_web_login_url();
     if (!login_url) {
-        on_error(u"无法获取登录URL，请检查网络连接"_s);
+        fail(u"无法获取登录URL，请检查网络连接"_s);
         return;
     }
     if (options.signing_key.isEmpty()) {
-        on_error(u"无法登录：未配置登录签名密钥"_s);
+        fail(u"无法登录：未配置登录签名密钥"_s);
         return;
     }
     const QString nonce = generate_signed_nonce(options.signing_key);
@@ -265,7 +271,7 @@ void AuthManager::start_login_flow(SuccessCallback on_success, ErrorCallback on_
     QString error;
     if (!options.open_browser || !options.open_browser(address, &error)) {
         console_line(u"唤起浏览器失败: "_s + error);
-        on_error(u"无法打开浏览器: "_s + error);
+        fail(u"无法打开浏览器: "_s + error);
         return;
     }
     std::lock_guard lock(flow->mutex);

@@ -414,6 +414,30 @@ private Q_SLOTS:
         QCOMPARE(server->requests_to(u"/user/desktop_get_token"_s).size(), 0);
     }
 
+    void cancel_while_starting_reports_nothing()
+    {
+        // The login page answers slowly; the user cancels meanwhile.
+        HttpResponse slow = HttpResponse::json(LOGIN_URL_ANSWER);
+        slow.delay_ms = 300;
+        server->stop();
+        server = std::make_unique<FakeHttpServer>();
+        server->use_tls(ca.server_certificate(), ca.server_key());
+        server->route("POST", u"/soft_desktop/get_web_login_url"_s, slow);
+        QVERIFY(server->start_in_thread());
+        AuthManager manager(options());
+        LoginOutcome outcome;
+        std::thread worker([&] {
+            manager.start_login_flow(outcome.success(std::this_thread::get_id()), outcome.failure());
+        });
+        QTRY_COMPARE(server->requests().size(), 1);
+        manager.cancel_login();
+        worker.join();
+        QVERIFY(opened.isEmpty());
+        QTest::qWait(200);
+        QCOMPARE(server->requests_to(u"/user/desktop_get_token"_s).size(), 0);
+        QCOMPARE(outcome.success_count() + outcome.error_count(), 0);
+    }
+
     void logout_data()
     {
         QTest::addColumn<bool>("logged_in");
