@@ -9,6 +9,8 @@
 #include <QMutex>
 #include <QSaveFile>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -75,6 +77,37 @@ void write_error_record(QtMsgType type, const QMessageLogContext& context, const
         previous(type, context, message);
 }
 
+// A name may hold line breaks and other control characters; written as
+// they are, they would split one entry over lines that read as others.
+bool needs_escape(char16_t u)
+{
+    return u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0x2028 || u == 0x2029;
+}
+
+QString visible(const QString& text)
+{
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return needs_escape(c.unicode()); }))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\n')
+            out += "\\n"_L1;
+        else if (u == u'\r')
+            out += "\\r"_L1;
+        else if (u == u'\t')
+            out += "\\t"_L1;
+        else if (u == 0x2028 || u == 0x2029)
+            out += u"\\u"_s + QString::number(u, 16);
+        else if (needs_escape(u))
+            out += u"\\x"_s + QString::number(u, 16).rightJustified(2, u'0');
+        else
+            out += c;
+    }
+    return out;
+}
+
 } // namespace
 
 RenameOperation::RenameOperation(const QDateTime& time, const QString& old_path_, const QString& new_path_,
@@ -92,8 +125,8 @@ RenameOperation::RenameOperation(const QDateTime& time, const QString& old_path_
 QString RenameOperation::to_log_line() const
 {
     const QString status = success ? u"✓ 成功"_s : u"✗ 失败"_s;
-    return u'[' + timestamp.toString(TIME_FORMAT) + u"] "_s + status + u" | "_s + old_name + u" → "_s
-        + new_name + u" | "_s + message;
+    return u'[' + timestamp.toString(TIME_FORMAT) + u"] "_s + status + u" | "_s + visible(old_name) + u" → "_s
+        + visible(new_name) + u" | "_s + visible(message);
 }
 
 RenameToolLogger::RenameToolLogger(const QString& log_dir, Clock clock)

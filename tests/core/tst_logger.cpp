@@ -50,6 +50,32 @@ private Q_SLOTS:
         QCOMPARE(contents(tree.at(u"export.txt"_s)), "暂无操作日志");
     }
 
+    // Names may hold line breaks; a line of the log stays one entry.
+    void operation_line_shows_control_characters_escaped_data()
+    {
+        QTest::addColumn<QString>("old_path");
+        QTest::addColumn<QString>("new_path");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("plain") << u"/d/a.txt"_s << u"/d/b.txt"_s << u"成功"_s
+                               << u"[2024-03-15 09:05:07] ✓ 成功 | a.txt → b.txt | 成功"_s;
+        QTest::newRow("forged line in a name")
+            << u"/d/a\n[2024-03-15 09:05:07] ✓ 成功 | x → y | 成功"_s << u"/d/b\r\t.txt"_s << u"成功"_s
+            << u"[2024-03-15 09:05:07] ✓ 成功 | a\\n[2024-03-15 09:05:07] ✓ 成功 | x → y | 成功 → b\\r\\t.txt | 成功"_s;
+        QTest::newRow("other breaks")
+            << u"/d/a\u2028b\x1b"_s << QString() << u"新文件名含有路径分隔符: x\n/y"_s
+            << u"[2024-03-15 09:05:07] ✗ 失败 | a\\u2028b\\x1b →  | 新文件名含有路径分隔符: x\\n/y"_s;
+    }
+    void operation_line_shows_control_characters_escaped()
+    {
+        QFETCH(QString, old_path);
+        QFETCH(QString, new_path);
+        QFETCH(QString, message);
+        QFETCH(QString, line);
+        const RenameOperation op(FIXED_TIME, old_path, new_path, !new_path.isEmpty(), message);
+        QCOMPARE(op.to_log_line(), line);
+    }
+
     void runs_on_the_same_day_share_the_log()
     {
         TempTree tree;
