@@ -3,13 +3,10 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QDropEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QMimeData>
 #include <QTableWidget>
 #include <QTest>
-#include <QUrl>
 
 using namespace Qt::StringLiterals;
 using namespace quorlin;
@@ -21,20 +18,6 @@ const QString WHITE = u"255,255,255"_s;
 const QString CLICKED = u"200,220,255"_s;
 const QString CONFIRMED = u"180,220,180"_s;
 const QString CONFIRMED_AFTER_CLICK = u"200,230,200"_s;
-
-// Rows in a known order: dropped files keep the order of the drop.
-void drop(MainWindow& window, const QStringList& paths)
-{
-    QMimeData data;
-    QList<QUrl> urls;
-    for (const QString& p : paths)
-        urls << QUrl::fromLocalFile(p);
-    data.setUrls(urls);
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(&window, &enter);
-    QDropEvent event(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(&window, &event);
-}
 
 QStringList row_colours(WindowHarness& h, int column = 0)
 {
@@ -89,7 +72,7 @@ void TestMainWindowSelection::initTestCase()
 void TestMainWindowSelection::clicks_and_confirm()
 {
     WindowHarness h;
-    drop(h.w(), files);
+    QVERIFY(h.drop(files));
 
     h.click(3);
     h.click(5, 4);
@@ -127,7 +110,7 @@ void TestMainWindowSelection::clicks_and_confirm()
 void TestMainWindowSelection::selection_commands()
 {
     WindowHarness h;
-    drop(h.w(), files);
+    QVERIFY(h.drop(files));
     h.click(1);
     h.w().confirm_selection();
     h.click(6);
@@ -166,7 +149,7 @@ void TestMainWindowSelection::clipboard_marks_view_rows()
 {
     WindowHarness h;
     const QString folder = tree.folder(u"dir"_s);
-    drop(h.w(), files);
+    QVERIFY(h.drop(files));
     h.w().add_folder_to_table(folder);
 
     QGuiApplication::clipboard()->setText(u"a1b22c.txt\r\n\n  📁 dir  \ndir\nB.MD\nmissing\n"_s);
@@ -197,7 +180,7 @@ void TestMainWindowSelection::header_sorts()
     const QString upper = same.file(u"Same.txt"_s, "22");
     const QString first = same.file(u"a.txt"_s, "333");
     const QString folder = same.folder(u"m"_s);
-    drop(h.w(), {lower, upper, first});
+    QVERIFY(h.drop({lower, upper, first}));
     h.w().add_folder_to_table(folder);
     h.click(1);
     h.w().confirm_selection();
@@ -259,7 +242,7 @@ void TestMainWindowSelection::header_sort_keys()
     TempTree::set_times(y, base, base.addSecs(180));
 
     WindowHarness h;
-    drop(h.w(), {x, y, z});
+    QVERIFY(h.drop({x, y, z}));
     h.w().add_folder_to_table(w);
     click_header(h, column);
     QCOMPARE(h.column(0), ascending);
@@ -271,7 +254,7 @@ void TestMainWindowSelection::header_sort_keys()
 void TestMainWindowSelection::menu_sorts_and_shuffle()
 {
     WindowHarness h;
-    drop(h.w(), files);
+    QVERIFY(h.drop(files));
     h.w().action("sort_by_size")->trigger();
     QCOMPARE(h.status(), u"已按size排序"_s);
     QCOMPARE(h.w().file_list, files);
@@ -305,7 +288,7 @@ void TestMainWindowSelection::menu_sorts_and_shuffle()
     const QString gone = t.file(u"gone.txt"_s, "12345");
     const QString kept = t.file(u"kept.txt"_s, "1");
     h.w().clear_file_list();
-    drop(h.w(), {gone, kept});
+    QVERIFY(h.drop({gone, kept}));
     QVERIFY(QFile::remove(gone));
     h.w().sort_files(u"size"_s);
     QCOMPARE(h.w().file_list, (QStringList {gone, kept}));
@@ -315,7 +298,7 @@ void TestMainWindowSelection::menu_sorts_and_shuffle()
 void TestMainWindowSelection::extract_commands()
 {
     WindowHarness h;
-    drop(h.w(), files);
+    QVERIFY(h.drop(files));
     h.w().action("extract_numbers")->trigger();
     QCOMPARE(h.cell(1, 1), u"122.txt"_s);
     QCOMPARE(h.cell(3, 1), u"report.txt"_s);
@@ -327,7 +310,7 @@ void TestMainWindowSelection::extract_commands()
 void TestMainWindowSelection::whole_row_selection()
 {
     WindowHarness h;
-    drop(h.w(), files);
+    QVERIFY(h.drop(files));
     QAction* rows = h.w().action("row_select_action");
     QVERIFY(rows->isChecked());
     QCOMPARE(h.w().file_table->selectionBehavior(), QAbstractItemView::SelectRows);

@@ -40,20 +40,6 @@ QString file_with_size(TempTree& tree, const QString& name, qint64 size)
     return path;
 }
 
-void drop(MainWindow& window, const QStringList& paths)
-{
-    QMimeData data;
-    QList<QUrl> urls;
-    for (const QString& p : paths)
-        urls << QUrl::fromLocalFile(p);
-    data.setUrls(urls);
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(&window, &enter);
-    QVERIFY(enter.isAccepted());
-    QDropEvent event(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(&window, &event);
-}
-
 } // namespace
 
 class TestMainWindowTable : public QObject {
@@ -224,8 +210,8 @@ void TestMainWindowTable::drops()
     const QString c = tree.file(u"in/c.txt"_s, "ccc");
 
     WindowHarness h;
-    drop(h.w(), {a});
-    drop(h.w(), {a, b, c});
+    QVERIFY(h.drop({a}));
+    QVERIFY(h.drop({a, b, c}));
     QCOMPARE(h.column(0), (QStringList {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s}));
     QCOMPARE(h.w().file_list, (QStringList {a, b, c}));
     QCOMPARE(h.cell(2, 2), u"3.0 B"_s);
@@ -240,7 +226,7 @@ void TestMainWindowTable::drops()
 
     // A folder replaces the rows and ends the drop.
     tree.file(u"other/only.txt"_s);
-    drop(h.w(), {a, tree.at(u"other"_s), b});
+    QVERIFY(h.drop({a, tree.at(u"other"_s), b}));
     QCOMPARE(h.column(0), (QStringList {u"only.txt"_s}));
     QCOMPARE(h.w().current_folder.value_or(QString()), tree.at(u"other"_s));
 }

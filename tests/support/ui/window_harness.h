@@ -33,6 +33,9 @@ struct WindowHarness {
     QString status() const;
     // Clicks a cell as the user does.
     void click(int row, int column = 0);
+    // Drags the paths onto the window and drops them there, in this order;
+    // false when the window refused the drag.
+    bool drop(const QStringList& paths);
     // Waits until the folder-size worker of the last load has finished.
     bool wait_for_folder_sizes(int timeout_ms = 10000);
 };
