@@ -7,6 +7,7 @@
 #include "support/ui/scripted_dialogs.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -231,6 +232,25 @@ private Q_SLOTS:
         QTRY_COMPARE(boxes().size(), 1);
         QCOMPARE(boxes()[0].text, u"欢迎，小明！"_s);
         QCOMPARE(integration->user_button->text(), u"小明"_s);
+    }
+
+    void closing_the_window_during_a_login_ends_it_quietly()
+    {
+        // The token arrives while the window is already gone.
+        HttpResponse late = HttpResponse::json(R"({"code":1,"data":{"token":"late"}})");
+        late.delay_ms = 300;
+        service.server.route("POST", u"/user/desktop_get_token"_s, late);
+        script_login([this](LoginDialog& dialog) {
+            when(
+                dialog, [this] { return token_queries() >= 1; },
+                [&dialog] { QTest::keyClick(&dialog, Qt::Key_Escape); });
+        });
+        integration->user_button->click();
+        integration.reset();
+        window.reset();
+        QTest::qWait(600);
+        QVERIFY(boxes().isEmpty());
+        QVERIFY(!QFile::exists(home->filePath(u"auth_token.json"_s)));
     }
 
     void a_failed_login_is_shown_and_the_dialog_is_reused()
