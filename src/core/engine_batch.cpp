@@ -1,5 +1,6 @@
 #include "core/file_ops.h"
 #include "core/rename_engine.h"
+#include "core/rename_executor.h"
 
 #include <cerrno>
 
@@ -22,9 +23,8 @@ QList<BatchRenameResult> RenameEngine::execute_rename(const QStringList& files)
             results.append({path, new_path, true, u"无需更改"_s});
             continue;
         }
-        if (new_name.contains(u'/') || new_name.contains(u'\\') || new_name == "."_L1 || new_name == ".."_L1
-            || new_name.contains(QChar(u'\0')) || has_undecodable_bytes(path)) {
-            results.append({path, {}, false, u"新文件名无效: "_s + new_name});
+        if (const std::optional<QString> unusable = unusable_rename(path, new_name, {})) {
+            results.append({path, {}, false, *unusable});
             continue;
         }
         if (ops.exists(new_path)) {

@@ -51,6 +51,18 @@ std::optional<QString> unusable_path(const QString& path, const QString& target_
     return std::nullopt;
 }
 
+} // namespace
+
+std::optional<QString> unusable_rename(
+    const QString& path, const QString& new_name, const QString& target_folder)
+{
+    if (std::optional<QString> why = unusable_path(path, target_folder))
+        return why;
+    return unusable_new_name(new_name);
+}
+
+namespace {
+
 QString folder_of(const QString& path)
 {
     const qsizetype cut = path.lastIndexOf(u'/');
@@ -83,10 +95,7 @@ RenameOutcome rename_one(
     if (!relocating && new_name == file_name_of(path))
         return {path, path, new_name, RenameStatus::Unchanged, UNCHANGED_STATUS, UNCHANGED_MESSAGE};
 
-    std::optional<QString> unusable = unusable_path(path, target.folder);
-    if (!unusable)
-        unusable = unusable_new_name(new_name);
-    if (unusable)
+    if (const std::optional<QString> unusable = unusable_rename(path, new_name, target.folder))
         return failed(path, new_name, *unusable);
 
     const QString folder = relocating ? target.folder : folder_of(path);

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace quorlin {
 
@@ -66,6 +67,11 @@ RenameBatchResult run_rename_batch(RenameEngine& engine, const QList<RenameEntry
 using NewNameFunction = std::function<QString(const QString& path, qint64 index)>;
 RenameBatchResult run_rename_batch(const NewNameFunction& new_name_of, const QList<RenameEntry>& entries,
     const RenameTarget& target, FileOps& ops, RenameToolLogger* logger);
+
+// Why renaming `path` to `new_name` (in `target_folder`, or its own folder
+// when empty) cannot be done safely, or nothing when it can.
+std::optional<QString> unusable_rename(
+    const QString& path, const QString& new_name, const QString& target_folder);
 
 struct UndoResult {
     int restored = 0;
