@@ -156,7 +156,6 @@ private:
     void add_file_row(const QString& path, const QString& name, const EntryStatus& status);
     void add_folder_row(
         const QString& path, const QString& name, const EntryStatus& status, const QString& size_text);
-    void fill_table(const QStringList& paths);
     void set_row_background(int row, const QColor& color);
     void warn_undecodable(int count);
     bool subfolders_setting() const;

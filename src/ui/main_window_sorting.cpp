@@ -70,7 +70,8 @@ void MainWindow::sort_files_by_column(int column)
         show_status(u"排序失败: "_s + sorted.error);
         return;
     }
-    fill_table(sorted.paths);
+    file_list = std::move(sorted.paths);
+    refresh_file_table();
     show_status(u"已按%1 %2排序"_s.arg(sort->label, sort_ascending ? u"升序 ↑"_s : u"降序 ↓"_s));
 }
 
@@ -85,7 +86,8 @@ void MainWindow::sort_files(const QString& key)
         show_status(u"排序失败: "_s + sorted.error);
         return;
     }
-    fill_table(sorted.paths);
+    file_list = std::move(sorted.paths);
+    refresh_file_table();
     show_status(u"已按%1排序"_s.arg(key));
 }
 
@@ -93,19 +95,15 @@ void MainWindow::random_sort()
 {
     if (file_list.isEmpty())
         return;
-    fill_table(shuffled_paths(file_list));
+    file_list = shuffled_paths(file_list);
+    refresh_file_table();
     show_status(u"已随机排序"_s);
 }
 
 void MainWindow::refresh_file_table()
 {
-    fill_table(file_list);
-}
-
-void MainWindow::fill_table(const QStringList& paths)
-{
-    // A copy: the caller may pass file_list itself, which is emptied here.
-    const QStringList order = paths;
+    // The rows are appended anew, which refills file_list from this copy.
+    const QStringList order = file_list;
     file_table->setUpdatesEnabled(false);
     file_table->setRowCount(0);
     file_list.clear();
