@@ -1,6 +1,7 @@
 #include "core/rename_pairs.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
 
@@ -50,6 +51,9 @@ QList<QByteArrayView> split_lines(QByteArrayView bytes)
 
 PairFileRead read_pair_file(const QString& path)
 {
+    // A pipe or a device would block the read or never end it.
+    if (const QFileInfo info(path); info.exists() && !info.isFile())
+        return {{}, u"不是普通文件"_s};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, file.errorString()};

@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace quorlin;
 using namespace Qt::StringLiterals;
 
@@ -120,6 +122,10 @@ void TestRenamePairs::unreadable_file()
 {
     QVERIFY(read_pair_file(dir.filePath(u"missing.txt"_s)).error.has_value());
     QVERIFY(read_pair_file(dir.path()).error.has_value());
+    // Opening a pipe would wait for a writer for ever.
+    const QString fifo = dir.filePath(u"pipe"_s);
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QCOMPARE(read_pair_file(fifo).error, u"不是普通文件"_s);
 }
 
 void TestRenamePairs::matching_rows()
