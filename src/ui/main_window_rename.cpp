@@ -11,6 +11,7 @@
 #include "ui/table_columns.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QTableWidget>
@@ -122,7 +123,11 @@ void MainWindow::execute_rename()
 
     // The engine's flags are the panel's ticked-and-filled tests.
     sync_rules_to_engine();
-    const QString folder = new_location_path->text().trimmed();
+    QString folder = new_location_path->text().trimmed();
+    // A relative folder lies beside the shown entries, not wherever the
+    // program happened to be started.
+    if (!folder.isEmpty() && QDir::isRelativePath(folder) && current_folder)
+        folder = QDir::cleanPath(QDir(*current_folder).filePath(folder));
     QStringList modules;
     for (const auto& [module, name] : MODULE_NAMES) {
         if (engine.rules.*module_flag(module))

@@ -5,6 +5,7 @@
 #include "ui/resetable_group_box.h"
 
 #include <QAction>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 
@@ -190,6 +191,24 @@ private Q_SLOTS:
         QCOMPARE(tree_listing(f.tree.path()),
             (QStringList {u"a.txt=a.txt"_s, u"out/"_s, u"out/new/"_s, u"out/new/b.txt=b.txt"_s}));
         QCOMPARE(f.h.w().new_location_path->text(), QString());
+    }
+
+    // A typed folder name means a folder beside the entries, wherever the
+    // program was started.
+    void relative_new_location_lies_in_the_shown_folder()
+    {
+        RenameFixture f({u"a.txt"_s});
+        QTemporaryDir elsewhere;
+        const QString started_in = QDir::currentPath();
+        QDir::setCurrent(elsewhere.path());
+        const auto back = qScopeGuard([&] { QDir::setCurrent(started_in); });
+        f.h.w().new_location_path->setText(u"sorted"_s);
+        f.select({u"a.txt"_s});
+        f.h.dialogs.question_answers.enqueue(true);
+        f.h.w().execute_rename();
+        QCOMPARE(tree_listing(f.tree.path()), (QStringList {u"sorted/"_s, u"sorted/a.txt=a.txt"_s}));
+        QCOMPARE(tree_listing(elsewhere.path()), QStringList());
+        QCOMPARE(f.h.w().file_list, QStringList {f.tree.at(u"sorted/a.txt"_s)});
     }
 
     void undo_restores_batches_newest_first()
