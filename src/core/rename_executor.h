@@ -40,8 +40,8 @@ struct RenameOutcome {
 
 // (old full path, new full path) of each entry that was renamed, moved or
 // copied, in processing order.
-using RenamePair = QPair<QString, QString>;
-using RenameBatch = QList<RenamePair>;
+using HistoryPair = QPair<QString, QString>;
+using RenameBatch = QList<HistoryPair>;
 
 // Where entries go: their own folder when `folder` is empty, else into
 // `folder` (created when missing), copied instead of moved with `copy`.

@@ -9,9 +9,9 @@ namespace quorlin {
 namespace {
 
 // Pairs in the order they are undone.
-QList<RenamePair> undo_order(const QList<RenameBatch>& history)
+QList<HistoryPair> undo_order(const QList<RenameBatch>& history)
 {
-    QList<RenamePair> pairs;
+    QList<HistoryPair> pairs;
     for (auto batch = history.crbegin(); batch != history.crend(); ++batch) {
         for (auto pair = batch->crbegin(); pair != batch->crend(); ++pair)
             pairs.append(*pair);
@@ -55,7 +55,7 @@ const QString SH_EPILOGUE = u"printf '%s\\n' '撤消完成!'\n"_s;
 QByteArray undo_shell_script(const QList<RenameBatch>& history)
 {
     QString script = SH_PROLOGUE;
-    for (const RenamePair& pair : undo_order(history))
+    for (const HistoryPair& pair : undo_order(history))
         script += u"restore "_s + sh_quoted(pair.second) + u' ' + sh_quoted(pair.first) + u'\n';
     script += SH_EPILOGUE;
     return script.toUtf8();
@@ -64,7 +64,7 @@ QByteArray undo_shell_script(const QList<RenameBatch>& history)
 QByteArray undo_batch_file(const QList<RenameBatch>& history)
 {
     QStringList lines {u"@echo off"_s, u"chcp 65001"_s, u"echo 正在撤消重命名..."_s};
-    for (const RenamePair& pair : undo_order(history)) {
+    for (const HistoryPair& pair : undo_order(history)) {
         QString from = pair.second;
         from.replace(u'/', u'\\');
         lines.append(u"ren "_s + bat_quoted(from) + u' ' + bat_quoted(file_name_of(pair.first)));
