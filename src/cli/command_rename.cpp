@@ -81,8 +81,9 @@ int run_rename(const QStringList& args)
             out.json_string(o.new_path) << ", \"status\": \"" << status_word(o.status) << "\", \"message\": ";
             out.json_string(o.message) << "}";
         } else {
-            out << line->paths[i].toUtf8() << "\t" << o.new_path.toUtf8() << "\t" << status_word(o.status)
-                << "\t" << o.message.toUtf8() << "\n";
+            out.text(line->paths[i]) << "\t";
+            out.text(o.new_path) << "\t" << status_word(o.status) << "\t";
+            out.text(o.message) << "\n";
         }
     }
     if (line->json)
