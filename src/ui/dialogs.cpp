@@ -7,14 +7,31 @@
 
 namespace quorlin {
 
+namespace {
+
+int show_box(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+    QMessageBox::StandardButtons buttons, Qt::TextFormat format)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(format);
+    return box.exec();
+}
+
+} // namespace
+
 void QtDialogs::information(QWidget* parent, const QString& title, const QString& text)
 {
-    QMessageBox::information(parent, title, text);
+    show_box(parent, QMessageBox::Information, title, text, QMessageBox::Ok, Qt::PlainText);
 }
 
 void QtDialogs::warning(QWidget* parent, const QString& title, const QString& text)
 {
-    QMessageBox::warning(parent, title, text);
+    show_box(parent, QMessageBox::Warning, title, text, QMessageBox::Ok, Qt::PlainText);
+}
+
+void QtDialogs::rich_information(QWidget* parent, const QString& title, const QString& html)
+{
+    show_box(parent, QMessageBox::Information, title, html, QMessageBox::Ok, Qt::RichText);
 }
 
 void QtDialogs::about(QWidget* parent, const QString& title, const QString& text)
@@ -24,7 +41,9 @@ void QtDialogs::about(QWidget* parent, const QString& title, const QString& text
 
 bool QtDialogs::question(QWidget* parent, const QString& title, const QString& text)
 {
-    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return show_box(
+               parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, Qt::PlainText)
+        == QMessageBox::Yes;
 }
 
 QString QtDialogs::open_file(QWidget* parent, const QString& title, const QString& dir, const QString& filter)
@@ -42,8 +61,8 @@ QString QtDialogs::existing_directory(QWidget* parent, const QString& title, con
     return QFileDialog::getExistingDirectory(parent, title, dir, QFileDialog::ShowDirsOnly);
 }
 
-std::optional<QString> QtDialogs::text_input(QWidget* parent, const QString& title, const QString& label,
-                                             const QString& text)
+std::optional<QString> QtDialogs::text_input(
+    QWidget* parent, const QString& title, const QString& label, const QString& text)
 {
     bool ok = false;
     const QString value = QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, &ok);

@@ -11,13 +11,13 @@ namespace quorlin {
 void MainWindow::show_help_content()
 {
     const HelpMessage page = help_contents();
-    dialogs.information(this, page.title, page.text);
+    dialogs.rich_information(this, page.title, page.text);
 }
 
 void MainWindow::show_help_index()
 {
     const HelpMessage page = help_index();
-    dialogs.information(this, page.title, page.text);
+    dialogs.rich_information(this, page.title, page.text);
 }
 
 void MainWindow::show_help_search()

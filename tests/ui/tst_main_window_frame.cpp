@@ -6,13 +6,16 @@
 #include "ui/resource_files.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -61,6 +64,8 @@ private Q_SLOTS:
     void close_stops_the_folder_sizes();
     void minimising_hides_the_module_help();
     void icon_search();
+    void message_box_text_format_data();
+    void message_box_text_format();
 };
 
 void TestMainWindowFrame::status_bar_and_title()
@@ -353,6 +358,44 @@ void TestMainWindowFrame::icon_search()
     const QString png = tree.file(u"app/bin/Quorlin工具.png"_s);
     QVERIFY(QFile::remove(in_exe));
     QCOMPARE(find_application_icon(folders), png);
+}
+
+void TestMainWindowFrame::message_box_text_format_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("format");
+    QTest::newRow("information") << u"information"_s << int(Qt::PlainText);
+    QTest::newRow("warning") << u"warning"_s << int(Qt::PlainText);
+    QTest::newRow("question") << u"question"_s << int(Qt::PlainText);
+    QTest::newRow("help page") << u"rich_information"_s << int(Qt::RichText);
+}
+
+void TestMainWindowFrame::message_box_text_format()
+{
+    // A name with angle brackets is shown as typed, not taken for markup.
+    QFETCH(QString, kind);
+    QFETCH(int, format);
+    const QString text = u"路径不存在: /tmp/<b>x</b>"_s;
+    QtDialogs dialogs;
+    int seen = -1;
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        seen = int(box->textFormat());
+        shown = box->text();
+        box->done(QMessageBox::No);
+    });
+    if (kind == u"information"_s)
+        dialogs.information(nullptr, u"错误"_s, text);
+    else if (kind == u"warning"_s)
+        dialogs.warning(nullptr, u"错误"_s, text);
+    else if (kind == u"question"_s)
+        QVERIFY(!dialogs.question(nullptr, u"错误"_s, text));
+    else
+        dialogs.rich_information(nullptr, u"错误"_s, text);
+    QCOMPARE(seen, format);
+    QCOMPARE(shown, text);
 }
 
 QTEST_MAIN(TestMainWindowFrame)

@@ -49,7 +49,7 @@ void TestToolsHelp::cleanup()
 void TestToolsHelp::contents_page()
 {
     trigger("show_help_content");
-    QCOMPARE(dialogs->last().kind, u"information"_s);
+    QCOMPARE(dialogs->last().kind, u"rich_information"_s);
     QCOMPARE(dialogs->last().title, u"帮助内容"_s);
     const QString html = dialogs->last().text;
     QVERIFY(html.startsWith(u"<h2>VellionAIQuorlin - 帮助文档</h2><h3>基本操作</h3>"_s));
@@ -61,6 +61,7 @@ void TestToolsHelp::contents_page()
 void TestToolsHelp::index_letters_in_order()
 {
     trigger("show_help_index");
+    QCOMPARE(dialogs->last().kind, u"rich_information"_s);
     QCOMPARE(dialogs->last().title, u"帮助索引"_s);
     const QString html = dialogs->last().text;
     QVERIFY(

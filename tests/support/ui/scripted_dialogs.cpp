@@ -14,6 +14,11 @@ void ScriptedDialogs::warning(QWidget*, const QString& title, const QString& tex
     shown.append({QStringLiteral("warning"), title, text, {}});
 }
 
+void ScriptedDialogs::rich_information(QWidget*, const QString& title, const QString& html)
+{
+    shown.append({QStringLiteral("rich_information"), title, html, {}});
+}
+
 void ScriptedDialogs::about(QWidget*, const QString& title, const QString& text)
 {
     shown.append({QStringLiteral("about"), title, text, {}});
@@ -43,8 +48,8 @@ QString ScriptedDialogs::existing_directory(QWidget*, const QString& title, cons
     return path_answers.isEmpty() ? QString() : path_answers.dequeue();
 }
 
-std::optional<QString> ScriptedDialogs::text_input(QWidget*, const QString& title, const QString& label,
-                                                   const QString& text)
+std::optional<QString> ScriptedDialogs::text_input(
+    QWidget*, const QString& title, const QString& label, const QString& text)
 {
     shown.append({QStringLiteral("text_input"), title, label, text});
     return text_answers.isEmpty() ? std::nullopt : text_answers.dequeue();
