@@ -256,6 +256,15 @@ FileResult move_across_volumes(const QByteArray& from, const QByteArray& to)
         removal.error, u"已完整复制到目标位置，但原文件夹未能全部删除: "_s + removal.text);
 }
 
+bool make_placeholder_file(const QByteArray& path)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
 } // namespace
 
 bool SystemFileOps::exists(const QString& path)
@@ -309,13 +318,20 @@ FileResult rename_no_replace_fallback(const QByteArray& from, const QByteArray& 
         if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS && errno != EMLINK)
             return FileResult::failure(errno);
     }
-    if (::lstat(to.constData(), &st) == 0)
-        return FileResult::failure(EEXIST);
-    if (errno != ENOENT)
+    // A plain rename replaces what appeared since the check. Claiming the
+    // name first with an empty placeholder (mkdir and O_EXCL fail when it is
+    // taken) leaves rename only that placeholder to replace.
+    const bool folder = S_ISDIR(st.st_mode);
+    if (folder ? ::mkdir(to.constData(), 0700) != 0 : !make_placeholder_file(to))
         return FileResult::failure(errno);
-    if (::rename(from.constData(), to.constData()) != 0)
-        return FileResult::failure(errno);
-    return FileResult::success();
+    if (::rename(from.constData(), to.constData()) == 0)
+        return FileResult::success();
+    const FileResult r = FileResult::failure(errno);
+    if (folder)
+        ::rmdir(to.constData());
+    else
+        ::unlink(to.constData());
+    return r;
 }
 
 FileResult SystemFileOps::rename_no_replace(const QString& from, const QString& to)

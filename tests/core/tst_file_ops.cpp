@@ -74,20 +74,25 @@ private Q_SLOTS:
     void rename_never_replaces_data()
     {
         QTest::addColumn<bool>("fallback");
+        QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("target");
         for (const bool fallback : {false, true}) {
             const char* how = fallback ? "link/checked" : "renameat2";
-            QTest::addRow("%s: file over file", how) << fallback << u"b"_s;
-            QTest::addRow("%s: file over folder", how) << fallback << u"b/"_s;
-            QTest::addRow("%s: file over dangling link", how) << fallback << u"b->nowhere"_s;
+            QTest::addRow("%s: file over file", how) << fallback << u"a"_s << u"b"_s;
+            QTest::addRow("%s: file over folder", how) << fallback << u"a"_s << u"b/"_s;
+            QTest::addRow("%s: file over dangling link", how) << fallback << u"a"_s << u"b->nowhere"_s;
+            // rename(2) would replace an empty folder with a folder.
+            QTest::addRow("%s: folder over empty folder", how) << fallback << u"a/"_s << u"b/"_s;
+            QTest::addRow("%s: folder over file", how) << fallback << u"a/"_s << u"b"_s;
         }
     }
     void rename_never_replaces()
     {
         QFETCH(bool, fallback);
+        QFETCH(QString, source);
         QFETCH(QString, target);
         TempTree tree;
-        create(tree, u"a"_s);
+        create(tree, source);
         create(tree, target);
         const QStringList before = tree_listing(tree.path());
         const FileResult r = rename_with(fallback, tree.at(u"a"_s), tree.at(u"b"_s));
