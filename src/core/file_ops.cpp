@@ -108,7 +108,9 @@ FileResult copy_bytes(int in, int out)
 
 FileResult copy_regular_file(const QByteArray& from, const QByteArray& to, struct stat& st)
 {
-    const int in = ::open(from.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    // O_NONBLOCK: if a pipe took the file's place since lstat, opening it
+    // must not wait for a writer; the type check below then refuses it.
+    const int in = ::open(from.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (in < 0)
         return FileResult::failure(errno);
     const int status = ::fstat(in, &st) == 0 ? 0 : errno;
