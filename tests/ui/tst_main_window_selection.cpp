@@ -1,8 +1,10 @@
 #include "support/temp_tree.h"
+#include "support/ui/opened_urls.h"
 #include "support/ui/window_harness.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -55,6 +57,7 @@ private Q_SLOTS:
     void menu_sorts_and_shuffle();
     void extract_commands();
     void whole_row_selection();
+    void double_click_shows_the_entry();
 
 private:
     TempTree tree;
@@ -321,6 +324,23 @@ void TestMainWindowSelection::whole_row_selection()
     h.w().confirm_selection();
     QCOMPARE(h.background(2, 0), CONFIRMED);
     QCOMPARE(h.background(2, 7), CONFIRMED);
+}
+
+void TestMainWindowSelection::double_click_shows_the_entry()
+{
+    // No file manager answers on the session bus, so the containing folder is opened.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+    TempTree here;
+    const QString kept = here.file(u"kept.txt"_s);
+    const QString gone = here.file(u"gone.txt"_s);
+    WindowHarness h;
+    QVERIFY(h.drop({kept, gone}));
+    OpenedUrls opened;
+    h.w().on_file_cell_double_clicked(0, 3);
+    QCOMPARE(opened.urls, QList<QUrl> {QUrl::fromLocalFile(here.path())});
+    QVERIFY(QFile::remove(gone));
+    h.w().on_file_cell_double_clicked(1, 0);
+    QCOMPARE(opened.urls.size(), 1);
 }
 
 QTEST_MAIN(TestMainWindowSelection)

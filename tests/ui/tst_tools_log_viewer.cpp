@@ -1,11 +1,11 @@
 #include "core/logger.h"
+#include "support/ui/opened_urls.h"
 #include "support/ui/scripted_dialogs.h"
 #include "ui/dialogs.h"
 #include "ui/log_viewer_dialog.h"
 #include "ui/main_window.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -14,15 +14,6 @@
 using namespace quorlin;
 using namespace quorlin::test;
 using namespace Qt::StringLiterals;
-
-// Takes the place of the desktop's file manager.
-class OpenedUrls : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void open(const QUrl& url) { urls.append(url); }
-};
 
 class TestToolsLogViewer : public QObject {
     Q_OBJECT
@@ -115,7 +106,6 @@ void TestToolsLogViewer::export_failure_and_cancel()
 void TestToolsLogViewer::open_folder_only_when_it_exists()
 {
     OpenedUrls opened;
-    QDesktopServices::setUrlHandler(u"file"_s, &opened, "open");
     QTemporaryDir dir;
     const QString folder = dir.filePath(u"logs"_s);
     RenameToolLogger logger(folder);
@@ -128,7 +118,6 @@ void TestToolsLogViewer::open_folder_only_when_it_exists()
     QVERIFY(QDir(folder).removeRecursively());
     click(viewer, "open_log_folder");
     QCOMPARE(opened.urls.size(), 1);
-    QDesktopServices::unsetUrlHandler(u"file"_s);
 }
 
 void TestToolsLogViewer::menu_item_opens_the_viewer()
