@@ -1,6 +1,7 @@
 // One keystroke into 添加(7)'s prefix (a full synchronisation and preview
 // pass) against the floor of a pass: one stat per row plus one engine call
-// per previewed row, for the same rows and rules.
+// per previewed row, for the same rows and rules; then "清除规则" and "恢复"
+// against one preview pass.
 //   bench_preview [COUNT...]   default 10000 100000
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -91,6 +93,38 @@ void run(quorlin::MainWindow& window, int count, const char* rule, bool half_sel
     std::fflush(stdout);
 }
 
+double timed_ms(const std::function<void()>& run)
+{
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    QCoreApplication::processEvents();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// "清除规则" and "恢复" with five modules filled: each sets a few dozen
+// widgets, which together must cost about one pass, not one per widget.
+void run_reset(quorlin::MainWindow& window, int count, double pass_ms)
+{
+    window.multi_selected_rows.clear();
+    window.add_check->setChecked(true);
+    window.add_prefix->setText(QStringLiteral("p_"));
+    window.replace_check->setChecked(true);
+    window.replace_find->setText(QStringLiteral("file"));
+    window.numbering_check->setChecked(true);
+    window.numbering_mode->setCurrentIndex(2);
+    window.numbering_padding->setValue(4);
+    window.remove_check->setChecked(true);
+    window.remove_first_n->setValue(1);
+    window.case_check->setChecked(true);
+    window.case_mode->setCurrentIndex(1);
+    const double clear = timed_ms([&] { window.clear_rules(); });
+    const double restore = timed_ms([&] { window.restore_last_input(); });
+    std::printf("%-8d %10.1f %10.1f %10.1f\n", count, pass_ms, clear, restore);
+    std::fflush(stdout);
+    window.reset_all_modules();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -124,6 +158,15 @@ int main(int argc, char** argv)
         for (bool half : {false, true})
             run(window, count, "on", half);
         window.reset_all_modules();
+    }
+
+    std::printf("\n%-8s %10s %10s %10s\n", "rows", "pass ms", "clear ms", "restore ms");
+    for (int count : counts) {
+        QTemporaryDir dir;
+        make_files(dir.path(), count);
+        window.load_folder(dir.path(), false);
+        const double pass = timed_ms([&] { window.update_preview(); });
+        run_reset(window, count, pass);
     }
     return 0;
 }

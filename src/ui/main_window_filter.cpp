@@ -96,6 +96,9 @@ ResetableGroupBox* MainWindow::create_new_location_group()
 
 void MainWindow::apply_filter()
 {
+    // This pass covers any filter change a hold kept waiting (a reload
+    // inside a reset applies the filter itself).
+    changes_due.filter = false;
     FilterSettings settings;
     settings.pattern = filter_pattern->text();
     settings.case_sensitive = filter_case_sensitive->isChecked();
@@ -133,6 +136,7 @@ void MainWindow::browse_new_location()
 void MainWindow::reset_filter_group()
 {
     save_current_input_state();
+    hold_changes();
     filter_pattern->clear();
     filter_case_sensitive->setChecked(false);
     filter_folders->setChecked(true);
@@ -142,6 +146,7 @@ void MainWindow::reset_filter_group()
     for (QSpinBox* bound :
         {filter_min_name_len, filter_max_name_len, filter_min_path_len, filter_max_path_len})
         bound->setValue(0);
+    end_held_changes();
     apply_filter();
     show_status(u"选择过滤模块已重置"_s);
 }

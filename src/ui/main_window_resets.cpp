@@ -118,7 +118,10 @@ void set_all(MainWindow& window, std::initializer_list<const char*> names, const
 void reset_module(MainWindow& window, std::initializer_list<WidgetValue> values, const QString& status)
 {
     window.save_current_input_state();
+    window.hold_changes();
     set_values(window, values);
+    if (window.end_held_changes().rules)
+        window.sync_rules_to_engine();
     window.update_preview();
     window.show_status(status);
 }
@@ -127,6 +130,7 @@ void reset_module(MainWindow& window, std::initializer_list<WidgetValue> values,
 void MainWindow::reset_all_modules()
 {
     engine.rules = RenameRules();
+    hold_changes();
     set_all(*this,
         {"regex_check", "replace_check", "remove_check", "add_check", "auto_date_check", "numbering_check",
             "name_check", "case_check", "move_check", "folder_name_check", "ext_check"},
@@ -160,12 +164,23 @@ void MainWindow::reset_all_modules()
     set_values(*this,
         {{"auto_date_connect", DATE_CONNECT_START}, {"folder_name_sep", FOLDER_NAME_SEP_START},
             {"folder_name_levels", 1}});
+    const HeldChanges due = end_held_changes();
+    if (due.rules)
+        on_rule_changed();
+    if (due.filter)
+        apply_filter();
 }
 
 void MainWindow::clear_rules()
 {
     save_current_input_state();
+    hold_changes();
     reset_all_modules();
+    const HeldChanges due = end_held_changes();
+    if (due.rules)
+        sync_rules_to_engine();
+    if (due.filter)
+        apply_filter();
     update_preview();
     show_status(u"规则已清除"_s);
 }
@@ -283,10 +298,12 @@ void MainWindow::restore_last_input()
     // Hold the snapshot: restoring must not depend on what the change
     // handlers do meanwhile.
     const std::shared_ptr<const InputSnapshot> snapshot = last_rules_state;
+    hold_changes();
     for (const auto& [widget, value] : snapshot->values)
         set_widget_value(widget, value);
-    // A typed date format that is no item of its box changes no index and so
-    // notifies nobody; copy the panel once so the preview sees it.
+    end_held_changes();
+    // Copied even when no change notified: a typed date format that is no
+    // item of its box changes no index, and the preview must still see it.
     sync_rules_to_engine();
     update_preview();
     show_status(u"已恢复上一次的输入内容"_s);

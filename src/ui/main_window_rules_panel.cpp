@@ -67,11 +67,11 @@ QWidget* MainWindow::create_action_group()
     restore->setToolTip(u"恢复上一次的模块输入内容"_s);
     connect(restore, &QPushButton::clicked, this, &MainWindow::restore_last_input);
 
-    // setup_connections connects it to the rename command.
     auto* rename = new QPushButton(u"重命名"_s);
     rename->setObjectName(u"execute_rename"_s);
     rename->setStyleSheet(u"QPushButton { background-color: #4CAF50; color: white; font-weight: bold; }\n"
                           "QPushButton:hover { background-color: #45a049; }"_s);
+    connect(rename, &QPushButton::clicked, this, &MainWindow::execute_rename);
 
     auto* clear = new QPushButton(u"清除规则"_s);
     clear->setObjectName(u"clear_rules"_s);

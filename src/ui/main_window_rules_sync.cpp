@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -149,15 +148,17 @@ void MainWindow::setup_connections()
     for (const char* name : CONTROLS_WITHOUT_FIELD)
         connect_change(this, findChild<QWidget*>(QLatin1StringView(name)), rule_changed);
 
-    auto filter_changed = [this] { apply_filter(); };
+    auto filter_changed = [this] {
+        if (changes_held > 0)
+            changes_due.filter = true;
+        else
+            apply_filter();
+    };
     for (QWidget* widget : std::initializer_list<QWidget*> {filter_pattern, filter_case_sensitive,
              filter_folders, filter_files, filter_hidden, filter_min_name_len, filter_max_name_len,
              filter_min_path_len, filter_max_path_len})
         connect_change(this, widget, filter_changed);
     connect(filter_subfolders, &QCheckBox::stateChanged, this, &MainWindow::on_subfolders_changed);
-
-    connect(findChild<QPushButton*>(u"execute_rename"_s), &QPushButton::clicked, this,
-        &MainWindow::execute_rename);
 
     const std::pair<const char*, void (MainWindow::*)()> commands[] = {
         {"save_config", &MainWindow::save_config},
@@ -176,6 +177,10 @@ void MainWindow::setup_connections()
 
 void MainWindow::on_rule_changed()
 {
+    if (changes_held > 0) {
+        changes_due.rules = true;
+        return;
+    }
     sync_rules_to_engine();
     update_preview();
 }
@@ -219,6 +224,19 @@ void MainWindow::sync_rules_from_engine()
     }
     if (changed)
         sync_rules_to_engine();
+}
+
+void MainWindow::hold_changes()
+{
+    ++changes_held;
+}
+
+MainWindow::HeldChanges MainWindow::end_held_changes()
+{
+    Q_ASSERT(changes_held > 0);
+    if (--changes_held > 0)
+        return {};
+    return std::exchange(changes_due, {});
 }
 
 void MainWindow::hide_module_help_popup()

@@ -133,6 +133,17 @@ void TestRulesFilter::subfolders_reload_and_reset()
     QCOMPARE(f.h.w().file_table->rowCount(), 5);
     QCOMPARE(f.h.status(), u"选择过滤模块已重置"_s);
 
+    // Clearing the rules brings every row back, once the filter is reset.
+    QTest::keyClicks(w.filter_pattern, u"*.png"_s);
+    w.filter_files->setChecked(false);
+    w.add_check->setChecked(true);
+    w.add_prefix->setText(u"x"_s);
+    QCOMPARE(visible(f.h), QStringList());
+    w.clear_rules();
+    QCOMPARE(visible(f.h), (QStringList {u"a.txt"_s, u"b.tx"_s, u"photo.jpg"_s, u"shot.png"_s, u"sub"_s}));
+    QCOMPARE(f.h.cell(int(f.h.row_paths().indexOf(f.tree.at(u"a.txt"_s))), 1), u"a.txt"_s);
+    QCOMPARE(f.h.status(), u"规则已清除"_s);
+
     // With nothing loaded the box only changes.
     WindowHarness empty;
     empty.w().filter_subfolders->setChecked(true);

@@ -84,6 +84,7 @@ const ModuleCase MODULE_CASES[] = {
         },
         u"图.txt"_s},
     {"case", &MainWindow::case_check, [](MainWindow& w) { choose(w.case_mode, 2); }, u"Alpha Beta.txt"_s},
+    {"case by its tick alone", &MainWindow::case_check, [](MainWindow&) {}, u"ALPHA BETA.txt"_s},
     {"move/copy", &MainWindow::move_check,
         [](MainWindow& w) {
             choose(w.move_copy_mode, 1);
