@@ -1,5 +1,6 @@
 #include "core/selection_filter.h"
 
+#include "core/case_mapping.h"
 #include "core/rename_engine.h"
 
 #include <QFileInfo>
@@ -41,14 +42,19 @@ SelectionFilter::SelectionFilter(const FilterSettings& settings)
     : settings_(settings)
 {
     QString pattern = settings.pattern.trimmed();
-    if (!settings.case_sensitive)
-        pattern = pattern.toLower();
     pattern.replace(u',', u';');
     for (const QString& piece : pattern.split(u';')) {
         const QString trimmed = piece.trimmed();
         if (!trimmed.isEmpty())
-            pieces_.emplace_back(to_text(trimmed));
+            pieces_.emplace_back(fold(to_text(trimmed)));
     }
+}
+
+Text SelectionFilter::fold(const Text& text) const
+{
+    // Full lower-casing, as everywhere else in the program: one character
+    // may become several, and a final sigma lowers to its final form.
+    return settings_.case_sensitive ? text : case_mapping::lower(text);
 }
 
 bool SelectionFilter::accepts(const QString& path, PathKind kind) const
@@ -60,7 +66,7 @@ bool SelectionFilter::accepts(const QString& path, PathKind kind) const
 
     const QString name = file_name_of(path);
     if (!pieces_.empty()) {
-        const Text subject = to_text(settings_.case_sensitive ? name : name.toLower());
+        const Text subject = fold(to_text(name));
         bool any = false;
         for (const WildcardPattern& piece : pieces_) {
             if (piece.matches(subject)) {

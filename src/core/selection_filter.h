@@ -36,6 +36,9 @@ public:
     bool accepts(const QString& path, PathKind kind) const;
 
 private:
+    // The text as compared: as it is, or lower-cased when case is ignored.
+    Text fold(const Text& text) const;
+
     FilterSettings settings_;
     std::vector<WildcardPattern> pieces_;
 };

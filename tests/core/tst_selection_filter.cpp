@@ -68,6 +68,8 @@ void TestSelectionFilter::decides_rows_data()
     QTest::newRow("blank pieces hide nothing") << with_pattern(u" ; , "_qs) << "/d/c.gif" << file << true;
     QTest::newRow("ignoring case") << with_pattern(u"*.JPG"_qs) << "/d/photo.jpg" << file << true;
     QTest::newRow("respecting case") << with_pattern(u"*.JPG"_qs, true) << "/d/photo.jpg" << file << false;
+    QTest::newRow("ignoring case, final sigma")
+        << with_pattern(u"οδος *"_qs) << "/d/ΟΔΟΣ 1.txt" << file << true;
     QTest::newRow("pattern sees the name only") << with_pattern(u"d*"_qs) << "/d/photo.jpg" << file << false;
     QTest::newRow("pattern applies to vanished entries")
         << with_pattern(u"*.png"_qs) << "/d/x.jpg" << gone << false;
