@@ -1,11 +1,13 @@
 #include "package_install.h"
 
+#include "descriptor.h"
 #include "member_path.h"
 #include "update_log.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 
 #include <zip.h>
@@ -52,21 +54,41 @@ QByteArray native(const QString& path)
     return QFile::encodeName(path);
 }
 
-// Creates each missing folder below `base`.
-std::optional<Failure> make_folders(const QString& base, const QStringList& segments)
+// A folder inside the installation folder, held open so that every name is
+// looked up from it rather than through a path that could change meanwhile.
+struct Folder {
+    Descriptor fd;
+    QString path; // for messages
+};
+
+constexpr int FOLDER_FLAGS = O_PATH | O_DIRECTORY | O_CLOEXEC;
+
+// Opens each folder of `segments` below `base`, creating the missing ones.
+// One level at a time and never through a link: a link inside the
+// installation folder may point anywhere, and a member must stay inside.
+std::optional<Failure> open_folders(const Folder& base, const QStringList& segments, Folder& folder)
 {
-    QString path = base;
+    folder = {Descriptor(::fcntl(base.fd.get(), F_DUPFD_CLOEXEC, 0)), base.path};
+    if (!folder.fd.is_open())
+        return system_failure(base.path, errno);
     for (const QString& segment : segments) {
-        path += u'/' + segment;
-        if (::mkdir(native(path).constData(), FOLDER_MODE) == 0)
-            continue;
-        const int code = errno;
-        struct stat st { };
-        if (code == EEXIST && ::stat(native(path).constData(), &st) == 0 && S_ISDIR(st.st_mode))
-            continue;
-        if (code == EEXIST)
-            return other_failure(path + u": a file is in the way of this folder"_s);
-        return system_failure(path, code);
+        const QString path = folder.path + u'/' + segment;
+        const QByteArray name = native(segment);
+        if (::mkdirat(folder.fd.get(), name.constData(), FOLDER_MODE) != 0 && errno != EEXIST)
+            return system_failure(path, errno);
+        Descriptor next(::openat(folder.fd.get(), name.constData(), FOLDER_FLAGS | O_NOFOLLOW));
+        if (!next.is_open()) {
+            const int code = errno;
+            struct stat st { };
+            if (::fstatat(folder.fd.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+                if (S_ISLNK(st.st_mode))
+                    return other_failure(path + u": a link is in the way of this folder"_s);
+                if (!S_ISDIR(st.st_mode))
+                    return other_failure(path + u": a file is in the way of this folder"_s);
+            }
+            return system_failure(path, code);
+        }
+        folder = {std::move(next), path};
     }
     return std::nullopt;
 }
@@ -74,33 +96,33 @@ std::optional<Failure> make_folders(const QString& base, const QStringList& segm
 // Linux lets a rename replace a file that a program is running or that
 // another process has locked; treat such a target as in use, as the
 // installation must not change a file under a running program.
-std::optional<Failure> check_target_free(const QString& target)
+std::optional<Failure> check_target_free(const Folder& folder, const QByteArray& name, const QString& target)
 {
     struct stat st { };
-    if (::lstat(native(target).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (::fstatat(folder.fd.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
-    const int fd = ::open(native(target).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    const Descriptor fd(
+        ::openat(folder.fd.get(), name.constData(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd.is_open())
         return system_failure(target, errno);
-    const auto close_fd = qScopeGuard([fd] { ::close(fd); });
 
     struct flock lock { };
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
-    if (::fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK)
+    if (::fcntl(fd.get(), F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK)
         return Failure {InstallOutcome::PermissionError, target + u": locked by another process"_s};
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK)
             return Failure {InstallOutcome::PermissionError, target + u": locked by another process"_s};
     } else {
-        ::flock(fd, LOCK_UN);
+        ::flock(fd.get(), LOCK_UN);
     }
     return std::nullopt;
 }
 
 // Permission bits stored by a Unix archiver, for regular files only; links
 // and other kinds are written as plain files.
-mode_t member_mode(zip_t* archive, zip_uint64_t index, const QString& target)
+mode_t member_mode(zip_t* archive, zip_uint64_t index, const Folder& folder, const QByteArray& name)
 {
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
@@ -114,7 +136,7 @@ mode_t member_mode(zip_t* archive, zip_uint64_t index, const QString& target)
             return DEFAULT_FILE_MODE;
     }
     struct stat st { };
-    if (::stat(native(target).constData(), &st) == 0 && S_ISREG(st.st_mode))
+    if (::fstatat(folder.fd.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
         return st.st_mode & 0777;
     return DEFAULT_FILE_MODE;
 }
@@ -134,25 +156,38 @@ bool write_all(int fd, const char* data, qint64 size)
     return true;
 }
 
+// A new file of our own in the folder, under a name no member uses.
+Descriptor create_temp_file(const Folder& folder, QByteArray& name)
+{
+    for (;;) {
+        name = ".update-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+        const int fd = ::openat(folder.fd.get(), name.constData(),
+            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (fd >= 0 || errno != EEXIST)
+            return Descriptor(fd);
+    }
+}
+
 // Writes the member to a temporary file beside the target, then renames it
 // into place, so that the target is either the old file or the whole new one.
-std::optional<Failure> extract_file(zip_t* archive, zip_uint64_t index, const QString& target)
+std::optional<Failure> extract_file(
+    zip_t* archive, zip_uint64_t index, const Folder& folder, const QString& file_name)
 {
-    if (auto busy = check_target_free(target))
+    const QString target = folder.path + u'/' + file_name;
+    const QByteArray name = native(file_name);
+    if (auto busy = check_target_free(folder, name, target))
         return busy;
 
-    const QString folder = QFileInfo(target).path();
-    QByteArray temp_name = native(folder + u"/.update-XXXXXX"_s);
-    const int fd = ::mkostemp(temp_name.data(), O_CLOEXEC);
-    if (fd < 0)
-        return system_failure(folder, errno);
+    QByteArray temp_name;
     bool placed = false;
-    const auto clean_up = qScopeGuard([&] {
-        if (!placed)
-            ::unlink(temp_name.constData());
-    });
     {
-        const auto close_fd = qScopeGuard([fd] { ::close(fd); });
+        const Descriptor fd = create_temp_file(folder, temp_name);
+        if (!fd.is_open())
+            return system_failure(folder.path, errno);
+        const auto clean_up = qScopeGuard([&] {
+            if (!placed)
+                ::unlinkat(folder.fd.get(), temp_name.constData(), 0);
+        });
         zip_file_t* member = zip_fopen_index(archive, index, 0);
         if (!member)
             return other_failure(target + u": "_s + QString::fromUtf8(zip_strerror(archive)));
@@ -164,30 +199,31 @@ std::optional<Failure> extract_file(zip_t* archive, zip_uint64_t index, const QS
                 return other_failure(target + u": "_s + QString::fromUtf8(zip_file_strerror(member)));
             if (count == 0)
                 break;
-            if (!write_all(fd, buffer, count))
+            if (!write_all(fd.get(), buffer, count))
                 return system_failure(target, errno);
         }
-        if (::fchmod(fd, member_mode(archive, index, target)) != 0 || ::fsync(fd) != 0)
+        if (::fchmod(fd.get(), member_mode(archive, index, folder, name)) != 0 || ::fsync(fd.get()) != 0)
             return system_failure(target, errno);
+        if (::renameat(folder.fd.get(), temp_name.constData(), folder.fd.get(), name.constData()) != 0)
+            return system_failure(target, errno);
+        placed = true;
     }
-    if (::rename(temp_name.constData(), native(target).constData()) != 0)
-        return system_failure(target, errno);
-    placed = true;
     return std::nullopt;
 }
 
-std::optional<Failure> extract_member(
-    zip_t* archive, zip_uint64_t index, const QString& name, const QStringList& segments, const QString& dir)
+std::optional<Failure> extract_member(zip_t* archive, zip_uint64_t index, const QString& name,
+    const QStringList& segments, const Folder& installation)
 {
+    Folder folder;
     if (is_directory_member(name))
-        return make_folders(dir, segments);
+        return open_folders(installation, segments, folder);
     if (segments.isEmpty()) {
         log(u"Skipped member without a usable name: "_s + name);
         return std::nullopt;
     }
-    if (auto failure = make_folders(dir, segments.first(segments.size() - 1)))
+    if (auto failure = open_folders(installation, segments.first(segments.size() - 1), folder))
         return failure;
-    return extract_file(archive, index, dir + u'/' + segments.join(u'/'));
+    return extract_file(archive, index, folder, segments.constLast());
 }
 
 } // namespace
@@ -198,6 +234,11 @@ InstallOutcome install_package(const InstallRequest& request)
         return {InstallOutcome::OtherError, u"No update package was given"_s};
     if (!QFileInfo(request.dir).isDir())
         return {InstallOutcome::OtherError, request.dir + u": the installation folder does not exist"_s};
+    const Folder installation {Descriptor(::open(native(request.dir).constData(), FOLDER_FLAGS)), request.dir};
+    if (!installation.fd.is_open()) {
+        const Failure failure = system_failure(request.dir, errno);
+        return {failure.kind, failure.error};
+    }
 
     int code = 0;
     zip_t* archive = zip_open(native(request.package).constData(), ZIP_RDONLY, &code);
@@ -221,7 +262,7 @@ InstallOutcome install_package(const InstallRequest& request)
             log(u"Skipped the updater's own file: "_s + name);
             continue;
         }
-        if (auto failure = extract_member(archive, static_cast<zip_uint64_t>(i), name, segments, request.dir))
+        if (auto failure = extract_member(archive, static_cast<zip_uint64_t>(i), name, segments, installation))
             return {failure->kind, failure->error};
         request.progress(50 + static_cast<int>((i + 1) * 40 / count));
     }

@@ -13,6 +13,8 @@ private Q_SLOTS:
     void updater_never_replaces_itself();
     void empty_archive_goes_straight_to_restart();
     void members_become_regular_files_even_over_links();
+    void links_on_a_member_path_are_never_followed_data();
+    void links_on_a_member_path_are_never_followed();
     void restart_failures_end_after_five_seconds_data();
     void restart_failures_end_after_five_seconds();
 };
@@ -132,6 +134,43 @@ void TestUpdaterInstall::members_become_regular_files_even_over_links()
     QCOMPARE(read_file(sandbox.tree.at(QStringLiteral("app/config"))), QByteArray("new"));
     QCOMPARE(read_file(sandbox.tree.at(QStringLiteral("app/link"))), QByteArray("/etc/hostname"));
     QCOMPARE(read_file(outside), QByteArray("outside"));
+}
+
+void TestUpdaterInstall::links_on_a_member_path_are_never_followed_data()
+{
+    QTest::addColumn<QString>("link"); // inside the installation folder, to a folder outside
+    QTest::addColumn<QString>("member");
+
+    QTest::newRow("file below a linked folder") << QStringLiteral("lib") << QStringLiteral("lib/evil.txt");
+    QTest::newRow("linked folder deeper down") << QStringLiteral("a/b") << QStringLiteral("a\\b\\c\\evil.txt");
+    QTest::newRow("directory entry below a linked folder") << QStringLiteral("lib") << QStringLiteral("lib/sub/");
+}
+
+void TestUpdaterInstall::links_on_a_member_path_are_never_followed()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, member);
+
+    UpdaterSandbox sandbox;
+    sandbox.add_main_program();
+    const QString outside = sandbox.tree.folder(QStringLiteral("outside"));
+    sandbox.tree.folder(QStringLiteral("app/a"));
+    QVERIFY(QFile::link(outside, sandbox.tree.at(QStringLiteral("app/") + link)));
+    QVERIFY(write_zip(sandbox.package(), {{member, "evil"}}));
+
+    const UpdaterRun run = sandbox.run({QStringLiteral("--zip"), sandbox.package()});
+
+    QCOMPARE(listing(outside), QStringList {});
+    QCOMPARE(run.log.size(), 5);
+    for (int attempt = 1; attempt <= 5; ++attempt) {
+        const QString expected = QStringLiteral("Error during installation (attempt %1/5): %2/app/%3: ")
+                                     .arg(attempt)
+                                     .arg(sandbox.tree.path(), link);
+        QVERIFY2(run.log.at(attempt - 1).startsWith(expected), qPrintable(run.log.at(attempt - 1)));
+    }
+    QCOMPARE(run.statuses().mid(1), strings({"status: 安装失败：文件被占用", "finished: failure"}));
+    QVERIFY(QFileInfo(sandbox.tree.at(QStringLiteral("app/") + link)).isSymLink());
+    QCOMPARE(sandbox.restarted_from(500), QString());
 }
 
 void TestUpdaterInstall::restart_failures_end_after_five_seconds_data()
