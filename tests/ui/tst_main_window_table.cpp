@@ -83,28 +83,28 @@ void TestMainWindowTable::plain_load_fills_every_cell()
     QCOMPARE(h.w().path_label->text(), u"路径: "_s + tree.path());
     QVERIFY(h.wait_for_folder_sizes());
 
+    // Every cell of a row; the creation time is the file system's own, so only its form is checked.
     const QRegularExpression date(u"^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d$"_s);
+    const auto cells = [&](int row) {
+        QStringList texts;
+        for (int column = 0; column < 8; ++column)
+            texts << h.cell(row, column);
+        if (date.match(texts[4]).hasMatch())
+            texts[4] = u"<date>"_s;
+        return texts;
+    };
     const int file = row_of(h, u"b.txt"_s);
     QVERIFY(file >= 0);
     QCOMPARE(h.w().file_list.at(file), tree.path() + u"/b.txt"_s);
-    QCOMPARE(h.cell(file, 1), u"b.txt"_s);
-    QCOMPARE(h.cell(file, 2), u"5.0 B"_s);
-    QCOMPARE(h.cell(file, 3), u"文本文档"_s);
-    QVERIFY(date.match(h.cell(file, 4)).hasMatch());
-    QCOMPARE(h.cell(file, 5), MODIFIED_TEXT);
-    QCOMPARE(h.cell(file, 6), u"5"_s);
-    QCOMPARE(h.cell(file, 7), QString());
-
+    QCOMPARE(cells(file),
+        (QStringList {
+            u"b.txt"_s, u"b.txt"_s, u"5.0 B"_s, u"文本文档"_s, u"<date>"_s, MODIFIED_TEXT, u"5"_s, {}}));
     const int folder = row_of(h, u"📁 photos"_s);
     QVERIFY(folder >= 0);
     QCOMPARE(h.w().file_list.at(folder), tree.path() + u"/photos"_s);
-    QCOMPARE(h.cell(folder, 1), u"📁 photos"_s);
-    QCOMPARE(h.cell(folder, 2), u"7.0 B"_s);
-    QCOMPARE(h.cell(folder, 3), u"文件夹"_s);
-    QVERIFY(date.match(h.cell(folder, 4)).hasMatch());
-    QCOMPARE(h.cell(folder, 5), MODIFIED_TEXT);
-    QCOMPARE(h.cell(folder, 6), u"6"_s);
-    QCOMPARE(h.cell(folder, 7), QString());
+    QCOMPARE(cells(folder),
+        (QStringList {
+            u"📁 photos"_s, u"📁 photos"_s, u"7.0 B"_s, u"文件夹"_s, u"<date>"_s, MODIFIED_TEXT, u"6"_s, {}}));
 
     QCOMPARE(h.cell(row_of(h, u"📁 empty"_s), 2), u"0.0 B"_s);
     QCOMPARE(h.cell(row_of(h, u"Report.JPG"_s), 3), u"JPG 图片文件"_s);
