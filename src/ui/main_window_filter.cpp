@@ -37,39 +37,14 @@ ResetableGroupBox* MainWindow::create_filter_group()
     filter_min_path_len = spin_box("filter_min_path_len", 0, 999, 0, 55);
     filter_max_path_len = spin_box("filter_max_path_len", 0, 999, 0, 55);
 
-    auto* first = new QHBoxLayout;
-    first->setSpacing(4);
-    first->addWidget(label(u"过滤:"_s));
-    first->addWidget(filter_pattern, 1);
-    first->addStretch(1);
-    first->addWidget(filter_folders);
-    first->addStretch(1);
-    first->addWidget(filter_hidden);
-    first->addStretch(1);
-    first->addWidget(label(u"最小名称长"_s));
-    first->addWidget(filter_min_name_len);
-    first->addStretch(1);
-    first->addWidget(label(MAX_TEXT));
-    first->addWidget(filter_max_name_len);
-
-    auto* second = new QHBoxLayout;
-    second->setSpacing(4);
-    second->addWidget(filter_case_sensitive);
-    second->addStretch(1);
-    second->addWidget(filter_files);
-    second->addStretch(1);
-    second->addWidget(filter_subfolders);
-    second->addStretch(1);
-    second->addWidget(label(u"最小路径长"_s));
-    second->addWidget(filter_min_path_len);
-    second->addStretch(1);
-    second->addWidget(label(MAX_TEXT));
-    second->addWidget(filter_max_path_len);
-
     auto* layout = new QVBoxLayout;
     layout->setSpacing(2);
-    layout->addLayout(first);
-    layout->addLayout(second);
+    layout->addLayout(row(4,
+        {label(u"过滤:"_s), {filter_pattern, 1}, STRETCH, filter_folders, STRETCH, filter_hidden, STRETCH,
+            label(u"最小名称长"_s), filter_min_name_len, STRETCH, label(MAX_TEXT), filter_max_name_len}));
+    layout->addLayout(row(4,
+        {filter_case_sensitive, STRETCH, filter_files, STRETCH, filter_subfolders, STRETCH,
+            label(u"最小路径长"_s), filter_min_path_len, STRETCH, label(MAX_TEXT), filter_max_path_len}));
     filter_check = module_box(u"选择(12)"_s, "filter_check", layout, false, [this] { reset_filter_group(); });
     return filter_check;
 }
@@ -83,12 +58,13 @@ ResetableGroupBox* MainWindow::create_new_location_group()
     browse->setFixedWidth(25);
     connect(browse, &QPushButton::clicked, this, &MainWindow::browse_new_location);
 
-    auto* layout = new QGridLayout;
-    layout->setSpacing(2);
-    layout->addWidget(label(u"路径:"_s), 0, 0);
-    layout->addWidget(new_location_path, 0, 1);
-    layout->addWidget(browse, 0, 2);
-    layout->addWidget(new_location_copy, 1, 0, 1, 3);
+    QGridLayout* layout = grid(2,
+        {
+            {label(u"路径:"_s), 0, 0},
+            {new_location_path, 0, 1},
+            {browse, 0, 2},
+            {new_location_copy, 1, 0, 3},
+        });
     new_location_check = module_box(
         u"新位置(13)"_s, "new_location_check", layout, false, [this] { reset_new_location_group(); });
     return new_location_check;

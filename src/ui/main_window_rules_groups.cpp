@@ -18,48 +18,36 @@ namespace quorlin {
 
 using namespace rules_ui;
 
-namespace {
-QGridLayout* grid(int spacing)
-{
-    auto* layout = new QGridLayout;
-    layout->setSpacing(spacing);
-    return layout;
-}
-
-QHBoxLayout* row(int spacing)
-{
-    auto* layout = new QHBoxLayout;
-    layout->setSpacing(spacing);
-    return layout;
-}
-} // namespace
-
 ResetableGroupBox* MainWindow::create_regex_group()
 {
-    QGridLayout* layout = grid(1);
     regex_pattern = line_edit("regex_pattern");
     regex_replace = line_edit("regex_replace");
     regex_include_ext = check_box("regex_include_ext", u"包含扩展名"_s);
-    layout->addWidget(label(u"匹配"_s), 0, 0);
-    layout->addWidget(regex_pattern, 0, 1);
-    layout->addWidget(label(REPLACE_TEXT), 1, 0);
-    layout->addWidget(regex_replace, 1, 1);
-    layout->addWidget(regex_include_ext, 2, 0, 1, 2);
+    QGridLayout* layout = grid(1,
+        {
+            {label(u"匹配"_s), 0, 0},
+            {regex_pattern, 0, 1},
+            {label(REPLACE_TEXT), 1, 0},
+            {regex_replace, 1, 1},
+            {regex_include_ext, 2, 0, 2},
+        });
     regex_check = module_box(u"正则(1)"_s, "regex_check", layout, true, [this] { reset_regex_group(); });
     return regex_check;
 }
 
 ResetableGroupBox* MainWindow::create_replace_group()
 {
-    QGridLayout* layout = grid(1);
     replace_find = line_edit("replace_find");
     replace_with = line_edit("replace_with");
     replace_case_sensitive = check_box("replace_case_sensitive", CASE_SENSITIVE_TEXT);
-    layout->addWidget(label(REPLACE_TEXT), 0, 0);
-    layout->addWidget(replace_find, 0, 1);
-    layout->addWidget(label(u"为"_s), 1, 0);
-    layout->addWidget(replace_with, 1, 1);
-    layout->addWidget(replace_case_sensitive, 2, 0, 1, 2);
+    QGridLayout* layout = grid(1,
+        {
+            {label(REPLACE_TEXT), 0, 0},
+            {replace_find, 0, 1},
+            {label(u"为"_s), 1, 0},
+            {replace_with, 1, 1},
+            {replace_case_sensitive, 2, 0, 2},
+        });
     replace_check
         = module_box(u"替换(3)"_s, "replace_check", layout, true, [this] { reset_replace_group(); });
     return replace_check;
@@ -87,79 +75,47 @@ ResetableGroupBox* MainWindow::create_remove_group()
     remove_symbols = check_box("remove_symbols", u"符号"_s);
     remove_lead_dots = combo_box("remove_lead_dots", {NONE_ITEM, REMOVE_TEXT, u"保留"_s}, 50);
 
-    QHBoxLayout* counts = row(2);
-    counts->addWidget(label(u"最初"_s));
-    counts->addWidget(remove_first_n);
-    counts->addSpacing(8);
-    counts->addWidget(label(u"最后"_s));
-    counts->addWidget(remove_last_n);
-    counts->addSpacing(8);
-    counts->addWidget(label(u"从"_s));
-    counts->addWidget(remove_from);
-    counts->addSpacing(8);
-    counts->addWidget(label(u"到"_s));
-    counts->addWidget(remove_to);
-    counts->addStretch();
-
-    QHBoxLayout* texts = row(2);
-    texts->addWidget(label(CHARS_TEXT));
-    texts->addWidget(remove_chars);
-    texts->addSpacing(8);
-    texts->addWidget(label(u"单词"_s));
-    texts->addWidget(remove_words, 1);
-
-    QHBoxLayout* crop = row(2);
-    crop->addWidget(label(u"裁切"_s));
-    crop->addWidget(remove_crop_mode);
-    crop->addWidget(remove_crop_text);
-    crop->addSpacing(8);
-    crop->addWidget(remove_digits);
-    crop->addWidget(remove_chinese);
-    crop->addWidget(remove_trim);
-    crop->addWidget(remove_chars_check);
-    crop->addStretch();
-
-    QHBoxLayout* marks = row(2);
-    marks->addWidget(remove_ds);
-    marks->addWidget(remove_accents);
-    marks->addWidget(remove_symbols);
-    marks->addSpacing(8);
-    marks->addWidget(label(u"前导点号"_s));
-    marks->addWidget(remove_lead_dots);
-    marks->addStretch();
-
     auto* layout = new QVBoxLayout;
     layout->setSpacing(1);
-    for (QHBoxLayout* r : {counts, texts, crop, marks})
-        layout->addLayout(r);
+    layout->addLayout(row(2,
+        {label(u"最初"_s), remove_first_n, gap(8), label(u"最后"_s), remove_last_n, gap(8), label(u"从"_s),
+            remove_from, gap(8), label(u"到"_s), remove_to, STRETCH}));
+    layout->addLayout(row(2, {label(CHARS_TEXT), remove_chars, gap(8), label(u"单词"_s), {remove_words, 1}}));
+    layout->addLayout(row(2,
+        {label(u"裁切"_s), remove_crop_mode, remove_crop_text, gap(8), remove_digits, remove_chinese,
+            remove_trim, remove_chars_check, STRETCH}));
+    layout->addLayout(row(2,
+        {remove_ds, remove_accents, remove_symbols, gap(8), label(u"前导点号"_s), remove_lead_dots,
+            STRETCH}));
     remove_check = module_box(u"移除(5)"_s, "remove_check", layout, true, [this] { reset_remove_group(); });
     return remove_check;
 }
 
 ResetableGroupBox* MainWindow::create_add_group()
 {
-    QGridLayout* layout = grid(1);
     add_prefix = line_edit("add_prefix");
     add_insert = line_edit("add_insert");
     add_insert_pos = spin_box("add_insert_pos", 0, 999, 0, 50);
     add_suffix = line_edit("add_suffix");
     add_word_space = check_box("add_word_space", u"字空间"_s);
-    layout->addWidget(label(PREFIX_TEXT), 0, 0);
-    layout->addWidget(add_prefix, 0, 1);
-    layout->addWidget(label(u"插入"_s), 1, 0);
-    layout->addWidget(add_insert, 1, 1);
-    layout->addWidget(label(POSITION_TEXT), 2, 0);
-    layout->addWidget(add_insert_pos, 2, 1);
-    layout->addWidget(label(SUFFIX_TEXT), 3, 0);
-    layout->addWidget(add_suffix, 3, 1);
-    layout->addWidget(add_word_space, 4, 0, 1, 2);
+    QGridLayout* layout = grid(1,
+        {
+            {label(PREFIX_TEXT), 0, 0},
+            {add_prefix, 0, 1},
+            {label(u"插入"_s), 1, 0},
+            {add_insert, 1, 1},
+            {label(POSITION_TEXT), 2, 0},
+            {add_insert_pos, 2, 1},
+            {label(SUFFIX_TEXT), 3, 0},
+            {add_suffix, 3, 1},
+            {add_word_space, 4, 0, 2},
+        });
     add_check = module_box(u"添加(7)"_s, "add_check", layout, true, [this] { reset_add_group(); });
     return add_check;
 }
 
 ResetableGroupBox* MainWindow::create_auto_date_group()
 {
-    QGridLayout* layout = grid(1);
     auto_date_type = combo_box("auto_date_type", {NONE_ITEM, PREFIX_TEXT, SUFFIX_TEXT, FIXED_TEXT}, 50);
     auto_date_mode = combo_box(
         "auto_date_mode", {u"创建时间(当前)"_s, u"修改时间(当前)"_s, u"访问时间(当前)"_s, u"当前时间"_s});
@@ -171,21 +127,24 @@ ResetableGroupBox* MainWindow::create_auto_date_group()
     auto_date_custom = line_edit("auto_date_custom", 0, u"如: %Y年%m月%d..."_s);
     auto_date_center = check_box("auto_date_center", u"中心"_s);
     auto_date_distance = spin_box("auto_date_distance", 0, 999, 0, 45);
-    layout->addWidget(label(HOW_TEXT), 0, 0);
-    layout->addWidget(auto_date_type, 0, 1);
-    layout->addWidget(label(TYPE_TEXT), 0, 2);
-    layout->addWidget(auto_date_mode, 0, 3);
-    layout->addWidget(label(u"格式"_s), 1, 0);
-    layout->addWidget(auto_date_format, 1, 1);
-    layout->addWidget(label(SEPARATOR_TEXT), 1, 2);
-    layout->addWidget(auto_date_sep, 1, 3);
-    layout->addWidget(label(u"连接"_s), 2, 0);
-    layout->addWidget(auto_date_connect, 2, 1);
-    layout->addWidget(label(u"定制"_s), 2, 2);
-    layout->addWidget(auto_date_custom, 2, 3);
-    layout->addWidget(auto_date_center, 3, 0);
-    layout->addWidget(label(u"距离"_s), 3, 1);
-    layout->addWidget(auto_date_distance, 3, 2, 1, 2);
+    QGridLayout* layout = grid(1,
+        {
+            {label(HOW_TEXT), 0, 0},
+            {auto_date_type, 0, 1},
+            {label(TYPE_TEXT), 0, 2},
+            {auto_date_mode, 0, 3},
+            {label(u"格式"_s), 1, 0},
+            {auto_date_format, 1, 1},
+            {label(SEPARATOR_TEXT), 1, 2},
+            {auto_date_sep, 1, 3},
+            {label(u"连接"_s), 2, 0},
+            {auto_date_connect, 2, 1},
+            {label(u"定制"_s), 2, 2},
+            {auto_date_custom, 2, 3},
+            {auto_date_center, 3, 0},
+            {label(u"距离"_s), 3, 1},
+            {auto_date_distance, 3, 2, 2},
+        });
     auto_date_check
         = module_box(u"自动日期(8)"_s, "auto_date_check", layout, true, [this] { reset_auto_date_group(); });
     return auto_date_check;
@@ -193,7 +152,6 @@ ResetableGroupBox* MainWindow::create_auto_date_group()
 
 ResetableGroupBox* MainWindow::create_numbering_group()
 {
-    QGridLayout* layout = grid(1);
     numbering_mode
         = combo_box("numbering_mode", {NONE_ITEM, PREFIX_TEXT, SUFFIX_TEXT, u"两者"_s, u"插入"_s}, 50);
     numbering_at = spin_box("numbering_at", 0, 999, 0, 40);
@@ -210,25 +168,28 @@ ResetableGroupBox* MainWindow::create_numbering_group()
             u"a-z (小写字母)"_s});
     numbering_type->setCurrentIndex(NUMBER_TYPE_DECIMAL);
     numbering_roman = combo_box("numbering_roman", {NONE_ITEM, UPPER_TEXT, LOWER_TEXT});
-    layout->addWidget(label(HOW_TEXT), 0, 0);
-    layout->addWidget(numbering_mode, 0, 1);
-    layout->addWidget(label(u"在"_s), 0, 2);
-    layout->addWidget(numbering_at, 0, 3);
-    layout->addWidget(label(u"开始"_s), 1, 0);
-    layout->addWidget(numbering_start, 1, 1);
-    layout->addWidget(label(u"递增"_s), 1, 2);
-    layout->addWidget(numbering_increment, 1, 3);
-    layout->addWidget(label(u"对齐"_s), 2, 0);
-    layout->addWidget(numbering_padding, 2, 1);
-    layout->addWidget(label(SEPARATOR_TEXT), 2, 2);
-    layout->addWidget(numbering_separator, 2, 3);
-    layout->addWidget(label(u"打断"_s), 3, 0);
-    layout->addWidget(numbering_break, 3, 1);
-    layout->addWidget(numbering_folder, 3, 2, 1, 2);
-    layout->addWidget(label(TYPE_TEXT), 4, 0);
-    layout->addWidget(numbering_type, 4, 1, 1, 3);
-    layout->addWidget(label(u"罗马数"_s), 5, 0);
-    layout->addWidget(numbering_roman, 5, 1, 1, 3);
+    QGridLayout* layout = grid(1,
+        {
+            {label(HOW_TEXT), 0, 0},
+            {numbering_mode, 0, 1},
+            {label(u"在"_s), 0, 2},
+            {numbering_at, 0, 3},
+            {label(u"开始"_s), 1, 0},
+            {numbering_start, 1, 1},
+            {label(u"递增"_s), 1, 2},
+            {numbering_increment, 1, 3},
+            {label(u"对齐"_s), 2, 0},
+            {numbering_padding, 2, 1},
+            {label(SEPARATOR_TEXT), 2, 2},
+            {numbering_separator, 2, 3},
+            {label(u"打断"_s), 3, 0},
+            {numbering_break, 3, 1},
+            {numbering_folder, 3, 2, 2},
+            {label(TYPE_TEXT), 4, 0},
+            {numbering_type, 4, 1, 3},
+            {label(u"罗马数"_s), 5, 0},
+            {numbering_roman, 5, 1, 3},
+        });
     numbering_check
         = module_box(u"编号(10)"_s, "numbering_check", layout, true, [this] { reset_numbering_group(); });
     return numbering_check;
@@ -236,30 +197,34 @@ ResetableGroupBox* MainWindow::create_numbering_group()
 
 ResetableGroupBox* MainWindow::create_name_group()
 {
-    QGridLayout* layout = grid(2);
     name_mode = combo_box("name_mode", {u"保持"_s, REMOVE_TEXT, FIXED_TEXT, INVERT_TEXT});
     name_fixed = line_edit("name_fixed");
-    layout->addWidget(label(u"名称"_s), 0, 0);
-    layout->addWidget(name_mode, 0, 1);
-    layout->addWidget(label(u"固定名"_s), 1, 0);
-    layout->addWidget(name_fixed, 1, 1);
+    QGridLayout* layout = grid(2,
+        {
+            {label(u"名称"_s), 0, 0},
+            {name_mode, 0, 1},
+            {label(u"固定名"_s), 1, 0},
+            {name_fixed, 1, 1},
+        });
     name_check = module_box(u"文件(2)"_s, "name_check", layout, true, [this] { reset_name_group(); });
     return name_check;
 }
 
 ResetableGroupBox* MainWindow::create_case_group()
 {
-    QGridLayout* layout = grid(2);
     case_mode = combo_box("case_mode", {UPPER_TEXT, LOWER_TEXT, u"首字母大写"_s, u"句首大写"_s, INVERT_TEXT});
     case_digits = check_box("case_digits", u"包含数字"_s);
     case_symbols = check_box("case_symbols", u"包含符号"_s);
     case_exception = line_edit("case_exception", 0, u"保持原样的词"_s);
-    layout->addWidget(label(MODE_TEXT), 0, 0);
-    layout->addWidget(case_mode, 0, 1);
-    layout->addWidget(case_digits, 1, 0);
-    layout->addWidget(case_symbols, 1, 1);
-    layout->addWidget(label(u"例外"_s), 2, 0);
-    layout->addWidget(case_exception, 2, 1);
+    QGridLayout* layout = grid(2,
+        {
+            {label(MODE_TEXT), 0, 0},
+            {case_mode, 0, 1},
+            {case_digits, 1, 0},
+            {case_symbols, 1, 1},
+            {label(u"例外"_s), 2, 0},
+            {case_exception, 2, 1},
+        });
     case_check = module_box(u"大小写(4)"_s, "case_check", layout, true, [this] { reset_case_group(); });
     return case_check;
 }
@@ -277,14 +242,8 @@ ResetableGroupBox* MainWindow::create_move_copy_group()
     move_count->setToolTip(u"字符数或目标位置"_s);
     move_separator = line_edit("move_separator", 40);
     move_separator->setToolTip(u"在移动/复制的内容与原内容之间添加的分隔符"_s);
-    QHBoxLayout* layout = row(2);
-    layout->addWidget(move_copy_mode);
-    layout->addWidget(move_from);
-    layout->addWidget(move_target);
-    layout->addWidget(move_count);
-    layout->addWidget(label(SEPARATOR_TEXT));
-    layout->addWidget(move_separator);
-    layout->addStretch();
+    QHBoxLayout* layout = row(2,
+        {move_copy_mode, move_from, move_target, move_count, label(SEPARATOR_TEXT), move_separator, STRETCH});
     move_check
         = module_box(u"移动/复制(6)"_s, "move_check", layout, true, [this] { reset_move_copy_group(); });
     return move_check;
@@ -292,17 +251,19 @@ ResetableGroupBox* MainWindow::create_move_copy_group()
 
 ResetableGroupBox* MainWindow::create_folder_name_group()
 {
-    QGridLayout* layout = grid(2);
     folder_name_mode = combo_box("folder_name_mode", {NONE_ITEM, PREFIX_TEXT, SUFFIX_TEXT});
     folder_name_sep = line_edit("folder_name_sep");
     folder_name_sep->setText(FOLDER_NAME_SEP_START);
     folder_name_levels = spin_box("folder_name_levels", 1, 10, 1);
-    layout->addWidget(label(POSITION_TEXT), 0, 0);
-    layout->addWidget(folder_name_mode, 0, 1);
-    layout->addWidget(label(u"分隔符"_s), 1, 0);
-    layout->addWidget(folder_name_sep, 1, 1);
-    layout->addWidget(label(u"层级数"_s), 2, 0);
-    layout->addWidget(folder_name_levels, 2, 1);
+    QGridLayout* layout = grid(2,
+        {
+            {label(POSITION_TEXT), 0, 0},
+            {folder_name_mode, 0, 1},
+            {label(u"分隔符"_s), 1, 0},
+            {folder_name_sep, 1, 1},
+            {label(u"层级数"_s), 2, 0},
+            {folder_name_levels, 2, 1},
+        });
     folder_name_check = module_box(
         u"文件夹名(9)"_s, "folder_name_check", layout, true, [this] { reset_folder_name_group(); });
     return folder_name_check;
@@ -310,14 +271,16 @@ ResetableGroupBox* MainWindow::create_folder_name_group()
 
 ResetableGroupBox* MainWindow::create_extension_group()
 {
-    QGridLayout* layout = grid(2);
     ext_mode = combo_box(
         "ext_mode", {u"相同"_s, LOWER_TEXT, UPPER_TEXT, u"标题"_s, FIXED_TEXT, u"额外"_s, REMOVE_TEXT});
     ext_fixed = line_edit("ext_fixed", 0, u"用于固定/额外模式"_s);
-    layout->addWidget(label(MODE_TEXT), 0, 0);
-    layout->addWidget(ext_mode, 0, 1);
-    layout->addWidget(label(u"扩展名"_s), 1, 0);
-    layout->addWidget(ext_fixed, 1, 1);
+    QGridLayout* layout = grid(2,
+        {
+            {label(MODE_TEXT), 0, 0},
+            {ext_mode, 0, 1},
+            {label(u"扩展名"_s), 1, 0},
+            {ext_fixed, 1, 1},
+        });
     ext_check = module_box(u"扩展名(11)"_s, "ext_check", layout, true, [this] { reset_extension_group(); });
     return ext_check;
 }

@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -52,6 +54,30 @@ MainWindow::CheckBox* check_box(const char* name, const QString& text)
 QLabel* label(const QString& text)
 {
     return new QLabel(text);
+}
+
+QGridLayout* grid(int spacing, std::initializer_list<GridCell> cells)
+{
+    auto* layout = new QGridLayout;
+    layout->setSpacing(spacing);
+    for (const GridCell& cell : cells)
+        layout->addWidget(cell.widget, cell.row, cell.column, 1, cell.columns);
+    return layout;
+}
+
+QHBoxLayout* row(int spacing, std::initializer_list<RowItem> items)
+{
+    auto* layout = new QHBoxLayout;
+    layout->setSpacing(spacing);
+    for (const RowItem& item : items) {
+        if (item.widget)
+            layout->addWidget(item.widget, item.stretch);
+        else if (item.gap > 0)
+            layout->addSpacing(item.gap);
+        else
+            layout->addStretch(item.stretch);
+    }
+    return layout;
 }
 
 ResetableGroupBox* module_box(

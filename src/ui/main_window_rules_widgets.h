@@ -11,7 +11,10 @@
 #include <QVariant>
 
 #include <functional>
+#include <initializer_list>
 
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLayout;
 
@@ -41,6 +44,37 @@ MainWindow::SpinBox* spin_box(const char* name, int minimum, int maximum, int st
 MainWindow::ComboBox* combo_box(const char* name, const QStringList& items, int fixed_width = 0);
 MainWindow::CheckBox* check_box(const char* name, const QString& text);
 QLabel* label(const QString& text);
+
+// A grid laid out from its cells: the widget, its row and column, and how
+// many columns it spans.
+struct GridCell {
+    QWidget* widget;
+    int row;
+    int column;
+    int columns = 1;
+};
+QGridLayout* grid(int spacing, std::initializer_list<GridCell> cells);
+
+// One place in a row: a widget with its stretch factor, a fixed gap (no
+// widget, `gap` pixels) or a stretch (no widget, no gap).
+struct RowItem {
+    RowItem(QWidget* w, int stretch_factor = 0)
+        : widget(w)
+        , stretch(stretch_factor)
+    {
+    }
+    QWidget* widget;
+    int stretch;
+    int gap = 0;
+};
+inline RowItem gap(int pixels)
+{
+    RowItem item(nullptr);
+    item.gap = pixels;
+    return item;
+}
+inline const RowItem STRETCH(nullptr, 1);
+QHBoxLayout* row(int spacing, std::initializer_list<RowItem> items);
 // A module group with its reset operation; modules 1 to 11 are checkable
 // and start unticked. `layout` is installed with the groups' margins.
 ResetableGroupBox* module_box(
