@@ -12,6 +12,11 @@
 #include <QSslConfiguration>
 #include <QUrl>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace updater {
@@ -45,6 +50,29 @@ bool is_http_status_error(QNetworkReply::NetworkError error)
         || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
 }
 
+// TEMP may be shared with other users: a link or another user's file under
+// the package's name is removed, and the new file is ours alone.
+Descriptor create_afresh(const QString& path, QString& error)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (::unlink(name.constData()) != 0 && errno != ENOENT) {
+        error = path + u": "_s + qt_error_string(errno);
+        return Descriptor();
+    }
+    Descriptor fd(
+        ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (!fd.is_open())
+        error = path + u": "_s + qt_error_string(errno);
+    return fd;
+}
+
+DownloadOutcome failure(const QString& error)
+{
+    DownloadOutcome outcome;
+    outcome.error = error;
+    return outcome;
+}
+
 int download_progress(qint64 downloaded, qint64 total)
 {
     return 10 + static_cast<int>(qMin(downloaded, total) * 40 / total);
@@ -58,11 +86,15 @@ DownloadOutcome download_package(
     const QUrl address(url, QUrl::StrictMode);
     const QString scheme = address.scheme().toLower();
     if (!address.isValid() || (scheme != u"http"_s && scheme != u"https"_s))
-        return {false, u"Unsupported download address: "_s + url, {}};
+        return failure(u"Unsupported download address: "_s + url);
 
-    QFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return {false, target + u": "_s + file.errorString(), {}};
+    DownloadOutcome outcome;
+    outcome.file = create_afresh(target, outcome.error);
+    if (!outcome.file.is_open())
+        return outcome;
+    QFile file;
+    if (!file.open(outcome.file.get(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+        return failure(target + u": "_s + file.errorString());
 
     QNetworkRequest request(address);
     request.setTransferTimeout(TRANSFER_TIMEOUT_MS);
@@ -112,12 +144,14 @@ DownloadOutcome download_package(
         : reply->errorString();
     delete reply;
     if (!write_error.isEmpty())
-        return {false, write_error, {}};
+        return failure(write_error);
     if (error != QNetworkReply::NoError && !is_http_status_error(error))
-        return {false, error_text, {}};
+        return failure(error_text);
     if (!file.flush())
-        return {false, target + u": "_s + file.errorString(), {}};
-    return {true, {}, digest.result().toHex()};
+        return failure(target + u": "_s + file.errorString());
+    outcome.ok = true;
+    outcome.sha256 = digest.result().toHex();
+    return outcome;
 }
 
 } // namespace updater

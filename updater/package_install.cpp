@@ -13,6 +13,7 @@
 #include <zip.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <optional>
 #include <sys/file.h>
@@ -226,29 +227,65 @@ std::optional<Failure> extract_member(zip_t* archive, zip_uint64_t index, const 
     return extract_file(archive, index, folder, segments.constLast());
 }
 
+// Each attempt reads its own copy of the package's descriptor.
+zip_t* open_archive(int package_fd, QString& error)
+{
+    zip_error_t zip_error;
+    zip_error_init(&zip_error);
+    const auto release_error = qScopeGuard([&zip_error] { zip_error_fini(&zip_error); });
+    const int copy = ::fcntl(package_fd, F_DUPFD_CLOEXEC, 0);
+    std::FILE* stream = copy >= 0 ? ::fdopen(copy, "rb") : nullptr;
+    if (!stream) {
+        error = qt_error_string(errno);
+        if (copy >= 0)
+            ::close(copy);
+        return nullptr;
+    }
+    zip_source_t* source = zip_source_filep_create(stream, 0, -1, &zip_error);
+    if (!source) {
+        std::fclose(stream);
+        error = QString::fromUtf8(zip_error_strerror(&zip_error));
+        return nullptr;
+    }
+    zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, &zip_error);
+    if (!archive) {
+        zip_source_free(source);
+        error = QString::fromUtf8(zip_error_strerror(&zip_error));
+    }
+    return archive;
+}
+
 } // namespace
+
+InstallOutcome open_package(const QString& path, Descriptor& package)
+{
+    if (package.is_open())
+        return {};
+    if (path.isEmpty())
+        return {InstallOutcome::OtherError, u"No update package was given"_s};
+    package = Descriptor(::open(native(path).constData(), O_RDONLY | O_CLOEXEC));
+    if (!package.is_open()) {
+        const Failure failure = system_failure(path, errno);
+        return {failure.kind, failure.error};
+    }
+    return {};
+}
 
 InstallOutcome install_package(const InstallRequest& request)
 {
-    if (request.package.isEmpty())
-        return {InstallOutcome::OtherError, u"No update package was given"_s};
     if (!QFileInfo(request.dir).isDir())
         return {InstallOutcome::OtherError, request.dir + u": the installation folder does not exist"_s};
-    const Folder installation {Descriptor(::open(native(request.dir).constData(), FOLDER_FLAGS)), request.dir};
+    const Folder installation {
+        Descriptor(::open(native(request.dir).constData(), FOLDER_FLAGS)), request.dir};
     if (!installation.fd.is_open()) {
         const Failure failure = system_failure(request.dir, errno);
         return {failure.kind, failure.error};
     }
 
-    int code = 0;
-    zip_t* archive = zip_open(native(request.package).constData(), ZIP_RDONLY, &code);
-    if (!archive) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, code);
-        const QString text = QString::fromUtf8(zip_error_strerror(&error));
-        zip_error_fini(&error);
-        return {InstallOutcome::OtherError, request.package + u": "_s + text};
-    }
+    QString error;
+    zip_t* archive = open_archive(request.package_fd, error);
+    if (!archive)
+        return {InstallOutcome::OtherError, request.package + u": "_s + error};
     const auto close_archive = qScopeGuard([archive] { zip_discard(archive); });
 
     const zip_int64_t count = zip_get_num_entries(archive, 0);
@@ -262,7 +299,8 @@ InstallOutcome install_package(const InstallRequest& request)
             log(u"Skipped the updater's own file: "_s + name);
             continue;
         }
-        if (auto failure = extract_member(archive, static_cast<zip_uint64_t>(i), name, segments, installation))
+        if (auto failure
+            = extract_member(archive, static_cast<zip_uint64_t>(i), name, segments, installation))
             return {failure->kind, failure->error};
         request.progress(50 + static_cast<int>((i + 1) * 40 / count));
     }

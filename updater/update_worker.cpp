@@ -117,13 +117,14 @@ private:
             signals_->status(texts::HASH_FAILED);
             return false;
         }
-        const DownloadOutcome outcome = download_package(
+        DownloadOutcome outcome = download_package(
             options_.url, package_path(), [this](int value) { signals_->progress(value); });
         if (!outcome.ok) {
             log(u"Download failed: "_s + outcome.error);
             signals_->status(texts::DOWNLOAD_FAILED.arg(outcome.error));
             return false;
         }
+        package_ = std::move(outcome.file);
         if (!hash_matches(QString::fromLatin1(outcome.sha256)))
             return false;
         log(u"Download successful"_s);
@@ -133,9 +134,11 @@ private:
     // A local package given with a hash is held to it as well.
     bool check_local_package()
     {
-        QFile package(package_path());
+        QFile package;
         QCryptographicHash digest(QCryptographicHash::Sha256);
-        if (!package.open(QIODevice::ReadOnly) || !digest.addData(&package)) {
+        if (open_package(package_path(), package_).kind != InstallOutcome::Done
+            || !package.open(package_.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
+            || !digest.addData(&package)) {
             log(u"Cannot read the package to check it: "_s + package_path());
             signals_->status(texts::HASH_FAILED);
             return false;
@@ -157,11 +160,15 @@ private:
     {
         signals_->status(texts::INSTALLING);
         signals_->progress(50);
-        const InstallRequest request {package_path(), options_.dir,
+        InstallRequest request {-1, package_path(), options_.dir,
             QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
             [this](int value) { signals_->progress(value); }};
         for (int attempt = 1; attempt <= INSTALL_ATTEMPTS; ++attempt) {
-            const InstallOutcome outcome = install_package(request);
+            InstallOutcome outcome = open_package(request.package, package_);
+            if (outcome.kind == InstallOutcome::Done) {
+                request.package_fd = package_.get();
+                outcome = install_package(request);
+            }
             if (outcome.kind == InstallOutcome::Done) {
                 log(u"Extraction successful"_s);
                 return true;
@@ -222,6 +229,7 @@ private:
 
     const UpdaterOptions& options_;
     UpdateSignals* signals_;
+    Descriptor package_; // open from its download or first reading until the end
     QString step_;
 };
 

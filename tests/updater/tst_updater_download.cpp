@@ -7,6 +7,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace quorlin::test;
 
 namespace {
@@ -81,6 +83,8 @@ class TestUpdaterDownload : public QObject {
 private Q_SLOTS:
     void downloaded_package_is_checked_and_installed_data();
     void downloaded_package_is_checked_and_installed();
+    void download_replaces_a_link_at_its_target_data();
+    void download_replaces_a_link_at_its_target();
     void failed_download_installs_nothing_data();
     void failed_download_installs_nothing();
 };
@@ -152,6 +156,43 @@ void TestUpdaterDownload::downloaded_package_is_checked_and_installed()
     // The download went to TEMP and is gone after the installation.
     QCOMPARE(listing(installation.sandbox.temp), QStringList {});
     QCOMPARE(installation.sandbox.restarted_from(), installation.sandbox.install);
+}
+
+void TestUpdaterDownload::download_replaces_a_link_at_its_target_data()
+{
+    QTest::addColumn<bool>("symbolic");
+    QTest::newRow("symbolic link") << true;
+    QTest::newRow("hard link") << false;
+}
+
+// TEMP is shared: whatever another user left under the package's name must
+// neither receive the download nor stand in for it.
+void TestUpdaterDownload::download_replaces_a_link_at_its_target()
+{
+    QFETCH(bool, symbolic);
+
+    DownloadInstallation installation;
+    UpdaterSandbox& sandbox = installation.sandbox;
+    const QString victim = sandbox.tree.file(QStringLiteral("victim.txt"), "precious");
+    const QString target = QDir(sandbox.temp).filePath(QStringLiteral("update_package.zip"));
+    if (symbolic)
+        QVERIFY(QFile::link(victim, target));
+    else
+        QVERIFY(::link(QFile::encodeName(victim).constData(), QFile::encodeName(target).constData()) == 0);
+    const Package package = make_package(sandbox.tree);
+    installation.server.route(
+        "GET", QStringLiteral("/update.zip"), HttpResponse::text(package.bytes, "application/zip"));
+    QVERIFY(installation.server.start_in_thread());
+
+    const UpdaterRun run = sandbox.run({QStringLiteral("--url"),
+        installation.url(QStringLiteral("/update.zip")), QStringLiteral("--hash"), package.sha256});
+
+    QCOMPARE(read_file(victim), QByteArray("precious"));
+    QCOMPARE(run.log,
+        strings({"Download successful", "Extraction successful", "Cleaned up zip file",
+            "Application restarted"}));
+    QCOMPARE(read_file(sandbox.tree.at(QStringLiteral("app/app.txt"))), QByteArray("new"));
+    QCOMPARE(listing(sandbox.temp), QStringList {});
 }
 
 void TestUpdaterDownload::failed_download_installs_nothing_data()

@@ -142,8 +142,10 @@ void TestUpdaterInstall::links_on_a_member_path_are_never_followed_data()
     QTest::addColumn<QString>("member");
 
     QTest::newRow("file below a linked folder") << QStringLiteral("lib") << QStringLiteral("lib/evil.txt");
-    QTest::newRow("linked folder deeper down") << QStringLiteral("a/b") << QStringLiteral("a\\b\\c\\evil.txt");
-    QTest::newRow("directory entry below a linked folder") << QStringLiteral("lib") << QStringLiteral("lib/sub/");
+    QTest::newRow("linked folder deeper down")
+        << QStringLiteral("a/b") << QStringLiteral("a\\b\\c\\evil.txt");
+    QTest::newRow("directory entry below a linked folder")
+        << QStringLiteral("lib") << QStringLiteral("lib/sub/");
 }
 
 void TestUpdaterInstall::links_on_a_member_path_are_never_followed()
