@@ -8,6 +8,7 @@
 #include "core/rename_executor.h"
 #include "core/undo_script.h"
 
+#include <QDir>
 #include <QSaveFile>
 
 using namespace Qt::StringLiterals;
@@ -24,6 +25,11 @@ QByteArray status_word(RenameStatus status)
     case RenameStatus::Failed: break;
     }
     return "failed";
+}
+
+bool names_same_entry(FileOps& ops, const QString& a, const QString& b)
+{
+    return QDir::cleanPath(a) == QDir::cleanPath(b) || ops.same_file(a, b);
 }
 
 } // namespace
@@ -49,25 +55,33 @@ int run_rename(const QStringList& args)
     if (line->extra.contains(u"--copy"_s) && to.isEmpty())
         return usage_error(u"--copy needs --to"_s);
 
-    // Opened before anything is renamed, so that a script that cannot be
-    // written stops the command while nothing has changed yet.
-    std::optional<QSaveFile> undo_script;
-    if (line->extra.contains(u"--undo-script"_s)) {
-        undo_script.emplace(line->extra.value(u"--undo-script"_s));
-        if (!undo_script->open(QIODevice::WriteOnly))
-            return usage_error(u"cannot write the undo script %1: %2"_s.arg(
-                undo_script->fileName(), undo_script->errorString()));
-    }
-
     RenameEngine engine;
     engine.rules = line->rules;
     QList<RenameEntry> entries;
     entries.reserve(line->paths.size());
     for (qsizetype i = 0; i < line->paths.size(); ++i)
         entries.append({engine_path(line->paths[i]), i});
+    SystemFileOps ops;
+
+    // Opened before anything is renamed, so that a script that cannot be
+    // written stops the command while nothing has changed yet. Saving it
+    // replaces what is at its path, which must not be an entry of the batch.
+    std::optional<QSaveFile> undo_script;
+    QString script_path;
+    if (line->extra.contains(u"--undo-script"_s)) {
+        script_path = engine_path(line->extra.value(u"--undo-script"_s));
+        for (const RenameEntry& entry : entries) {
+            if (names_same_entry(ops, script_path, entry.path))
+                return usage_error(u"the undo script %1 is one of the entries"_s.arg(script_path));
+        }
+        undo_script.emplace(script_path);
+        if (!undo_script->open(QIODevice::WriteOnly))
+            return usage_error(u"cannot write the undo script %1: %2"_s.arg(
+                undo_script->fileName(), undo_script->errorString()));
+    }
+
     const RenameTarget target {
         to.isEmpty() ? QString() : engine_path(to.trimmed()), line->extra.contains(u"--copy"_s)};
-    SystemFileOps ops;
     const RenameBatchResult result = run_rename_batch(engine, entries, target, ops, &get_logger());
 
     Output out(stdout);
@@ -91,6 +105,14 @@ int run_rename(const QStringList& args)
     bool written = out.finish();
 
     if (undo_script) {
+        for (const HistoryPair& pair : result.batch) {
+            if (names_same_entry(ops, script_path, pair.second)) {
+                undo_script->cancelWriting();
+                std::fprintf(stderr, "quorlin-cli: the undo script %s would replace %s; not written\n",
+                    qPrintable(script_path), qPrintable(pair.second));
+                return EXIT_FAILED;
+            }
+        }
         undo_script->write(native_undo_script().write({result.batch}));
         if (!undo_script->commit()) {
             std::fprintf(stderr, "quorlin-cli: cannot write the undo script %s: %s\n",

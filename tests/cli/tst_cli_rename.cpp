@@ -103,6 +103,26 @@ private Q_SLOTS:
             (QStringList {u"out/new/y1.txt=one"_s, u"x1.txt=one"_s}));
     }
 
+    // Saving the script over a file of the batch would lose that file.
+    void undo_script_never_replaces_an_entry()
+    {
+        TempTree tree;
+        tree.file(u"x1.txt"_s, "one");
+        const ProcessResult at_entry = cli(QStringList {u"rename"_s, u"--undo-script"_s, u"x1.txt"_s}
+                + REPLACE_X_BY_Y + QStringList {u"x1.txt"_s},
+            tree.path());
+        QCOMPARE(at_entry.exit_code, 2);
+        QVERIFY2(at_entry.err.contains("is one of the entries"), at_entry.err.constData());
+        QCOMPARE(tree_listing(tree.path()), QStringList {u"x1.txt=one"_s});
+
+        const ProcessResult at_new_name = cli(QStringList {u"rename"_s, u"--undo-script"_s, u"y1.txt"_s}
+                + REPLACE_X_BY_Y + QStringList {u"x1.txt"_s},
+            tree.path());
+        QCOMPARE(at_new_name.exit_code, 1);
+        QVERIFY2(at_new_name.err.contains("would replace"), at_new_name.err.constData());
+        QCOMPARE(tree_listing(tree.path()), QStringList {u"y1.txt=one"_s});
+    }
+
     void bad_arguments_touch_nothing_data()
     {
         QTest::addColumn<QStringList>("options");
