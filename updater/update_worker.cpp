@@ -86,6 +86,11 @@ private:
             return;
         signals_->status(texts::CLOSING_MAIN);
         signals_->progress(5);
+        // Waiting for ourselves would end in killing ourselves.
+        if (options_.pid == QCoreApplication::applicationPid()) {
+            log(u"Process %1 is this updater; nothing to wait for"_s.arg(options_.pid));
+            return;
+        }
         const QDeadlineTimer deadline(PROCESS_EXIT_WAIT_MS);
         while (is_process_running(options_.pid)) {
             if (deadline.hasExpired()) {

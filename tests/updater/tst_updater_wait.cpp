@@ -12,6 +12,7 @@ private Q_SLOTS:
     void nothing_to_wait_for();
     void waits_for_the_main_program_before_installing();
     void main_program_that_does_not_end_is_killed();
+    void never_waits_for_or_kills_itself();
 };
 
 namespace {
@@ -107,6 +108,25 @@ void TestUpdaterWait::main_program_that_does_not_end_is_killed()
     QCOMPARE(read_file(installation.sandbox.tree.at(QStringLiteral("app/app.txt"))), QByteArray("new"));
     // Ten seconds of waiting, one after the kill, one on screen after success.
     QVERIFY2(run.elapsed_ms >= 11000, qPrintable(QString::number(run.elapsed_ms)));
+}
+
+void TestUpdaterWait::never_waits_for_or_kills_itself()
+{
+    Installation installation;
+    // The shell hands its own id on to the updater it becomes.
+    const QStringList as_own_pid {
+        QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" --pid $$")};
+    const UpdaterRun run
+        = installation.sandbox.run({QStringLiteral("--zip"), installation.sandbox.package()}, as_own_pid);
+
+    QCOMPARE(run.exit_code, 0);
+    QVERIFY2(QRegularExpression(QStringLiteral(R"(^Process \d+ is this updater; nothing to wait for$)"))
+                 .match(run.log.value(0))
+                 .hasMatch(),
+        qPrintable(run.log.join(u'\n')));
+    QCOMPARE(
+        run.log.mid(1), strings({"Extraction successful", "Cleaned up zip file", "Application restarted"}));
+    QCOMPARE(run.trace.mid(0, 3), strings({"status: 正在关闭主程序...", "progress: 5", "progress: 10"}));
 }
 
 QTEST_GUILESS_MAIN(TestUpdaterWait)
