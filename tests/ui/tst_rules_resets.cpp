@@ -14,100 +14,95 @@ using namespace quorlin::test;
 
 namespace {
 
+// Every input of the panel's modules, with a value other than its start
+// value. "Remembered" marks the 60 inputs that "恢复" brings back; the
+// others a reset clears for good.
 struct Input {
     const char* name;
-    QVariant changed;
-};
-
-// The 60 remembered inputs, each with a value other than its start value.
-const Input REMEMBERED[] = {
-    {"regex_check", true},
-    {"regex_pattern", u"p"_s},
-    {"regex_replace", u"r"_s},
-    {"regex_include_ext", true},
-    {"replace_check", true},
-    {"replace_find", u"f"_s},
-    {"replace_with", u"w"_s},
-    {"replace_case_sensitive", true},
-    {"remove_check", true},
-    {"remove_first_n", 1},
-    {"remove_last_n", 2},
-    {"remove_from", 3},
-    {"remove_to", 4},
-    {"remove_chars", u"#"_s},
-    {"remove_words", u"w"_s},
-    {"remove_digits", true},
-    {"remove_symbols", true},
-    {"add_check", true},
-    {"add_prefix", u"前"_s},
-    {"add_suffix", u"后"_s},
-    {"add_insert", u"i"_s},
-    {"add_insert_pos", 5},
-    {"add_word_space", true},
-    {"auto_date_check", true},
-    {"auto_date_type", 2},
-    {"auto_date_mode", 3},
-    {"auto_date_format", u"%d"_s},
-    {"auto_date_sep", u"-"_s},
-    {"numbering_check", true},
-    {"numbering_mode", 3},
-    {"numbering_at", 6},
-    {"numbering_start", 9},
-    {"numbering_increment", 4},
-    {"numbering_padding", 2},
-    {"numbering_separator", u"."_s},
-    {"numbering_break", 7},
-    {"numbering_folder", true},
-    {"numbering_type", 3},
-    {"numbering_roman", 1},
-    {"name_check", true},
-    {"name_mode", 2},
-    {"name_fixed", u"n"_s},
-    {"case_check", true},
-    {"case_mode", 4},
-    {"case_digits", true},
-    {"case_symbols", true},
-    {"case_exception", u"e"_s},
-    {"move_check", true},
-    {"move_copy_mode", 1},
-    {"move_from", 2},
-    {"move_target", 3},
-    {"move_count", 4},
-    {"move_separator", u"~"_s},
-    {"folder_name_check", true},
-    {"folder_name_mode", 2},
-    {"folder_name_sep", u"+"_s},
-    {"folder_name_levels", 5},
-    {"ext_check", true},
-    {"ext_mode", 4},
-    {"ext_fixed", u"bak"_s},
-};
-
-struct LeftOut {
-    const char* name;
+    const char* box; // the module group that holds it
     QVariant changed;
     QVariant start;
+    bool remembered;
 };
 
-// Inputs a reset clears but "恢复" does not bring back.
-const LeftOut FORGOTTEN[] = {
-    {"remove_crop_mode", 2, 0},
-    {"remove_crop_text", u"-"_s, u""_s},
-    {"remove_chinese", true, false},
-    {"remove_trim", true, false},
-    {"remove_ds", true, false},
-    {"remove_accents", true, false},
-    {"remove_chars_check", true, false},
-    {"remove_lead_dots", 1, 0},
-    {"auto_date_connect", u"+"_s, u"_"_s},
-    {"auto_date_custom", u"%Y"_s, u""_s},
-    {"auto_date_center", true, false},
-    {"auto_date_distance", 3, 0},
-    {"filter_pattern", u"*.jpg"_s, u""_s},
-    {"filter_case_sensitive", true, false},
-    {"filter_min_name_len", 2, 0},
-    {"new_location_path", u"/tmp/x"_s, u""_s},
-    {"new_location_copy", true, false},
+const Input INPUTS[] = {
+    {"regex_check", "regex_check", true, false, true},
+    {"regex_pattern", "regex_check", u"p"_s, u""_s, true},
+    {"regex_replace", "regex_check", u"r"_s, u""_s, true},
+    {"regex_include_ext", "regex_check", true, false, true},
+    {"replace_check", "replace_check", true, false, true},
+    {"replace_find", "replace_check", u"f"_s, u""_s, true},
+    {"replace_with", "replace_check", u"w"_s, u""_s, true},
+    {"replace_case_sensitive", "replace_check", true, false, true},
+    {"remove_check", "remove_check", true, false, true},
+    {"remove_first_n", "remove_check", 1, 0, true},
+    {"remove_last_n", "remove_check", 2, 0, true},
+    {"remove_from", "remove_check", 3, 0, true},
+    {"remove_to", "remove_check", 4, 0, true},
+    {"remove_chars", "remove_check", u"#"_s, u""_s, true},
+    {"remove_words", "remove_check", u"w"_s, u""_s, true},
+    {"remove_digits", "remove_check", true, false, true},
+    {"remove_symbols", "remove_check", true, false, true},
+    {"remove_crop_mode", "remove_check", 2, 0, false},
+    {"remove_crop_text", "remove_check", u"-"_s, u""_s, false},
+    {"remove_chinese", "remove_check", true, false, false},
+    {"remove_trim", "remove_check", true, false, false},
+    {"remove_ds", "remove_check", true, false, false},
+    {"remove_accents", "remove_check", true, false, false},
+    {"remove_chars_check", "remove_check", true, false, false},
+    {"remove_lead_dots", "remove_check", 1, 0, false},
+    {"add_check", "add_check", true, false, true},
+    {"add_prefix", "add_check", u"前"_s, u""_s, true},
+    {"add_suffix", "add_check", u"后"_s, u""_s, true},
+    {"add_insert", "add_check", u"i"_s, u""_s, true},
+    {"add_insert_pos", "add_check", 5, 0, true},
+    {"add_word_space", "add_check", true, false, true},
+    {"auto_date_check", "auto_date_check", true, false, true},
+    {"auto_date_type", "auto_date_check", 2, 0, true},
+    {"auto_date_mode", "auto_date_check", 3, 0, true},
+    {"auto_date_format", "auto_date_check", u"%d"_s, u"年月日"_s, true},
+    {"auto_date_sep", "auto_date_check", u"-"_s, u""_s, true},
+    {"auto_date_connect", "auto_date_check", u"+"_s, u"_"_s, false},
+    {"auto_date_custom", "auto_date_check", u"%Y"_s, u""_s, false},
+    {"auto_date_center", "auto_date_check", true, false, false},
+    {"auto_date_distance", "auto_date_check", 3, 0, false},
+    {"numbering_check", "numbering_check", true, false, true},
+    {"numbering_mode", "numbering_check", 3, 0, true},
+    {"numbering_at", "numbering_check", 6, 0, true},
+    {"numbering_start", "numbering_check", 9, 1, true},
+    {"numbering_increment", "numbering_check", 4, 1, true},
+    {"numbering_padding", "numbering_check", 2, 0, true},
+    {"numbering_separator", "numbering_check", u"."_s, u""_s, true},
+    {"numbering_break", "numbering_check", 7, 0, true},
+    {"numbering_folder", "numbering_check", true, false, true},
+    {"numbering_type", "numbering_check", 3, 8, true},
+    {"numbering_roman", "numbering_check", 1, 0, true},
+    {"name_check", "name_check", true, false, true},
+    {"name_mode", "name_check", 2, 0, true},
+    {"name_fixed", "name_check", u"n"_s, u""_s, true},
+    {"case_check", "case_check", true, false, true},
+    {"case_mode", "case_check", 4, 0, true},
+    {"case_digits", "case_check", true, false, true},
+    {"case_symbols", "case_check", true, false, true},
+    {"case_exception", "case_check", u"e"_s, u""_s, true},
+    {"move_check", "move_check", true, false, true},
+    {"move_copy_mode", "move_check", 1, 0, true},
+    {"move_from", "move_check", 2, 0, true},
+    {"move_target", "move_check", 3, 0, true},
+    {"move_count", "move_check", 4, 0, true},
+    {"move_separator", "move_check", u"~"_s, u""_s, true},
+    {"folder_name_check", "folder_name_check", true, false, true},
+    {"folder_name_mode", "folder_name_check", 2, 0, true},
+    {"folder_name_sep", "folder_name_check", u"+"_s, u"_"_s, true},
+    {"folder_name_levels", "folder_name_check", 5, 1, true},
+    {"ext_check", "ext_check", true, false, true},
+    {"ext_mode", "ext_check", 4, 0, true},
+    {"ext_fixed", "ext_check", u"bak"_s, u""_s, true},
+    {"filter_pattern", "filter_check", u"*.jpg"_s, u""_s, false},
+    {"filter_case_sensitive", "filter_check", true, false, false},
+    {"filter_min_name_len", "filter_check", 2, 0, false},
+    {"new_location_path", "new_location_check", u"/tmp/x"_s, u""_s, false},
+    {"new_location_copy", "new_location_check", true, false, false},
 };
 
 // Read and write inputs through their Qt properties, independent of the
@@ -175,26 +170,25 @@ void TestRulesResets::restore_brings_back_the_sixty_inputs_only()
 {
     WindowHarness h;
     MainWindow& w = h.w();
-    for (const Input& i : REMEMBERED)
-        put(w, i.name, i.changed);
-    for (const LeftOut& i : FORGOTTEN)
+    for (const Input& i : INPUTS)
         put(w, i.name, i.changed);
 
     click_button(w, "clear_rules");
     QCOMPARE(h.status(), u"规则已清除"_s);
-    QVERIFY(!w.regex_check->isChecked());
+    for (const Input& i : INPUTS)
+        QVERIFY2(read(w, i.name) == i.start, i.name);
     QCOMPARE(w.numbering_type->currentText(), u"Base 10 (十进制)"_s);
-    QCOMPARE(w.folder_name_sep->text(), u"_"_s);
-    QCOMPARE(w.auto_date_format->currentText(), u"年月日"_s);
 
+    int remembered = 0;
     for (int round = 0; round < 2; ++round) {
         click_button(w, "restore_last_input");
         QCOMPARE(h.status(), u"已恢复上一次的输入内容"_s);
-        for (const Input& i : REMEMBERED)
-            QVERIFY2(read(w, i.name) == i.changed, i.name);
-        for (const LeftOut& i : FORGOTTEN)
-            QVERIFY2(read(w, i.name) == i.start, i.name);
+        for (const Input& i : INPUTS) {
+            QVERIFY2(read(w, i.name) == (i.remembered ? i.changed : i.start), i.name);
+            remembered += i.remembered;
+        }
     }
+    QCOMPARE(remembered, 2 * 60);
     // The panel and the record agree again, typed date format included.
     QCOMPARE(w.engine.rules.auto_date_format, u"%d"_s);
     QCOMPARE(w.engine.rules.numbering_type, 3);
@@ -204,63 +198,52 @@ void TestRulesResets::restore_brings_back_the_sixty_inputs_only()
 void TestRulesResets::module_reset_keeps_the_tick_data()
 {
     QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("widget");
-    QTest::addColumn<QVariant>("changed");
-    QTest::addColumn<QVariant>("start");
     QTest::addColumn<QString>("status");
-
-    QTest::newRow("regex") << "regex_check"
-                           << "regex_pattern" << QVariant(u"a"_s) << QVariant(u""_s)
-                           << u"正则模块输入内容已清除"_s;
-    QTest::newRow("replace") << "replace_check"
-                             << "replace_find" << QVariant(u"a"_s) << QVariant(u""_s)
-                             << u"替换模块输入内容已清除"_s;
-    QTest::newRow("remove") << "remove_check"
-                            << "remove_last_n" << QVariant(3) << QVariant(0) << u"移除模块输入内容已清除"_s;
-    QTest::newRow("add") << "add_check"
-                         << "add_insert_pos" << QVariant(4) << QVariant(0) << u"添加模块输入内容已清除"_s;
-    QTest::newRow("auto date") << "auto_date_check"
-                               << "auto_date_sep" << QVariant(u"+"_s) << QVariant(u""_s)
-                               << u"自动日期模块输入内容已清除"_s;
-    QTest::newRow("numbering") << "numbering_check"
-                               << "numbering_type" << QVariant(14) << QVariant(8)
-                               << u"编号模块输入内容已清除"_s;
-    QTest::newRow("file name") << "name_check"
-                               << "name_mode" << QVariant(3) << QVariant(0) << u"文件名模块输入内容已清除"_s;
-    QTest::newRow("case") << "case_check"
-                          << "case_mode" << QVariant(1) << QVariant(0) << u"大小写模块输入内容已清除"_s;
-    QTest::newRow("move/copy") << "move_check"
-                               << "move_target" << QVariant(2) << QVariant(0)
-                               << u"移动/复制模块输入内容已清除"_s;
-    QTest::newRow("folder name") << "folder_name_check"
-                                 << "folder_name_levels" << QVariant(4) << QVariant(1)
-                                 << u"文件夹名模块输入内容已清除"_s;
-    QTest::newRow("extension") << "ext_check"
-                               << "ext_fixed" << QVariant(u"x"_s) << QVariant(u""_s)
-                               << u"扩展名模块输入内容已清除"_s;
+    const std::pair<const char*, QString> modules[] = {
+        {"regex_check", u"正则模块输入内容已清除"_s},
+        {"replace_check", u"替换模块输入内容已清除"_s},
+        {"remove_check", u"移除模块输入内容已清除"_s},
+        {"add_check", u"添加模块输入内容已清除"_s},
+        {"auto_date_check", u"自动日期模块输入内容已清除"_s},
+        {"numbering_check", u"编号模块输入内容已清除"_s},
+        {"name_check", u"文件名模块输入内容已清除"_s},
+        {"case_check", u"大小写模块输入内容已清除"_s},
+        {"move_check", u"移动/复制模块输入内容已清除"_s},
+        {"folder_name_check", u"文件夹名模块输入内容已清除"_s},
+        {"ext_check", u"扩展名模块输入内容已清除"_s},
+    };
+    for (const auto& [box, status] : modules)
+        QTest::newRow(box) << QString::fromLatin1(box) << status;
 }
 
 void TestRulesResets::module_reset_keeps_the_tick()
 {
     QFETCH(QString, box);
-    QFETCH(QString, widget);
-    QFETCH(QVariant, changed);
-    QFETCH(QVariant, start);
     QFETCH(QString, status);
     WindowHarness h;
     MainWindow& w = h.w();
     auto* group = w.findChild<ResetableGroupBox*>(box);
-    const QByteArray name = widget.toLatin1();
+    const auto in_module
+        = [&](const Input& i) { return box == QLatin1StringView(i.box) && box != QLatin1StringView(i.name); };
     group->setChecked(true);
-    put(w, name.constData(), changed);
+    for (const Input& i : INPUTS) {
+        if (in_module(i))
+            put(w, i.name, i.changed);
+    }
 
     group->reset_btn->click();
     QVERIFY(group->isChecked());
-    QCOMPARE(read(w, name.constData()), start);
     QCOMPARE(h.status(), status);
+    for (const Input& i : INPUTS) {
+        if (in_module(i))
+            QVERIFY2(read(w, i.name) == i.start, i.name);
+    }
     // The reset took a snapshot first.
     click_button(w, "restore_last_input");
-    QCOMPARE(read(w, name.constData()), changed);
+    for (const Input& i : INPUTS) {
+        if (in_module(i))
+            QVERIFY2(read(w, i.name) == (i.remembered ? i.changed : i.start), i.name);
+    }
 }
 
 void TestRulesResets::restore_default_asks_first()
