@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -13,6 +14,7 @@
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -77,6 +79,31 @@ bool sync_to_disk(QFile& file)
 #endif
 }
 
+// Whoever may change the folder may swap the file under us: the token goes
+// only into a folder of the user's own that others cannot write to.
+bool folder_is_private(const QString& folder, QString* error)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(folder);
+    Q_UNUSED(error);
+    return true;
+#else
+    struct stat info { };
+    if (::stat(QFile::encodeName(folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        *error = u"数据文件夹不存在: "_s + folder;
+        return false;
+    }
+    if (info.st_uid != ::geteuid() || (info.st_mode & S_IWOTH)) {
+        *error = u"数据文件夹不属于当前用户或可被他人写入: "_s + folder;
+        return false;
+    }
+    return true;
+#endif
+}
+
+// A pipe or device in place of the file would block the start or never end.
+constexpr qint64 MAX_TOKEN_FILE_SIZE = 1 << 20;
+
 } // namespace
 
 QByteArray token_file_content(
@@ -94,6 +121,8 @@ QByteArray token_file_content(
 bool write_token_file(
     const QString& path, const QString& token, const std::optional<QJsonObject>& user_info, QString* error)
 {
+    if (!folder_is_private(QFileInfo(path).absolutePath(), error))
+        return false;
     const double now = QDateTime::currentMSecsSinceEpoch() / 1000.0;
     const QByteArray content = token_file_content(token, user_info, now);
 
@@ -121,6 +150,11 @@ bool write_token_file(
 
 std::optional<StoredLogin> read_token_file(const QString& path, QString* error)
 {
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > MAX_TOKEN_FILE_SIZE) {
+        *error = u"不是普通文件或过大: "_s + path;
+        return std::nullopt;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = file.errorString();

@@ -13,9 +13,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <future>
 #include <mutex>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace quorlin;
@@ -269,6 +271,56 @@ private Q_SLOTS:
         QCOMPARE(file_mode(token_path()), 0600);
         QCOMPARE(QDir(home->filePath(u".quorlin"_s)).entryList(QDir::Files | QDir::Hidden),
             QStringList {u"auth_token.json"_s});
+    }
+
+    // Folders another user can change: the token must not be written there.
+    void token_is_not_written_into_a_folder_of_others_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to a world-writable folder") << u"link"_s;
+        QTest::newRow("folder of another user") << u"foreign"_s;
+        QTest::newRow("world-writable folder") << u"open"_s;
+    }
+
+    void token_is_not_written_into_a_folder_of_others()
+    {
+        QFETCH(QString, kind);
+        const QString data_dir = home->filePath(u".quorlin"_s);
+        const QString shared = home->filePath(u"shared"_s);
+        QVERIFY(QDir().mkpath(shared));
+        QString stored_in = data_dir;
+        if (kind == u"link"_s) {
+            QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+            QVERIFY(QFile::link(shared, data_dir));
+            stored_in = shared;
+        } else {
+            QVERIFY(QDir().mkpath(data_dir));
+            if (kind == u"foreign"_s)
+                QCOMPARE(::chown(QFile::encodeName(data_dir).constData(), 65534, 65534), 0);
+            else
+                QCOMPARE(::chmod(QFile::encodeName(data_dir).constData(), 0777), 0);
+        }
+        QString error;
+        QVERIFY(!quorlin::write_token_file(token_path(), u"secret"_s, std::nullopt, &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(QDir(stored_in).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+    }
+
+    void a_token_path_that_is_no_file_is_refused_without_waiting()
+    {
+        QVERIFY(QDir().mkpath(home->filePath(u".quorlin"_s)));
+        QCOMPARE(::mkfifo(QFile::encodeName(token_path()).constData(), 0600), 0);
+        QString error;
+        auto reading = std::async(std::launch::async, [&] { return read_token_file(token_path(), &error); });
+        if (reading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            QFile writer(token_path()); // lets the blocked read end
+            QVERIFY(writer.open(QIODevice::WriteOnly));
+            writer.close();
+            reading.wait();
+            QFAIL("reading a pipe as the token file blocked");
+        }
+        QVERIFY(!reading.get());
+        QVERIFY(!error.isEmpty());
     }
 
     void login_succeeds_through_the_poller()
