@@ -137,11 +137,17 @@ private Q_SLOTS:
     void broken_pattern_typed_keeps_names();
 };
 
-void TestRulesPreview::module_applies_only_while_ticked_data()
+// One data row per case, carrying its index into the table.
+template <std::size_t N> void add_case_rows(const ModuleCase (&cases)[N])
 {
     QTest::addColumn<int>("index");
-    for (int i = 0; i < int(std::size(MODULE_CASES)); ++i)
-        QTest::newRow(MODULE_CASES[i].tag) << i;
+    for (std::size_t i = 0; i < N; ++i)
+        QTest::newRow(cases[i].tag) << int(i);
+}
+
+void TestRulesPreview::module_applies_only_while_ticked_data()
+{
+    add_case_rows(MODULE_CASES);
 }
 
 void TestRulesPreview::module_applies_only_while_ticked()
@@ -164,9 +170,7 @@ void TestRulesPreview::module_applies_only_while_ticked()
 
 void TestRulesPreview::ticked_module_without_content_is_off_data()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < int(std::size(EMPTY_CASES)); ++i)
-        QTest::newRow(EMPTY_CASES[i].tag) << i;
+    add_case_rows(EMPTY_CASES);
 }
 
 void TestRulesPreview::ticked_module_without_content_is_off()
