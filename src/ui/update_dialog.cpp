@@ -3,6 +3,7 @@
 #include "ui/web_address.h"
 
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -24,6 +25,24 @@ QPushButton* dialog_button(
     button->setStyleSheet(style);
     return button;
 }
+
+// The notes come from the service: shown as they are, but never allowed to
+// read a file of this machine (an image path could name a pipe and hang).
+class NotesBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    // Never no answer: the text layout would then read the file itself.
+    QVariant loadResource(int type, const QUrl&) override
+    {
+        if (type == QTextDocument::ImageResource) {
+            QImage blank(1, 1, QImage::Format_ARGB32);
+            blank.fill(Qt::transparent);
+            return blank;
+        }
+        return QByteArray();
+    }
+};
 
 } // namespace
 
@@ -57,7 +76,7 @@ UpdateDialog::UpdateDialog(
     notes_caption->setStyleSheet(u"QLabel { font-weight: bold; color: #333333; }"_s);
     layout->addWidget(notes_caption);
 
-    log_browser = new QTextBrowser(this);
+    log_browser = new NotesBrowser(this);
     log_browser->setObjectName(u"log_browser"_s);
     log_browser->setReadOnly(true);
     // Links in the notes open in the web browser, never inside this view.

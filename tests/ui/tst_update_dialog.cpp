@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -191,6 +192,22 @@ private Q_SLOTS:
         QTimer::singleShot(0, &dialog, [&] { dialog.findChild<QPushButton*>(button)->click(); });
         QCOMPARE(dialog.exec(), result);
         QCOMPARE(ran, accepted_action);
+    }
+
+    // The notes come from the service: they must not pull local files into
+    // the window (a pipe there would hang it).
+    void notes_never_load_local_files()
+    {
+        QTemporaryDir folder;
+        const QString picture = folder.filePath(u"big.png"_s);
+        QImage image(300, 300, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(picture));
+        UpdateDialog dialog(
+            nullptr, u"1.2.0"_s, u"<img src=\"%1\"><img src=\"file://%1\">"_s.arg(picture), [] {});
+        dialog.log_browser->document()->adjustSize();
+        QVERIFY2(dialog.log_browser->document()->size().height() < 100,
+            qPrintable(QString::number(dialog.log_browser->document()->size().height())));
     }
 
     void updater_that_cannot_start_keeps_the_program_running()
