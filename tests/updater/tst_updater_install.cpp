@@ -1,5 +1,6 @@
 #include "updater_sandbox.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace quorlin::test;
@@ -13,6 +14,8 @@ private Q_SLOTS:
     void updater_never_replaces_itself();
     void empty_archive_goes_straight_to_restart();
     void members_become_regular_files_even_over_links();
+    void unusable_member_fails_every_attempt_data();
+    void unusable_member_fails_every_attempt();
     void links_on_a_member_path_are_never_followed_data();
     void links_on_a_member_path_are_never_followed();
     void restart_failures_end_after_five_seconds_data();
@@ -65,7 +68,8 @@ void TestUpdaterInstall::member_names_never_leave_the_folder()
             {QStringLiteral("//server/share/g.txt"), "7"}, {QStringLiteral("back\\slash\\h.txt"), "8"},
             {QStringLiteral("./dot/./i.txt"), "9"}, {QStringLiteral("what?<is>|this*\".txt"), "10"},
             {QStringLiteral("trailing.../j.txt."), "11"}, {QStringLiteral("...\\..\\k.txt"), "12"},
-            {QStringLiteral("x:y/z.txt"), "13"}}));
+            {QStringLiteral("x:y/z.txt"), "13"}, {QStringLiteral("dup.txt"), "first"},
+            {QStringLiteral("dup.txt"), "second"}}));
 
     const UpdaterRun run = sandbox.run({QStringLiteral("--zip"), sandbox.package()});
 
@@ -73,12 +77,13 @@ void TestUpdaterInstall::member_names_never_leave_the_folder()
     QCOMPARE(sandbox.restarted_from(), sandbox.install);
     QCOMPARE(listing(sandbox.tree.path()),
         strings({"app/", "app/a/", "app/a/b.txt", "app/abs/", "app/abs/c.txt", "app/back/", "app/back/slash/",
-            "app/back/slash/h.txt", "app/dot/", "app/dot/i.txt", "app/e.txt", "app/escaped.txt", "app/f.txt",
-            "app/g.txt", "app/k.txt", "app/quorlin", "app/restarted_from.txt", "app/trailing/",
-            "app/trailing/j.txt", "app/what__is__this__.txt", "app/win/", "app/win/d.txt", "app/y/",
-            "app/y/z.txt", "bin/", "bin/updater", "bin/updater_log.txt", "temp/"}));
+            "app/back/slash/h.txt", "app/dot/", "app/dot/i.txt", "app/dup.txt", "app/e.txt",
+            "app/escaped.txt", "app/f.txt", "app/g.txt", "app/k.txt", "app/quorlin", "app/restarted_from.txt",
+            "app/trailing/", "app/trailing/j.txt", "app/what__is__this__.txt", "app/win/", "app/win/d.txt",
+            "app/y/", "app/y/z.txt", "bin/", "bin/updater", "bin/updater_log.txt", "temp/"}));
     QCOMPARE(read_file(sandbox.tree.at(QStringLiteral("app/escaped.txt"))), QByteArray("1"));
     QCOMPARE(read_file(sandbox.tree.at(QStringLiteral("app/y/z.txt"))), QByteArray("13"));
+    QCOMPARE(read_file(sandbox.tree.at(QStringLiteral("app/dup.txt"))), QByteArray("second"));
 }
 
 void TestUpdaterInstall::updater_never_replaces_itself()
@@ -134,6 +139,70 @@ void TestUpdaterInstall::members_become_regular_files_even_over_links()
     QCOMPARE(read_file(sandbox.tree.at(QStringLiteral("app/config"))), QByteArray("new"));
     QCOMPARE(read_file(sandbox.tree.at(QStringLiteral("app/link"))), QByteArray("/etc/hostname"));
     QCOMPARE(read_file(outside), QByteArray("outside"));
+}
+
+void TestUpdaterInstall::unusable_member_fails_every_attempt_data()
+{
+    QTest::addColumn<QString>("member"); // the archive's second member; "data" is corrupted
+    QTest::addColumn<QString>("error"); // the end of each attempt's log line
+    QTest::addColumn<QStringList>("left"); // the installation folder afterwards
+
+    QTest::newRow("data that fails its check")
+        << QStringLiteral("data") << QStringLiteral("app/data: CRC error")
+        << strings({"data", "first.txt", "quorlin"});
+    QTest::newRow("name too long") << QStringLiteral("n").repeated(
+        300) << QStringLiteral("app/%1: File name too long").arg(QStringLiteral("n").repeated(300))
+                                   << strings({"data", "first.txt", "quorlin"});
+    QTest::newRow("file where a folder is needed")
+        << QStringLiteral("data/inner.txt") << QStringLiteral("app/data: a file is in the way of this folder")
+        << strings({"data", "first.txt", "quorlin"});
+    QTest::newRow("folder where a file is needed")
+        << QStringLiteral("first.txt/") << QStringLiteral("app/first.txt: Is a directory")
+        << strings({"data", "first.txt/", "quorlin"});
+}
+
+// The blob of random bytes is stored verbatim by the compressor, so that
+// changing it in the archive breaks the member's checksum.
+void TestUpdaterInstall::unusable_member_fails_every_attempt()
+{
+    QFETCH(QString, member);
+    QFETCH(QString, error);
+    QFETCH(QStringList, left);
+
+    UpdaterSandbox sandbox;
+    sandbox.add_main_program();
+    sandbox.tree.file(QStringLiteral("app/data"), "old");
+    QByteArray blob(64 * 1024, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(blob.data()), blob.size() / 4);
+    const bool corrupt = member == QStringLiteral("data");
+    QList<ZipMember> members {{QStringLiteral("first.txt"), "first"}, {member, blob}};
+    if (member.endsWith(u'/'))
+        members.swapItemsAt(0, 1); // the folder first, then the file that cannot replace it
+    QVERIFY(write_zip(sandbox.package(), members));
+    if (corrupt) {
+        QByteArray archive = read_file(sandbox.package());
+        const qsizetype at = archive.indexOf(blob.mid(20000, 32));
+        QVERIFY(at > 0);
+        archive[at] = static_cast<char>(archive.at(at) ^ 0xff);
+        QFile file(sandbox.package());
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(archive) == archive.size());
+    }
+
+    const UpdaterRun run = sandbox.run({QStringLiteral("--zip"), sandbox.package()});
+
+    QCOMPARE(run.log.size(), 5);
+    for (int attempt = 1; attempt <= 5; ++attempt) {
+        const QString expected = QStringLiteral("Error during installation (attempt %1/5): %2/")
+                                     .arg(attempt)
+                                     .arg(sandbox.tree.path())
+            + error;
+        QCOMPARE(run.log.at(attempt - 1), expected);
+    }
+    QCOMPARE(run.statuses().mid(1), strings({"status: 安装失败：文件被占用", "finished: failure"}));
+    // Nothing half-written, no temporary file left behind.
+    QCOMPARE(listing(sandbox.install), left);
+    QCOMPARE(read_file(sandbox.tree.at(QStringLiteral("app/data"))), QByteArray("old"));
+    QVERIFY(QFile::exists(sandbox.package()));
 }
 
 void TestUpdaterInstall::links_on_a_member_path_are_never_followed_data()
