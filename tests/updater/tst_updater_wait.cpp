@@ -43,6 +43,9 @@ void TestUpdaterWait::nothing_to_wait_for_data()
     QTest::newRow("zero") << QStringLiteral("0") << strings({"progress: 10", "status: 正在安装更新..."});
     QTest::newRow("negative") << QStringLiteral("-1")
                               << strings({"status: 正在关闭主程序...", "progress: 5", "progress: 10"});
+    // Would wrap into pid 1 as a pid_t.
+    QTest::newRow("beyond a process id") << QStringLiteral(
+        "4294967297") << strings({"status: 正在关闭主程序...", "progress: 5", "progress: 10"});
 }
 
 void TestUpdaterWait::nothing_to_wait_for()
