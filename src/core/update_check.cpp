@@ -60,8 +60,11 @@ UpdateCheckResult evaluate_update_answer(const QByteArray& body)
     result.offer.update_log = log.isString() ? log.toString() : u"暂无更新日志"_s;
     result.offer.download_url = answer.value(u"download_url"_s).toString();
     result.offer.package_hash = answer.value(u"package_hash"_s).toString();
-    // Never offer a package that cannot be verified.
-    const bool complete = !result.offer.download_url.isEmpty() && !result.offer.package_hash.isEmpty();
+    // Never offer a package that cannot be verified, nor one the updater
+    // would read from anywhere but the web.
+    const QString scheme = QUrl(result.offer.download_url).scheme();
+    const bool web_address = scheme == u"http"_s || scheme == u"https"_s;
+    const bool complete = web_address && !result.offer.package_hash.isEmpty();
     result.kind = complete ? UpdateCheckResult::Offer : UpdateCheckResult::Incomplete;
     return result;
 }

@@ -22,7 +22,7 @@ struct UpdateCheckResult {
     enum Kind {
         NoUpdate,
         Offer, // an update with a package address and hash
-        Incomplete, // an update announced without package address or hash: nothing to install
+        Incomplete, // an update without a web package address or hash: nothing to install
         Failed,
     };
     Kind kind = Failed;

@@ -30,26 +30,29 @@ private Q_SLOTS:
                                    << QString() << QString();
         QTest::newRow("has_update missing")
             << QByteArray(R"({"detail":"error"})") << UpdateCheckResult::NoUpdate << QString() << QString();
-        QTest::newRow("has_update text false")
-            << QByteArray(R"({"has_update":"false","download_url":"u","package_hash":"h"})")
-            << UpdateCheckResult::Offer << QString() << u"暂无更新日志"_s;
+        QTest::newRow("has_update text false") << QByteArray(
+            R"({"has_update":"false","download_url":"http:\/\/u.test\/p.zip","package_hash":"h"})")
+                                               << UpdateCheckResult::Offer << QString() << u"暂无更新日志"_s;
         QTest::newRow("has_update empty text")
-            << QByteArray(R"({"has_update":"","download_url":"u","package_hash":"h"})")
+            << QByteArray(R"({"has_update":"","download_url":"http:\/\/u.test\/p.zip","package_hash":"h"})")
             << UpdateCheckResult::NoUpdate << QString() << QString();
         QTest::newRow("has_update 0")
-            << QByteArray(R"({"has_update":0,"download_url":"u","package_hash":"h"})")
+            << QByteArray(R"({"has_update":0,"download_url":"http:\/\/u.test\/p.zip","package_hash":"h"})")
             << UpdateCheckResult::NoUpdate << QString() << QString();
         QTest::newRow("has_update list")
-            << QByteArray(R"({"has_update":[0],"download_url":"u","package_hash":"h"})")
+            << QByteArray(R"({"has_update":[0],"download_url":"http:\/\/u.test\/p.zip","package_hash":"h"})")
             << UpdateCheckResult::Offer << QString() << u"暂无更新日志"_s;
         QTest::newRow("null log") << QByteArray(
-            R"({"has_update":1,"update_log":null,"download_url":"u","package_hash":"h"})")
+            R"({"has_update":1,"update_log":null,"download_url":"http:\/\/u.test\/p.zip","package_hash":"h"})")
                                   << UpdateCheckResult::Offer << QString() << u"暂无更新日志"_s;
         QTest::newRow("empty hash") << QByteArray(
-            R"({"has_update":true,"download_url":"u","package_hash":""})")
+            R"({"has_update":true,"download_url":"http:\/\/u.test\/p.zip","package_hash":""})")
                                     << UpdateCheckResult::Incomplete << QString() << u"暂无更新日志"_s;
         QTest::newRow("no address") << QByteArray(R"({"has_update":true,"package_hash":"h"})")
                                     << UpdateCheckResult::Incomplete << QString() << u"暂无更新日志"_s;
+        QTest::newRow("local package address")
+            << QByteArray(R"({"has_update":true,"download_url":"file:\/\/\/tmp\/p.zip","package_hash":"h"})")
+            << UpdateCheckResult::Incomplete << QString() << u"暂无更新日志"_s;
         QTest::newRow("HTML error page") << QByteArray("<html><body>502 Bad Gateway</body></html>")
                                          << UpdateCheckResult::Failed << QString() << QString();
         QTest::newRow("list") << QByteArray("[]") << UpdateCheckResult::Failed << QString() << QString();

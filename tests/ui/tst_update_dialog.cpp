@@ -69,9 +69,9 @@ private Q_SLOTS:
         const QByteArray none = R"({"has_update":false})";
         const QByteArray html = "<!DOCTYPE html><html><body>Bad Gateway</body></html>";
         const QByteArray as_text
-            = R"({"has_update":"false","version":"2.0","download_url":"u","package_hash":"h"})";
+            = R"({"has_update":"false","version":"2.0","download_url":"http:\/\/u.test\/p.zip","package_hash":"h"})";
         const QByteArray no_hash
-            = R"({"has_update":true,"version":"2.0","download_url":"u","package_hash":""})";
+            = R"({"has_update":true,"version":"2.0","download_url":"http:\/\/u.test\/p.zip","package_hash":""})";
         const QString latest = u"当前版本: 1.0.1\n\n您使用的是最新版本！"_s;
         QTest::newRow("manual, no update")
             << none << 200 << false << u"information"_s << u"检查更新"_s << latest;
@@ -146,11 +146,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("notes");
         QTest::newRow("two lines") << QByteArray(
             R"({"has_update":true,"version":"1.2.0","update_log":"修复\n新增",)"
-            R"("download_url":"u","package_hash":"h"})")
+            R"("download_url":"http:\/\/u.test\/p.zip","package_hash":"h"})")
                                    << u"最新版本: 1.2.0"_s << u"修复\n新增"_s;
         QTest::newRow("no notes, no version")
-            << QByteArray(R"({"has_update":true,"download_url":"u","package_hash":"h"})") << u"最新版本: "_s
-            << u"暂无更新日志"_s;
+            << QByteArray(R"({"has_update":true,"download_url":"http:\/\/u.test\/p.zip","package_hash":"h"})")
+            << u"最新版本: "_s << u"暂无更新日志"_s;
     }
     void dialog_shows_version_and_notes()
     {
