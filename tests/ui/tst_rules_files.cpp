@@ -176,9 +176,14 @@ void TestRulesFiles::loaded_case_insensitive_regex_shows_in_no_widget()
     WindowHarness h;
     MainWindow& w = h.w();
     w.load_folder(tree.at(u"files"_s));
+    w.remove_check->setChecked(true);
 
     load(h, path);
     QCOMPARE(h.cell(0, 1), u"Xdef.txt"_s);
+    // Unticked by the load: grey, and its inputs still editable.
+    QVERIFY(!w.remove_check->isChecked());
+    QCOMPARE(w.remove_check->styleSheet(), ResetableGroupBox::STYLE_UNCHECKED);
+    QVERIFY(w.remove_first_n->isEnabled());
     // Later edits copy the panel again, but leave the flag alone.
     w.add_check->setChecked(true);
     QCOMPARE(h.cell(0, 1), u"Xdef.txt"_s);
