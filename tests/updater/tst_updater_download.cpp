@@ -1,3 +1,4 @@
+#include "parallel_cases.h"
 #include "updater_sandbox.h"
 
 #include "support/fake_http_server.h"
@@ -284,5 +285,5 @@ void TestUpdaterDownload::failed_download_installs_nothing()
     QCOMPARE(sandbox.restarted_from(500), QString());
 }
 
-QTEST_GUILESS_MAIN(TestUpdaterDownload)
+QUORLIN_PARALLEL_TEST_MAIN(TestUpdaterDownload)
 #include "tst_updater_download.moc"

@@ -1,3 +1,4 @@
+#include "parallel_cases.h"
 #include "updater_sandbox.h"
 
 #include <QRandomGenerator>
@@ -281,5 +282,5 @@ void TestUpdaterInstall::restart_failures_end_after_five_seconds()
     QCOMPARE(sandbox.restarted_from(500), QString());
 }
 
-QTEST_GUILESS_MAIN(TestUpdaterInstall)
+QUORLIN_PARALLEL_TEST_MAIN(TestUpdaterInstall)
 #include "tst_updater_install.moc"

@@ -1,3 +1,4 @@
+#include "parallel_cases.h"
 #include "updater_sandbox.h"
 
 #include <QTest>
@@ -180,5 +181,5 @@ void TestUpdaterRetry::attempt_after_a_released_file_starts_from_the_first_membe
     QCOMPARE(sandbox.restarted_from(), sandbox.install);
 }
 
-QTEST_GUILESS_MAIN(TestUpdaterRetry)
+QUORLIN_PARALLEL_TEST_MAIN(TestUpdaterRetry)
 #include "tst_updater_retry.moc"

@@ -1,3 +1,4 @@
+#include "parallel_cases.h"
 #include "updater_sandbox.h"
 
 #include <QTest>
@@ -132,5 +133,5 @@ void TestUpdaterWait::never_waits_for_or_kills_itself()
     QCOMPARE(run.trace.mid(0, 3), strings({"status: 正在关闭主程序...", "progress: 5", "progress: 10"}));
 }
 
-QTEST_GUILESS_MAIN(TestUpdaterWait)
+QUORLIN_PARALLEL_TEST_MAIN(TestUpdaterWait)
 #include "tst_updater_wait.moc"
