@@ -252,7 +252,7 @@ void TestUpdaterInstall::restart_failures_end_after_five_seconds_data()
     QTest::addColumn<QString>("log_line");
 
     QTest::newRow("missing") << false << QStringLiteral("status: 未找到主程序")
-                             << QStringLiteral("Executable not found: %1/quorlin");
+                             << QStringLiteral("Executable not found: {app}/quorlin");
     QTest::newRow("not executable") << true << QStringLiteral("status: 启动失败，请手动打开程序")
                                     << QStringLiteral("Failed to restart application: ");
 }
@@ -276,7 +276,8 @@ void TestUpdaterInstall::restart_failures_end_after_five_seconds()
     QCOMPARE(run.statuses(), statuses);
     QCOMPARE(run.log.size(), 3);
     QCOMPARE(run.log.mid(0, 2), strings({"Extraction successful", "Cleaned up zip file"}));
-    QVERIFY2(run.log.last().startsWith(log_line.arg(sandbox.install)), qPrintable(run.log.last()));
+    QVERIFY2(run.log.last().startsWith(QString(log_line).replace(QStringLiteral("{app}"), sandbox.install)),
+        qPrintable(run.log.last()));
     QVERIFY(!run.progress().contains(100));
     QVERIFY2(run.elapsed_ms >= 4500, qPrintable(QString::number(run.elapsed_ms)));
     QCOMPARE(sandbox.restarted_from(500), QString());
