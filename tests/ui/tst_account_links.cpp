@@ -19,17 +19,6 @@ using namespace Qt::StringLiterals;
 using namespace quorlin;
 using namespace quorlin::test;
 
-// Stands in for the web browser.
-class BrowserRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public Q_SLOTS:
-    void open(const QUrl& url) { opened.append(url); }
-};
-
 namespace {
 
 // Out of the test class: moc takes "//" inside a raw string for a comment.
@@ -96,7 +85,7 @@ private Q_SLOTS:
     {
         home = std::make_unique<QTemporaryDir>();
         dialogs = std::make_unique<ScriptedDialogs>();
-        browser.opened.clear();
+        browser.clear();
         service.answer(u"/soft_desktop/get_adv"_s, R"({"code":1,"data":[]})");
         service.server.clear_requests();
     }
@@ -179,7 +168,7 @@ private Q_SLOTS:
         if (kind == u"warning"_s)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^打开需求定制页面失败: "_s));
         integration->contact_button->click();
-        QCOMPARE(browser.opened, opened.isEmpty() ? QList<QUrl>() : QList<QUrl> {QUrl(opened)});
+        QCOMPARE(browser.urls(), opened.isEmpty() ? QList<QUrl>() : QList<QUrl> {QUrl(opened)});
         QCOMPARE(dialogs->last().kind, kind);
         QCOMPARE(dialogs->last().title, title);
         QCOMPARE(dialogs->last().text, text);
@@ -204,7 +193,7 @@ private Q_SLOTS:
         service.answer(u"/soft_desktop/get_feedback_url"_s, answer);
         open_account_area(online_options());
         integration->open_feedback();
-        QCOMPARE(browser.opened, opened.isEmpty() ? QList<QUrl>() : QList<QUrl> {QUrl(opened)});
+        QCOMPARE(browser.urls(), opened.isEmpty() ? QList<QUrl>() : QList<QUrl> {QUrl(opened)});
         QCOMPARE(dialogs->last().kind, text.isEmpty() ? QString() : u"warning"_s);
         QCOMPARE(dialogs->last().text, text);
     }

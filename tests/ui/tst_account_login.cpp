@@ -16,39 +16,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include <mutex>
 
 using namespace Qt::StringLiterals;
 using namespace quorlin;
 using namespace quorlin::test;
-
-// Stands in for the web browser; called from the login worker's thread.
-class BrowserRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    void clear()
-    {
-        std::lock_guard lock(mutex_);
-        urls_.clear();
-    }
-    QList<QUrl> urls() const
-    {
-        std::lock_guard lock(mutex_);
-        return urls_;
-    }
-
-public Q_SLOTS:
-    void open(const QUrl& url)
-    {
-        std::lock_guard lock(mutex_);
-        urls_.append(url);
-    }
-
-private:
-    mutable std::mutex mutex_;
-    QList<QUrl> urls_;
-};
 
 namespace {
 

@@ -18,17 +18,6 @@ using namespace Qt::StringLiterals;
 using namespace quorlin;
 using namespace quorlin::test;
 
-// Stands in for the web browser.
-class BrowserRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public Q_SLOTS:
-    void open(const QUrl& url) { opened.append(url); }
-};
-
 namespace {
 
 // Out of the test class: moc takes "//" inside a raw string for a comment.
@@ -76,7 +65,7 @@ private Q_SLOTS:
         for (const char* setting : SETTINGS)
             qputenv(setting, QByteArray());
         dialogs = std::make_unique<ScriptedDialogs>();
-        browser.opened.clear();
+        browser.clear();
         service.server.clear_requests();
     }
 
@@ -118,7 +107,7 @@ private Q_SLOTS:
         use_service();
         MainWindow window(*dialogs);
         feedback_button(window)->click();
-        QCOMPARE(browser.opened, QList<QUrl> {QUrl(u"https://fb.test/?soft=10002"_s)});
+        QCOMPARE(browser.urls(), QList<QUrl> {QUrl(u"https://fb.test/?soft=10002"_s)});
         QVERIFY(dialogs->shown.isEmpty());
     }
 
@@ -134,7 +123,7 @@ private Q_SLOTS:
         window.check_update(true);
         QCOMPARE(dialogs->shown.size(), 2);
         QVERIFY(service.server.requests().isEmpty());
-        QVERIFY(browser.opened.isEmpty());
+        QVERIFY(browser.urls().isEmpty());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "ui/adv_widget.h"
 
+#include "support/fake_account_service.h"
 #include "support/fake_http_server.h"
 
 #include <QBuffer>
@@ -12,17 +13,6 @@
 using namespace Qt::StringLiterals;
 using namespace quorlin;
 using namespace quorlin::test;
-
-// Stands in for the web browser.
-class BrowserRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public Q_SLOTS:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 namespace {
 
@@ -71,7 +61,7 @@ private Q_SLOTS:
         QDesktopServices::unsetUrlHandler(u"https"_s);
         QDesktopServices::unsetUrlHandler(u"http"_s);
     }
-    void init() { browser.opened.clear(); }
+    void init() { browser.clear(); }
 
     void placeholder_until_an_image_arrives()
     {
@@ -79,7 +69,7 @@ private Q_SLOTS:
         QCOMPARE(widget.label()->text(), u"广告位"_s);
         QCOMPARE(widget.label()->size(), QSize(120, 30));
         QTest::mouseClick(widget.label(), Qt::LeftButton);
-        QVERIFY(browser.opened.isEmpty());
+        QVERIFY(browser.urls().isEmpty());
     }
 
     void images_are_fitted_to_the_slot_data()
@@ -104,7 +94,7 @@ private Q_SLOTS:
         QCOMPARE(qAlpha(image.pixel(shown.width() / 2, shown.height() / 2)), 255);
 
         QTest::mouseClick(widget.label(), Qt::RightButton);
-        QCOMPARE(browser.opened, QList<QUrl> {QUrl(u"https://ads.test/go"_s)});
+        QCOMPARE(browser.urls(), QList<QUrl> {QUrl(u"https://ads.test/go"_s)});
     }
 
     void failures_keep_the_placeholder_data()
@@ -125,7 +115,7 @@ private Q_SLOTS:
         QCOMPARE(widget.label()->text(), u"广告位"_s);
         QVERIFY(widget.label()->pixmap().isNull());
         QTest::mouseClick(widget.label(), Qt::LeftButton);
-        QVERIFY(browser.opened.isEmpty());
+        QVERIFY(browser.urls().isEmpty());
     }
 
     void undecodable_image_leaves_an_empty_label_that_still_opens_the_target()
@@ -136,7 +126,7 @@ private Q_SLOTS:
         QTRY_VERIFY(widget.label()->text().isEmpty());
         QVERIFY(widget.label()->pixmap().isNull());
         QTest::mouseClick(widget.label(), Qt::LeftButton);
-        QCOMPARE(browser.opened.size(), 1);
+        QCOMPARE(browser.urls().size(), 1);
     }
 
     void only_web_targets_are_opened_data()
@@ -154,7 +144,7 @@ private Q_SLOTS:
         widget.set_adv(record(u"/wide.png"_s, target));
         QTRY_VERIFY(!widget.label()->pixmap().isNull());
         QTest::mouseClick(widget.label(), Qt::LeftButton);
-        QVERIFY(browser.opened.isEmpty());
+        QVERIFY(browser.urls().isEmpty());
     }
 };
 
