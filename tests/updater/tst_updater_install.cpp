@@ -4,6 +4,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace quorlin::test;
 
 class TestUpdaterInstall : public QObject {
@@ -127,19 +129,26 @@ void TestUpdaterInstall::members_become_regular_files_even_over_links()
     sandbox.add_main_program();
     const QString outside = sandbox.tree.file(QStringLiteral("outside.txt"), "outside");
     QVERIFY(QFile::link(outside, sandbox.tree.at(QStringLiteral("app/config"))));
+    const QString shared = sandbox.tree.file(QStringLiteral("shared.txt"), "shared");
+    QCOMPARE(::link(QFile::encodeName(shared).constData(),
+                 QFile::encodeName(sandbox.tree.at(QStringLiteral("app/hard"))).constData()),
+        0);
     QVERIFY(write_zip(sandbox.package(),
-        {{QStringLiteral("config"), "new"}, {QStringLiteral("link"), "/etc/hostname", 0120777}}));
+        {{QStringLiteral("config"), "new"}, {QStringLiteral("hard"), "new"},
+            {QStringLiteral("link"), "/etc/hostname", 0120777}}));
 
     const UpdaterRun run = sandbox.run({QStringLiteral("--zip"), sandbox.package()});
 
     QCOMPARE(run.log, strings({"Extraction successful", "Cleaned up zip file", "Application restarted"}));
-    for (const char* name : {"app/config", "app/link"}) {
+    for (const char* name : {"app/config", "app/hard", "app/link"}) {
         const QFileInfo info(sandbox.tree.at(QString::fromLatin1(name)));
         QVERIFY2(info.isFile() && !info.isSymLink(), name);
     }
     QCOMPARE(read_file(sandbox.tree.at(QStringLiteral("app/config"))), QByteArray("new"));
     QCOMPARE(read_file(sandbox.tree.at(QStringLiteral("app/link"))), QByteArray("/etc/hostname"));
+    QCOMPARE(read_file(sandbox.tree.at(QStringLiteral("app/hard"))), QByteArray("new"));
     QCOMPARE(read_file(outside), QByteArray("outside"));
+    QCOMPARE(read_file(shared), QByteArray("shared"));
 }
 
 void TestUpdaterInstall::unusable_member_fails_every_attempt_data()
