@@ -14,6 +14,7 @@ private Q_SLOTS:
     void waits_for_the_main_program_before_installing();
     void main_program_that_does_not_end_is_killed();
     void never_waits_for_or_kills_itself();
+    void never_kills_a_newcomer_under_a_reused_id();
 };
 
 namespace {
@@ -131,6 +132,34 @@ void TestUpdaterWait::never_waits_for_or_kills_itself()
     QCOMPARE(
         run.log.mid(1), strings({"Extraction successful", "Cleaned up zip file", "Application restarted"}));
     QCOMPARE(run.trace.mid(0, 3), strings({"status: 正在关闭主程序...", "progress: 5", "progress: 10"}));
+}
+
+// In a process-id namespace of its own the id of an ended main program can be
+// handed to a newcomer on purpose, just after the updater began to wait.
+void TestUpdaterWait::never_kills_a_newcomer_under_a_reused_id()
+{
+    const QStringList own_namespace {QStringLiteral("unshare"), QStringLiteral("--pid"),
+        QStringLiteral("--fork"), QStringLiteral("--mount-proc")};
+    if (run_program(own_namespace.constFirst(), own_namespace.mid(1) + QStringList {QStringLiteral("true")})
+            .exit_code
+        != 0)
+        QSKIP("no process-id namespace can be made here");
+
+    Installation installation;
+    const QString script = QStringLiteral(R"(sleep 1 & main=$!
+"$@" --zip "$PACKAGE" --pid $main & updater=$!
+wait $main
+echo $((main - 1)) > /proc/sys/kernel/ns_last_pid
+sleep 60 & newcomer=$!
+wait $updater
+[ $newcomer = $main ] && kill -0 $newcomer && echo "newcomer: alive")");
+    installation.sandbox.extra_environment.insert(QStringLiteral("PACKAGE"), installation.sandbox.package());
+    const UpdaterRun run = installation.sandbox.run({},
+        own_namespace
+            + QStringList {QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh")});
+
+    QCOMPARE(run.log, strings({"Extraction successful", "Cleaned up zip file", "Application restarted"}));
+    QCOMPARE(run.trace.constLast(), QStringLiteral("newcomer: alive"));
 }
 
 QUORLIN_PARALLEL_TEST_MAIN(TestUpdaterWait)
