@@ -10,6 +10,8 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 
+#include <thread>
+
 namespace quorlin {
 
 namespace {
@@ -46,6 +48,8 @@ bool transfer_failed(QNetworkReply::NetworkError error)
     return error != QNetworkReply::NoError && !status_error;
 }
 
+HttpReply transfer(const HttpCall& call, const HttpOptions& options);
+
 } // namespace
 
 HttpOptions http_options_from_settings(std::chrono::milliseconds timeout)
@@ -57,6 +61,19 @@ HttpOptions http_options_from_settings(std::chrono::milliseconds timeout)
 }
 
 HttpReply send_http(const HttpCall& call, const HttpOptions& options)
+{
+    // The caller's thread waits without an event loop: on the window's
+    // thread no timer, queued call or input runs in the middle of a request.
+    // The transfer's own time-out bounds the wait.
+    HttpReply result;
+    std::thread worker([&] { result = transfer(call, options); });
+    worker.join();
+    return result;
+}
+
+namespace {
+
+HttpReply transfer(const HttpCall& call, const HttpOptions& options)
 {
     HttpReply result;
     // Addresses come from services: never let one read a local file.
@@ -88,7 +105,7 @@ HttpReply send_http(const HttpCall& call, const HttpOptions& options)
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        loop.exec();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = reply->error();
@@ -104,6 +121,8 @@ HttpReply send_http(const HttpCall& call, const HttpOptions& options)
     delete reply;
     return result;
 }
+
+} // namespace
 
 QByteArray form_encode(const FormFields& fields)
 {

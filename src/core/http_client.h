@@ -38,8 +38,9 @@ struct HttpReply {
 
 // Sends one request and waits for its answer, following redirects (never
 // from https to http) and verifying server certificates. Blocks the calling
-// thread; on a thread with an event loop, the loop keeps running meanwhile
-// but user input waits, so no click lands while a request runs.
+// thread without running its event loop (the transfer runs on a thread of
+// its own), so nothing else happens on the window's thread meanwhile; the
+// time-out bounds the wait.
 HttpReply send_http(const HttpCall& call, const HttpOptions& options);
 
 using FormFields = QList<QPair<QString, QString>>;

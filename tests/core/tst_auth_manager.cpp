@@ -149,7 +149,7 @@ private Q_SLOTS:
         server->use_tls(ca.server_certificate(), ca.server_key());
         server->route("POST", u"/soft_desktop/get_web_login_url"_s, HttpResponse::json(LOGIN_URL_ANSWER));
         server->route("POST", u"/soft_desktop/get_user_info"_s, HttpResponse::json(USER_INFO_ANSWER));
-        QVERIFY(server->start());
+        QVERIFY(server->start_in_thread());
         opened.clear();
     }
 

@@ -6,6 +6,7 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace quorlin;
@@ -54,7 +55,7 @@ private Q_SLOTS:
     {
         FakeHttpServer server;
         server.route("POST", u"/empty"_s, HttpResponse::json("{}"));
-        QVERIFY(server.start());
+        QVERIFY(server.start_in_thread());
         const HttpReply reply = send_http({"POST", server.url(u"/empty"_s), {{"token", "t1"}}, {}}, {});
         QVERIFY2(reply.answered, qPrintable(reply.error));
         const HttpRequest request = server.requests().value(0);
@@ -69,7 +70,7 @@ private Q_SLOTS:
         FakeHttpServer server;
         server.use_tls(ca.server_certificate(), ca.server_key());
         server.route("GET", u"/hello"_s, HttpResponse::text("hi", "text/plain", 201));
-        QVERIFY(server.start());
+        QVERIFY(server.start_in_thread());
         const HttpReply reply = send_http({"GET", server.url(u"/hello?a=1"_s), {}, {}}, trusting_test_ca());
         QVERIFY2(reply.answered, qPrintable(reply.error));
         QCOMPARE(reply.status, 201);
@@ -92,7 +93,7 @@ private Q_SLOTS:
         else
             server.use_tls(ca.server_certificate(), ca.server_key());
         server.route("GET", u"/hello"_s, HttpResponse::text("hi", "text/plain"));
-        QVERIFY(server.start());
+        QVERIFY(server.start_in_thread());
         const HttpOptions options = trust_test_ca ? trusting_test_ca() : HttpOptions {};
         const HttpReply reply = send_http({"GET", server.url(u"/hello"_s), {}, {}}, options);
         QVERIFY(!reply.answered);
@@ -105,7 +106,7 @@ private Q_SLOTS:
         FakeHttpServer server;
         server.route("GET", u"/old"_s, HttpResponse::redirect(u"/new"_s));
         server.route("GET", u"/new"_s, HttpResponse::text("moved", "text/plain"));
-        QVERIFY(server.start());
+        QVERIFY(server.start_in_thread());
         const HttpReply reply = send_http({"GET", server.url(u"/old"_s), {}, {}}, {});
         QCOMPARE(reply.status, 200);
         QCOMPARE(reply.body, QByteArray("moved"));
@@ -115,11 +116,11 @@ private Q_SLOTS:
     {
         FakeHttpServer plain;
         plain.route("GET", u"/target"_s, HttpResponse::text("plain", "text/plain"));
-        QVERIFY(plain.start());
+        QVERIFY(plain.start_in_thread());
         FakeHttpServer secure;
         secure.use_tls(ca.server_certificate(), ca.server_key());
         secure.route("GET", u"/old"_s, HttpResponse::redirect(plain.url(u"/target"_s).toString()));
-        QVERIFY(secure.start());
+        QVERIFY(secure.start_in_thread());
         const HttpReply reply = send_http({"GET", secure.url(u"/old"_s), {}, {}}, trusting_test_ca());
         QVERIFY(!(reply.answered && reply.status == 200));
         QVERIFY(plain.requests().isEmpty());
@@ -141,7 +142,7 @@ private Q_SLOTS:
         response.chunk_interval_ms = 20;
         FakeHttpServer server;
         server.route("GET", u"/big"_s, response);
-        QVERIFY(server.start());
+        QVERIFY(server.start_in_thread());
         const HttpReply reply = send_http({"GET", server.url(u"/big"_s), {}, {}}, {});
         QVERIFY2(reply.answered, qPrintable(reply.error));
         QCOMPARE(reply.body.size(), 300000);
@@ -171,7 +172,7 @@ private Q_SLOTS:
         cut.omit_content_length = true;
         FakeHttpServer server;
         server.route("GET", u"/cut"_s, cut);
-        QVERIFY(server.start());
+        QVERIFY(server.start_in_thread());
         const HttpReply reply = send_http({"GET", server.url(u"/cut"_s), {}, {}}, {});
         QVERIFY(!reply.answered);
         QVERIFY(!reply.error.isEmpty());
@@ -183,11 +184,37 @@ private Q_SLOTS:
         late.delay_ms = 2000;
         FakeHttpServer server;
         server.route("GET", u"/slow"_s, late);
-        QVERIFY(server.start());
+        QVERIFY(server.start_in_thread());
         const HttpReply reply = send_http(
             {"GET", server.url(u"/slow"_s), {}, {}}, HttpOptions {std::chrono::milliseconds(200), {}});
         QVERIFY(!reply.answered);
         QCOMPARE(reply.error, u"请求超时"_s);
+    }
+
+    // A request waited for on the window's thread must not run that thread's
+    // timers or queued calls meanwhile: they would open dialogs or start
+    // another request in the middle of this one.
+    void a_waiting_request_runs_nothing_else_on_its_thread()
+    {
+        HttpResponse late = HttpResponse::text("late", "text/plain");
+        late.delay_ms = 300;
+        FakeHttpServer server;
+        server.route("GET", u"/slow"_s, late);
+        QVERIFY(server.start_in_thread());
+        bool in_request = false;
+        bool ran_inside = false;
+        int ran = 0;
+        QObject context;
+        QTimer::singleShot(0, &context, [&] { ran_inside |= in_request, ++ran; });
+        QMetaObject::invokeMethod(
+            &context, [&] { ran_inside |= in_request, ++ran; }, Qt::QueuedConnection);
+        in_request = true;
+        const HttpReply reply = send_http({"GET", server.url(u"/slow"_s), {}, {}}, {});
+        in_request = false;
+        QVERIFY2(reply.answered, qPrintable(reply.error));
+        QCOMPARE(reply.body, QByteArray("late"));
+        QTRY_COMPARE(ran, 2);
+        QVERIFY(!ran_inside);
     }
 
     void server_in_its_own_thread_answers_a_blocked_caller()

@@ -106,7 +106,7 @@ private Q_SLOTS:
     {
         QVERIFY2(ca.isValid(), qPrintable(ca.error()));
         server.use_tls(ca.server_certificate(), ca.server_key());
-        QVERIFY(server.start());
+        QVERIFY(server.start_in_thread());
     }
     void init() { server.clear_requests(); }
 
@@ -271,7 +271,7 @@ private Q_SLOTS:
         FakeHttpServer impostor;
         impostor.use_tls(ca.untrusted_certificate(), ca.untrusted_key());
         impostor.route("POST", u"/user/check_login"_s, HttpResponse::json(R"({"code":1})"));
-        QVERIFY(impostor.start());
+        QVERIFY(impostor.start_in_thread());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^检查登录状态失败: .+"_s));
         const ServiceConfig trusting_test_ca {
             impostor.url().toString(), HttpOptions {std::chrono::seconds(10), ca.ca_file()}};

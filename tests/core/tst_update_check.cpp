@@ -75,7 +75,7 @@ private Q_SLOTS:
         FakeHttpServer server;
         // A 500 whose body is still a JSON object: read as it is.
         server.route("GET", u"/api/v1/updates/check/"_s, HttpResponse::json(R"({"detail":"oops"})", 500));
-        QVERIFY(server.start());
+        QVERIFY(server.start_in_thread());
         const UpdateCheckResult result
             = check_for_update(server.url(u"/api/v1/updates/check/"_s).toString(), {});
         QCOMPARE(result.kind, UpdateCheckResult::NoUpdate);
@@ -87,7 +87,7 @@ private Q_SLOTS:
     void unreachable_or_unset_service_fails()
     {
         FakeHttpServer server;
-        QVERIFY(server.start());
+        QVERIFY(server.start_in_thread());
         const QString address = server.url(u"/api/v1/updates/check/"_s).toString();
         server.stop();
         QCOMPARE(check_for_update(address, {}).kind, UpdateCheckResult::Failed);

@@ -63,16 +63,16 @@ using HttpHandler = std::function<HttpResponse(const HttpRequest&)>;
 //   server.route("POST", "/user/check_login", [](const HttpRequest& r) {
 //       return HttpResponse::json(R"({"code":1})");
 //   });
-//   QVERIFY(server.start());            // serves from this thread's event loop
+//   QVERIFY(server.start_in_thread());  // serves from a thread of its own
 //   QUrl base = server.url();           // http://127.0.0.1:<port>
 //
 // TLS: call use_tls() with a certificate and key (see test_ca.h) before
 // start(); url() then gives https addresses.
 //
 // Threads: start() serves from the calling thread, so the test must run an
-// event loop (a synchronous client with a local QEventLoop, QTRY_*, QSignalSpy::wait).
-// A test that blocks without an event loop (waiting for a child process,
-// for example) uses start_in_thread() instead: the server then answers from
+// event loop (QTRY_*, QSignalSpy::wait) while a client waits. A test that
+// blocks without an event loop (send_http, or waiting for a child process)
+// uses start_in_thread() instead: the server then answers from
 // a thread of its own until stop() or destruction. Handlers run on the
 // serving thread; routes may be added or replaced at any time, and
 // requests() may be read from any thread.

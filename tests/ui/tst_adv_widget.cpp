@@ -52,7 +52,7 @@ private Q_SLOTS:
         server.route("GET", u"/wide.png"_s, HttpResponse::text(png(240, 40), "image/png"));
         server.route("GET", u"/square.png"_s, HttpResponse::text(png(100, 100), "image/png"));
         server.route("GET", u"/broken.png"_s, HttpResponse::text("not a picture", "image/png"));
-        QVERIFY(server.start());
+        QVERIFY(server.start_in_thread());
         QDesktopServices::setUrlHandler(u"https"_s, &browser, "open");
         QDesktopServices::setUrlHandler(u"http"_s, &browser, "open");
     }

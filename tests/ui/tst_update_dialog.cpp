@@ -46,7 +46,7 @@ private Q_SLOTS:
     {
         QStandardPaths::setTestModeEnabled(true);
         qputenv("HOME", QFile::encodeName(home.path()));
-        QVERIFY(server.start());
+        QVERIFY(server.start_in_thread());
         qputenv("QUORLIN_UPDATE_URL", server.url(CHECK_PATH).toEncoded());
     }
 
@@ -118,7 +118,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, silent);
         FakeHttpServer gone;
-        QVERIFY(gone.start());
+        QVERIFY(gone.start_in_thread());
         const QByteArray address = gone.url(CHECK_PATH).toEncoded();
         gone.stop();
         qputenv("QUORLIN_UPDATE_URL", address);
