@@ -1,5 +1,6 @@
 #include "core/logger.h"
 
+#include "core/install_layout.h"
 #include "core/rename_engine.h"
 
 #include <QCoreApplication>
@@ -231,6 +232,11 @@ RenameToolLogger& get_logger()
 
 QString choose_log_dir(const QString& install_dir, const QString& home_dir)
 {
+    // Programs installed under a prefix (bin/ beside share/quorlin) are a
+    // system-wide installation even where root can write to bin/: only a
+    // portable folder keeps its log beside the programs.
+    if (!packaged_resources_dir(install_dir).isEmpty())
+        return QDir(home_dir).filePath(u".quorlin/logs"_s);
     const QString logs = QDir(install_dir).filePath(u"logs"_s);
     const auto writable
         = [](const QString& dir) { return ::access(QFile::encodeName(dir).constData(), W_OK | X_OK) == 0; };

@@ -66,7 +66,8 @@ private:
 RenameToolLogger& get_logger();
 
 // The log folder: QUORLIN_LOG_DIR when set, else `logs` in the installation
-// folder when that can be written, else `.quorlin/logs` in the home folder.
+// folder when that is a portable folder that can be written, else
+// `.quorlin/logs` in the home folder.
 QString default_log_dir();
 QString choose_log_dir(const QString& install_dir, const QString& home_dir);
 

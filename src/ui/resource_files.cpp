@@ -1,5 +1,7 @@
 #include "ui/resource_files.h"
 
+#include "core/install_layout.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -10,8 +12,7 @@ namespace quorlin {
 
 QString packaged_resources_dir()
 {
-    const QString dir = QDir::cleanPath(QCoreApplication::applicationDirPath() + u"/../share/quorlin"_s);
-    return QFileInfo(dir).isDir() ? dir : QString();
+    return packaged_resources_dir(QCoreApplication::applicationDirPath());
 }
 
 QStringList icon_search_folders()

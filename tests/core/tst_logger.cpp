@@ -131,6 +131,10 @@ private Q_SLOTS:
         const QString install = tree.folder(u"install"_s);
         const QString home = tree.folder(u"home"_s);
         QCOMPARE(choose_log_dir(install, home), tree.at(u"install/logs"_s));
+        // Installed under a prefix, even a writable one: the per-user folder.
+        const QString prefix_bin = tree.folder(u"prefix/bin"_s);
+        tree.folder(u"prefix/share/quorlin"_s);
+        QCOMPARE(choose_log_dir(prefix_bin, home), home + u"/.quorlin/logs"_s);
         // A system-wide installation that the user cannot write to.
         QFile::setPermissions(tree.path(),
             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther

@@ -39,8 +39,10 @@ grep -q "02_b.jpg" <<<"$out" || fail "preview output: $out"
 (cd / && "$prefix/bin/quorlin-cli" rename --set case_enabled=true --set case_mode=2 \
      "$work/photos/a.JPG" >/dev/null) || fail "rename"
 [ -e "$work/photos/A.JPG" ] || fail "rename did not happen"
-# A writable installation keeps its operation log beside the programs.
-ls "$prefix/bin/logs"/operations_*.log >/dev/null 2>&1 || fail "no operation log in the installation folder"
+# An installation under a prefix keeps its operation log in the user's folder,
+# also where bin/ could be written.
+ls "$HOME/.quorlin/logs"/operations_*.log >/dev/null 2>&1 || fail "no operation log in ~/.quorlin/logs"
+[ ! -e "$prefix/bin/logs" ] || fail "log folder created inside the installation"
 
 # The installed window starts, takes a folder to open and names what it ignores.
 set +e
