@@ -9,12 +9,15 @@
 #include <QNetworkRequest>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QTimer>
 
 #include <thread>
 
 namespace quorlin {
 
 namespace {
+
+constexpr int TOTAL_TIMEOUTS = 3;
 
 // The system's authorities, read once: setting a list of our own turns off
 // Qt's on-demand loading of them.
@@ -102,8 +105,15 @@ HttpReply transfer(const HttpCall& call, const HttpOptions& options)
         reply = manager.sendCustomRequest(request, call.method);
     }
 
+    // The time-out holds for each wait; a server that trickles its answer
+    // still gets no more than three of them in all. (The loop comes first:
+    // it gives this thread the event dispatcher that timers need.)
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+    deadline.start(TOTAL_TIMEOUTS * options.timeout);
     if (!reply->isFinished())
         loop.exec();
 

@@ -12,7 +12,8 @@
 namespace quorlin {
 
 struct HttpOptions {
-    // Longest wait for the connection and for each piece of the answer.
+    // Longest wait for the connection and for each piece of the answer; the
+    // whole request ends after three of them.
     std::chrono::milliseconds timeout {10000};
     // PEM file of certificate authorities trusted besides the system's.
     QString extra_ca_file;

@@ -191,6 +191,23 @@ private Q_SLOTS:
         QCOMPARE(reply.error, u"请求超时"_s);
     }
 
+    // Each piece arrives within the time-out, but the whole takes far longer:
+    // a caller that waits (the window) must not be held for ever.
+    void trickling_answer_ends_after_three_time_outs()
+    {
+        HttpResponse trickle = HttpResponse::text(QByteArray(40, 'x'), "text/plain");
+        trickle.chunked = true;
+        trickle.chunk_size = 1;
+        trickle.chunk_interval_ms = 100;
+        FakeHttpServer server;
+        server.route("GET", u"/trickle"_s, trickle);
+        QVERIFY(server.start_in_thread());
+        const HttpReply reply = send_http(
+            {"GET", server.url(u"/trickle"_s), {}, {}}, HttpOptions {std::chrono::milliseconds(300), {}});
+        QVERIFY(!reply.answered);
+        QCOMPARE(reply.error, u"请求超时"_s);
+    }
+
     // A request waited for on the window's thread must not run that thread's
     // timers or queued calls meanwhile: they would open dialogs or start
     // another request in the middle of this one.
