@@ -18,6 +18,8 @@ namespace quorlin {
 namespace {
 
 constexpr int TOTAL_TIMEOUTS = 3;
+// Service answers and pictures are small; more is refused before it fills the memory.
+constexpr qint64 MAX_BODY_SIZE = 8 << 20;
 
 // The system's authorities, read once: setting a list of our own turns off
 // Qt's on-demand loading of them.
@@ -114,12 +116,21 @@ HttpReply transfer(const HttpCall& call, const HttpOptions& options)
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
     deadline.start(TOTAL_TIMEOUTS * options.timeout);
+    bool too_large = false;
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64 received, qint64 total) {
+        if (received > MAX_BODY_SIZE || total > MAX_BODY_SIZE) {
+            too_large = true;
+            reply->abort();
+        }
+    });
     if (!reply->isFinished())
         loop.exec();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = reply->error();
-    if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
+    if (too_large) {
+        result.error = QStringLiteral("回复过大");
+    } else if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
         result.error = QStringLiteral("请求超时");
     } else if (status.isValid() && !transfer_failed(error)) {
         result.answered = true;

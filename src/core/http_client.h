@@ -31,7 +31,7 @@ struct HttpCall {
 };
 
 struct HttpReply {
-    bool answered = false; // false: no answer (transport error, time-out, refused certificate)
+    bool answered = false; // false: no answer (transport error, time-out, refused certificate, over 8 MiB)
     int status = 0;
     QByteArray body;
     QString error; // what went wrong when not answered

@@ -191,6 +191,18 @@ private Q_SLOTS:
         QCOMPARE(reply.error, u"请求超时"_s);
     }
 
+    // Answers are small (JSON, a picture); a huge one must not fill the memory.
+    void answer_larger_than_the_limit_is_no_answer()
+    {
+        FakeHttpServer server;
+        server.route("GET", u"/huge"_s, HttpResponse::text(QByteArray(9 << 20, 'x'), "image/png"));
+        QVERIFY(server.start_in_thread());
+        const HttpReply reply = send_http({"GET", server.url(u"/huge"_s), {}, {}}, {});
+        QVERIFY(!reply.answered);
+        QVERIFY(reply.body.isEmpty());
+        QCOMPARE(reply.error, u"回复过大"_s);
+    }
+
     // Each piece arrives within the time-out, but the whole takes far longer:
     // a caller that waits (the window) must not be held for ever.
     void trickling_answer_ends_after_three_time_outs()
