@@ -89,6 +89,14 @@ HttpReply transfer(const HttpCall& call, const HttpOptions& options)
         return result;
     }
 
+    // A value from outside (a stored token) must not start a header of its own.
+    for (const auto& [name, value] : call.headers) {
+        if (value.contains('\r') || value.contains('\n') || value.contains('\0')) {
+            result.error = QStringLiteral("无效的请求头: ") + QString::fromLatin1(name);
+            return result;
+        }
+    }
+
     QNetworkRequest request(call.url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(static_cast<int>(options.timeout.count()));

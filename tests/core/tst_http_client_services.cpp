@@ -258,6 +258,17 @@ private Q_SLOTS:
         QCOMPARE(op.call(config()), result);
     }
 
+    // A token is sent in a header: one with a line break must not add
+    // headers of its own to the request.
+    void token_with_a_line_break_adds_no_header()
+    {
+        server.route("POST", u"/logout"_s, HttpResponse::json(R"({"code":1})"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^退出登录失败: .+"_s));
+        QVERIFY(!AuthAPI(config()).logout(u"t\r\nX-Injected: 1"_s));
+        for (const HttpRequest& request : server.requests())
+            QVERIFY(!request.has_header("X-Injected"));
+    }
+
     void without_a_service_address_nothing_is_sent()
     {
         QTest::failOnWarning(QRegularExpression(u"."_s));
