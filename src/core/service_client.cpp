@@ -53,6 +53,12 @@ ServiceAnswer call_service(const ServiceConfig& config, const ServiceCall& call)
     HttpCall http;
     http.method = "POST";
     http.url = QUrl(config.base_url + call.path);
+    // Tokens travel to this service, so only ever over TLS.
+    if (http.url.scheme() != u"https"_s) {
+        ServiceAnswer refused;
+        refused.error = u"服务地址必须使用https"_s;
+        return refused;
+    }
     if (call.form)
         http.body = form_encode(*call.form);
     if (call.form || call.form_content_type)

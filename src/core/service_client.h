@@ -14,7 +14,7 @@ namespace quorlin {
 
 // Where the maker's web service is and how long to wait for it.
 struct ServiceConfig {
-    QString base_url; // without a trailing slash; empty: nothing is ever sent
+    QString base_url; // https, without a trailing slash; empty: nothing is ever sent
     HttpOptions http;
 };
 

@@ -277,6 +277,17 @@ private Q_SLOTS:
         QVERIFY(server.requests().isEmpty());
     }
 
+    // The token travels to this service: never over plain HTTP.
+    void plain_http_service_is_refused()
+    {
+        FakeHttpServer plain;
+        plain.route("POST", u"/user/check_login"_s, HttpResponse::json(R"({"code":1})"));
+        QVERIFY(plain.start_in_thread());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^检查登录状态失败: .+"_s));
+        QVERIFY(!AuthAPI(ServiceConfig {plain.url().toString(), {}}).check_login(u"tok"_s));
+        QVERIFY(plain.requests().isEmpty());
+    }
+
     void untrusted_service_is_refused()
     {
         FakeHttpServer impostor;
