@@ -295,9 +295,11 @@ private Q_SLOTS:
             stored_in = shared;
         } else {
             QVERIFY(QDir().mkpath(data_dir));
-            if (kind == u"foreign"_s)
+            if (kind == u"foreign"_s) {
+                if (::geteuid() != 0)
+                    QSKIP("giving the folder to another user needs root");
                 QCOMPARE(::chown(QFile::encodeName(data_dir).constData(), 65534, 65534), 0);
-            else
+            } else
                 QCOMPARE(::chmod(QFile::encodeName(data_dir).constData(), 0777), 0);
         }
         QString error;
