@@ -53,31 +53,6 @@ bool transfer_failed(QNetworkReply::NetworkError error)
     return error != QNetworkReply::NoError && !status_error;
 }
 
-HttpReply transfer(const HttpCall& call, const HttpOptions& options);
-
-} // namespace
-
-HttpOptions http_options_from_settings(std::chrono::milliseconds timeout)
-{
-    HttpOptions options;
-    options.timeout = timeout;
-    options.extra_ca_file = setting_value(Setting::ExtraCa);
-    return options;
-}
-
-HttpReply send_http(const HttpCall& call, const HttpOptions& options)
-{
-    // The caller's thread waits without an event loop: on the window's
-    // thread no timer, queued call or input runs in the middle of a request.
-    // The transfer's own time-out bounds the wait.
-    HttpReply result;
-    std::thread worker([&] { result = transfer(call, options); });
-    worker.join();
-    return result;
-}
-
-namespace {
-
 HttpReply transfer(const HttpCall& call, const HttpOptions& options)
 {
     HttpReply result;
@@ -152,6 +127,25 @@ HttpReply transfer(const HttpCall& call, const HttpOptions& options)
 }
 
 } // namespace
+
+HttpOptions http_options_from_settings(std::chrono::milliseconds timeout)
+{
+    HttpOptions options;
+    options.timeout = timeout;
+    options.extra_ca_file = setting_value(Setting::ExtraCa);
+    return options;
+}
+
+HttpReply send_http(const HttpCall& call, const HttpOptions& options)
+{
+    // The caller's thread waits without an event loop: on the window's
+    // thread no timer, queued call or input runs in the middle of a request.
+    // The transfer's own time-out bounds the wait.
+    HttpReply result;
+    std::thread worker([&] { result = transfer(call, options); });
+    worker.join();
+    return result;
+}
 
 QByteArray form_encode(const FormFields& fields)
 {
