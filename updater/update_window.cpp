@@ -2,6 +2,7 @@
 
 #include "texts.h"
 
+#include <QCloseEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QLabel>
@@ -110,6 +111,11 @@ void UpdateWindow::update_progress(int value)
 void UpdateWindow::update_status(const QString& text)
 {
     status_label->setText(text);
+}
+
+void UpdateWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
 }
 
 } // namespace updater

@@ -21,6 +21,11 @@ public Q_SLOTS:
     void update_progress(int value);
     void update_status(const QString& text);
 
+protected:
+    // Closing the card half-way would end the program and leave the update
+    // partly installed; the program ends by itself when the update is done.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QLabel* status_label = nullptr;
     QProgressBar* progress_bar = nullptr;

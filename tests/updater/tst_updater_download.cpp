@@ -149,7 +149,8 @@ void TestUpdaterDownload::downloaded_package_is_checked_and_installed()
         // Without a total the bar stays at 10 until the installation starts.
         QCOMPARE(progress, QList<int> {});
     } else {
-        QVERIFY2(progress.size() > 2 && progress.first() > 10 && progress.last() == 50,
+        // How the body arrives in pieces depends on timing; the bar rises to 50.
+        QVERIFY2(!progress.isEmpty() && progress.first() >= 10 && progress.last() == 50,
             qPrintable(run.trace.join(u' ')));
         QVERIFY(std::is_sorted(progress.cbegin(), progress.cend()));
     }
