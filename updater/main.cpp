@@ -66,8 +66,9 @@ int main(int argc, char* argv[])
     QObject::connect(
         &update_signals, &updater::UpdateSignals::progress, &window, &updater::UpdateWindow::update_progress);
     QObject::connect(&update_signals, &updater::UpdateSignals::finished, &app, [](bool success) {
-        QTimer::singleShot(
-            success ? QUIT_AFTER_SUCCESS_MS : QUIT_AFTER_FAILURE_MS, qApp, &QCoreApplication::quit);
+        // exit(), not quit(): the card refuses to close, and quit() asks windows first.
+        QTimer::singleShot(success ? QUIT_AFTER_SUCCESS_MS : QUIT_AFTER_FAILURE_MS, Qt::PreciseTimer, qApp,
+            [] { QCoreApplication::exit(0); });
     });
     echo_to_console(update_signals);
 
