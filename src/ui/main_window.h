@@ -11,23 +11,34 @@
 #include <QSet>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class QAction;
+class QCheckBox;
+class QComboBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QSpinBox;
 class QSplitter;
 class QTableWidget;
 class QTableWidgetItem;
+class QTextEdit;
 class QThread;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace quorlin {
 
+class AuthIntegration;
 class Dialogs;
+class FileOps;
 class FolderSizeWorker;
+class ResetableGroupBox;
 struct EntryStatus;
+struct UpdateOffer;
 
 // The program's single window. Its members are spread over files by area
 // (frame, menus, table, folder sizes, selection, sorting, tree, and the

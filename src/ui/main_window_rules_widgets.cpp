@@ -13,9 +13,9 @@
 
 namespace quorlin::rules_ui {
 
-MainWindow::LineEdit* line_edit(const char* name, int fixed_width, const QString& placeholder)
+QLineEdit* line_edit(const char* name, int fixed_width, const QString& placeholder)
 {
-    auto* edit = new MainWindow::LineEdit;
+    auto* edit = new QLineEdit;
     edit->setObjectName(QLatin1StringView(name));
     if (fixed_width > 0)
         edit->setFixedWidth(fixed_width);
@@ -23,9 +23,9 @@ MainWindow::LineEdit* line_edit(const char* name, int fixed_width, const QString
     return edit;
 }
 
-MainWindow::SpinBox* spin_box(const char* name, int minimum, int maximum, int start, int fixed_width)
+QSpinBox* spin_box(const char* name, int minimum, int maximum, int start, int fixed_width)
 {
-    auto* spin = new MainWindow::SpinBox;
+    auto* spin = new QSpinBox;
     spin->setObjectName(QLatin1StringView(name));
     spin->setRange(minimum, maximum);
     spin->setValue(start);
@@ -34,9 +34,9 @@ MainWindow::SpinBox* spin_box(const char* name, int minimum, int maximum, int st
     return spin;
 }
 
-MainWindow::ComboBox* combo_box(const char* name, const QStringList& items, int fixed_width)
+QComboBox* combo_box(const char* name, const QStringList& items, int fixed_width)
 {
-    auto* combo = new MainWindow::ComboBox;
+    auto* combo = new QComboBox;
     combo->setObjectName(QLatin1StringView(name));
     combo->addItems(items);
     if (fixed_width > 0)
@@ -44,9 +44,9 @@ MainWindow::ComboBox* combo_box(const char* name, const QStringList& items, int 
     return combo;
 }
 
-MainWindow::CheckBox* check_box(const char* name, const QString& text)
+QCheckBox* check_box(const char* name, const QString& text)
 {
-    auto* box = new MainWindow::CheckBox(text);
+    auto* box = new QCheckBox(text);
     box->setObjectName(QLatin1StringView(name));
     return box;
 }

@@ -20,29 +20,14 @@ class QLayout;
 
 namespace quorlin {
 
-class ResetableGroupBox;
-
-struct MainWindow::LineEdit : QLineEdit {
-    using QLineEdit::QLineEdit;
-};
-struct MainWindow::SpinBox : QSpinBox {
-    using QSpinBox::QSpinBox;
-};
-struct MainWindow::ComboBox : QComboBox {
-    using QComboBox::QComboBox;
-};
-struct MainWindow::CheckBox : QCheckBox {
-    using QCheckBox::QCheckBox;
-};
-
 // Builders for the rules panel's widgets; each kept widget carries its
 // member name as objectName.
 namespace rules_ui {
 
-MainWindow::LineEdit* line_edit(const char* name, int fixed_width = 0, const QString& placeholder = {});
-MainWindow::SpinBox* spin_box(const char* name, int minimum, int maximum, int start, int fixed_width = 0);
-MainWindow::ComboBox* combo_box(const char* name, const QStringList& items, int fixed_width = 0);
-MainWindow::CheckBox* check_box(const char* name, const QString& text);
+QLineEdit* line_edit(const char* name, int fixed_width = 0, const QString& placeholder = {});
+QSpinBox* spin_box(const char* name, int minimum, int maximum, int start, int fixed_width = 0);
+QComboBox* combo_box(const char* name, const QStringList& items, int fixed_width = 0);
+QCheckBox* check_box(const char* name, const QString& text);
 QLabel* label(const QString& text);
 
 // A grid laid out from its cells: the widget, its row and column, and how

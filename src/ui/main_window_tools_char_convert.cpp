@@ -1,6 +1,6 @@
 // The character-conversion tool: its dialog, and the rows its two buttons
 // work on.
-#include "ui/main_window_tools_widgets.h"
+#include "ui/main_window_rules_widgets.h"
 
 #include "core/name_conversion.h"
 #include "ui/dialogs.h"
@@ -11,7 +11,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -20,9 +22,9 @@ namespace quorlin {
 
 namespace {
 
-MainWindow::RadioButton* radio_button(const QString& text, const char* name)
+QRadioButton* radio_button(const QString& text, const char* name)
 {
-    auto* button = new MainWindow::RadioButton(text);
+    auto* button = new QRadioButton(text);
     button->setObjectName(QLatin1StringView(name));
     return button;
 }
@@ -106,7 +108,7 @@ void MainWindow::show_char_convert()
         1, 0, 1, 2);
 
     auto* preview_group = new QGroupBox(u"预览"_s);
-    char_preview_text = new TextEdit(preview_group);
+    char_preview_text = new QTextEdit(preview_group);
     char_preview_text->setObjectName(u"char_preview_text"_s);
     char_preview_text->setReadOnly(true);
     char_preview_text->setAcceptRichText(false);

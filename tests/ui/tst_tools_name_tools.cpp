@@ -1,12 +1,13 @@
 #include "support/temp_tree.h"
 #include "support/ui/scripted_dialogs.h"
-#include "ui/main_window_tools_widgets.h"
+#include "ui/main_window.h"
 #include "ui/resetable_group_box.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
