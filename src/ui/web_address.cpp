@@ -10,7 +10,8 @@ bool open_web_address(const QUrl& url, QString* error)
 {
     const QString scheme = url.scheme();
     if (!url.isValid() || url.host().isEmpty() || (scheme != u"http"_s && scheme != u"https"_s)) {
-        *error = u"不支持的地址: "_s + url.toDisplayString();
+        // Not repeated: a login address carries its one-time ticket.
+        *error = u"不支持的地址"_s;
         return false;
     }
     if (!QDesktopServices::openUrl(url)) {

@@ -183,7 +183,7 @@ private Q_SLOTS:
         QTest::newRow("no page") << QByteArray(R"({"code":1,"data":{"url":""}})") << QString()
                                  << u"无法获取问题反馈链接，请检查网络连接。"_s;
         QTest::newRow("not a web page") << LOCAL_FEEDBACK_PAGE << QString()
-                                        << u"打开反馈页面失败: 不支持的地址: file:///tmp/x?soft=10002"_s;
+                                        << u"打开反馈页面失败: 不支持的地址"_s;
     }
     void feedback()
     {

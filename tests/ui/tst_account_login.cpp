@@ -25,6 +25,8 @@ namespace {
 
 // Out of the test class: moc takes "//" inside a raw string for a comment.
 const QByteArray LOGIN_PAGE_ANSWER = R"({"code":1,"data":{"login_url":"https://login.test/desk"}})";
+// A login page the browser is not given: its address would carry the ticket.
+const QByteArray UNSUPPORTED_LOGIN_PAGE_ANSWER = R"({"code":1,"data":{"login_url":"ftp://login.test/desk"}})";
 
 // What the login dialog showed at one moment.
 struct DialogState {
@@ -224,9 +226,26 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(home->filePath(u"auth_token.json"_s)));
     }
 
+    void a_failed_login_is_shown_and_the_dialog_is_reused_data()
+    {
+        QTest::addColumn<QByteArray>("login_page_answer");
+        QTest::addColumn<QString>("console");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("no login page") << QByteArray(R"({"code":1,"data":{}})") << QString()
+                                       << u"错误: 无法获取登录URL，请检查网络连接"_s;
+        // The ticket in the address appears neither on the console nor in the dialog.
+        QTest::newRow("login page the browser is not given")
+            << UNSUPPORTED_LOGIN_PAGE_ANSWER << u"唤起浏览器失败: 不支持的地址"_s
+            << u"错误: 无法打开浏览器: 不支持的地址"_s;
+    }
     void a_failed_login_is_shown_and_the_dialog_is_reused()
     {
-        service.answer(u"/soft_desktop/get_web_login_url"_s, R"({"code":1,"data":{}})");
+        QFETCH(QByteArray, login_page_answer);
+        QFETCH(QString, console);
+        QFETCH(QString, status);
+        service.answer(u"/soft_desktop/get_web_login_url"_s, login_page_answer);
+        if (!console.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(console));
         DialogState failed;
         script_login([&](LoginDialog& dialog) {
             when(
@@ -237,7 +256,7 @@ private Q_SLOTS:
                 });
         });
         integration->user_button->click();
-        QCOMPARE(failed.status, u"错误: 无法获取登录URL，请检查网络连接"_s);
+        QCOMPARE(failed.status, status);
         QCOMPARE(failed.maximum, 100);
         QCOMPARE(failed.value, 0);
         QCOMPARE(failed.button, u"关闭"_s);
