@@ -30,6 +30,14 @@ QAction* MainWindow::action(const char* name) const
     return findChild<QAction*>(QLatin1StringView(name));
 }
 
+void MainWindow::enable_action(const char* name, std::function<void()> run)
+{
+    if (QAction* item = action(name)) {
+        connect(item, &QAction::triggered, this, std::move(run));
+        item->setEnabled(true);
+    }
+}
+
 bool MainWindow::subfolders_setting() const
 {
     return filter_subfolders && filter_subfolders->isChecked();

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -62,6 +63,9 @@ public:
 
     // The menu action whose objectName is `name` (every action has one).
     QAction* action(const char* name) const;
+    // Wires the menu action `name` to `run` and enables it: the menus leave
+    // an action without a command disabled until its area wires it.
+    void enable_action(const char* name, std::function<void()> run);
 
     // Frame
     void init_ui();

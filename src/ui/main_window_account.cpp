@@ -9,7 +9,6 @@
 #include "ui/dialogs.h"
 #include "ui/update_dialog.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -26,10 +25,7 @@ MainWindow::AuthIntegrationPtr MainWindow::create_auth_integration()
 
 void MainWindow::setup_account_commands()
 {
-    if (QAction* check = action("check_update")) {
-        connect(check, &QAction::triggered, this, [this] { check_update(false); });
-        check->setEnabled(true);
-    }
+    enable_action("check_update", [this] { check_update(false); });
 }
 
 void MainWindow::open_feedback()

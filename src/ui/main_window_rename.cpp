@@ -10,7 +10,6 @@
 #include "ui/main_window_rules_widgets.h"
 #include "ui/table_columns.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -89,12 +88,8 @@ void MainWindow::setup_rename_commands()
         {"undo_rename", &MainWindow::undo_rename},
         {"create_undo_batch", &MainWindow::create_undo_batch},
     };
-    for (const auto& [name, run] : commands) {
-        if (QAction* a = action(name)) {
-            connect(a, &QAction::triggered, this, run);
-            a->setEnabled(true);
-        }
-    }
+    for (const auto& [name, run] : commands)
+        enable_action(name, std::bind_front(run, this));
 }
 
 void MainWindow::execute_rename()

@@ -5,7 +5,6 @@
 #include "ui/main_window_rules_widgets.h"
 #include "ui/resetable_group_box.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -167,12 +166,8 @@ void MainWindow::setup_connections()
         {"restore_config", &MainWindow::restore_config},
         {"clear_rules", &MainWindow::clear_rules},
     };
-    for (const auto& [name, run] : commands) {
-        if (QAction* a = action(name)) {
-            connect(a, &QAction::triggered, this, run);
-            a->setEnabled(true);
-        }
-    }
+    for (const auto& [name, run] : commands)
+        enable_action(name, std::bind_front(run, this));
 }
 
 void MainWindow::on_rule_changed()

@@ -6,7 +6,6 @@
 #include "ui/dialogs.h"
 #include "ui/table_columns.h"
 
-#include <QAction>
 #include <QDialog>
 #include <QDir>
 #include <QPlainTextEdit>
@@ -30,13 +29,8 @@ void MainWindow::setup_tool_commands()
         {"show_help_search", &MainWindow::show_help_search},
         {"show_daily_tip", &MainWindow::show_daily_tip},
     };
-    for (const auto& [name, run] : commands) {
-        QAction* item = action(name);
-        if (!item)
-            continue;
-        connect(item, &QAction::triggered, this, run);
-        item->setEnabled(true);
-    }
+    for (const auto& [name, run] : commands)
+        enable_action(name, std::bind_front(run, this));
 }
 
 void MainWindow::import_rename_pairs()
