@@ -182,8 +182,8 @@ private Q_SLOTS:
         QTest::newRow("page") << FEEDBACK_PAGE << u"https://fb.test/?soft=10002"_s << QString();
         QTest::newRow("no page") << QByteArray(R"({"code":1,"data":{"url":""}})") << QString()
                                  << u"无法获取问题反馈链接，请检查网络连接。"_s;
-        QTest::newRow("not a web page") << LOCAL_FEEDBACK_PAGE << QString()
-                                        << u"打开反馈页面失败: 不支持的地址"_s;
+        QTest::newRow("not a web page")
+            << LOCAL_FEEDBACK_PAGE << QString() << u"打开反馈页面失败: 不支持的地址"_s;
     }
     void feedback()
     {

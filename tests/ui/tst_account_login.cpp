@@ -16,7 +16,6 @@
 #include <QTest>
 #include <QTimer>
 
-
 using namespace Qt::StringLiterals;
 using namespace quorlin;
 using namespace quorlin::test;
