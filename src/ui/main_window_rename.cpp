@@ -161,7 +161,6 @@ void MainWindow::execute_rename()
         rename_history.append(result.batch);
     show_status(SUMMARY.arg(result.success).arg(result.failure));
     reset_all_modules();
-    update_preview();
 }
 
 void MainWindow::undo_rename()

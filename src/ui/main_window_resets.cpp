@@ -166,22 +166,17 @@ void MainWindow::reset_all_modules()
             {"folder_name_levels", 1}});
     const HeldChanges due = end_held_changes();
     if (due.rules)
-        on_rule_changed();
+        sync_rules_to_engine();
     if (due.filter)
         apply_filter();
+    // A pass even when no input changed: after a rename the names have.
+    update_preview();
 }
 
 void MainWindow::clear_rules()
 {
     save_current_input_state();
-    hold_changes();
     reset_all_modules();
-    const HeldChanges due = end_held_changes();
-    if (due.rules)
-        sync_rules_to_engine();
-    if (due.filter)
-        apply_filter();
-    update_preview();
     show_status(u"规则已清除"_s);
 }
 

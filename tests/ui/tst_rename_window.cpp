@@ -184,6 +184,8 @@ private Q_SLOTS:
         RenameFixture f({u"a.txt"_s, u"b.txt"_s});
         f.h.w().new_location_path->setText(f.tree.at(u"out/new"_s));
         f.select({u"b.txt"_s});
+        // A name tool's name in the new-name column; no module input changes at the reset.
+        f.h.w().file_table->setItem(f.row_of(u"b.txt"_s), 1, MainWindow::new_cell(u"imported.txt"_s));
         f.h.dialogs.question_answers.enqueue(true);
         f.h.w().execute_rename();
         QVERIFY(f.h.dialogs.last().text.endsWith(u"将应用以下模块: 新位置"_s));
@@ -191,6 +193,7 @@ private Q_SLOTS:
         QCOMPARE(tree_listing(f.tree.path()),
             (QStringList {u"a.txt=a.txt"_s, u"out/"_s, u"out/new/"_s, u"out/new/b.txt=b.txt"_s}));
         QCOMPARE(f.h.w().new_location_path->text(), QString());
+        QCOMPARE(f.h.column(1), (QStringList {u"a.txt"_s, u"b.txt"_s}));
     }
 
     // A typed folder name means a folder beside the entries, wherever the
