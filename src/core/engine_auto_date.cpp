@@ -1,5 +1,5 @@
 #include "core/date_pattern.h"
-#include "core/file_times.h"
+#include "core/file_status.h"
 #include "core/rename_engine.h"
 
 #include <array>
@@ -74,26 +74,20 @@ std::optional<Text> date_text(const RenameRules& rules, const LocalTime& time)
     return format_date_pattern(U"%Y%m%d", time);
 }
 
-FileTime current_time()
+qint64 current_time_ns()
 {
     using namespace std::chrono;
-    const auto since_epoch = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
-    qint64 seconds = since_epoch / 1000000000;
-    qint64 rest = since_epoch % 1000000000;
-    if (rest < 0) {
-        rest += 1000000000;
-        --seconds;
-    }
-    return FileTime {seconds, int(rest)};
+    return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-FileTime source_time(const FileTimes& times, int mode)
+// Nanoseconds since the epoch of the moment the mode names.
+qint64 source_time_ns(const EntryStatus& status, int mode)
 {
     switch (mode) {
-    case 1: return times.modified;
-    case 2: return times.accessed;
-    case 3: return current_time();
-    default: return times.created;
+    case 1: return status.modified_ns;
+    case 2: return status.accessed_ns;
+    case 3: return current_time_ns();
+    default: return status.created_ns;
     }
 }
 
@@ -114,11 +108,13 @@ Text RenameEngine::_apply_auto_date(const Text& text, const QString& filepath) c
     if (r.auto_date_pos == 0 || (!placed && !r.auto_date_center))
         return text;
     // Every source, the current time included, needs the entry to be there.
-    const auto times = read_file_times(filepath);
-    if (!times)
+    const EntryStatus status = status_of(filepath, false);
+    if (!status.ok())
         return text;
-    const FileTime moment = source_time(*times, r.auto_date_mode);
-    const auto time = local_time(moment.seconds, moment.nanoseconds / 1000);
+    const qint64 moment = source_time_ns(status, r.auto_date_mode);
+    // Floor division, so that moments before 1970 keep their second.
+    const qint64 seconds = moment / 1000000000 - (moment % 1000000000 < 0 ? 1 : 0);
+    const auto time = local_time(seconds, int((moment - seconds * 1000000000) / 1000));
     if (!time)
         return text;
     const auto date = date_text(r, *time);

@@ -20,13 +20,14 @@ static EntryStatus from_statx(int rc, const struct statx& st)
     s.is_folder = S_ISDIR(st.stx_mode);
     s.is_regular = S_ISREG(st.stx_mode);
     s.size = qint64(st.stx_size);
-    s.created_ns = (st.stx_mask & STATX_BTIME) ? ns(st.stx_btime) : ns(st.stx_ctime);
     s.modified_ns = ns(st.stx_mtime);
+    s.accessed_ns = ns(st.stx_atime);
+    s.created_ns = (st.stx_mask & STATX_BTIME) ? ns(st.stx_btime) : s.modified_ns;
     return s;
 }
 
 static constexpr unsigned STATUS_MASK
-    = STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME | STATX_CTIME | STATX_BTIME;
+    = STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME | STATX_ATIME | STATX_BTIME;
 
 EntryStatus status_of(const QString& path, bool follow_links)
 {

@@ -4,16 +4,17 @@
 
 namespace quorlin {
 
-// What the table shows of an entry, read with one statx call.
+// What the table and the auto-date step read of an entry, with one statx call.
 struct EntryStatus {
     int error = 0; // errno when the status could not be read
     bool is_folder = false;
     bool is_regular = false;
     qint64 size = 0;
     // Nanoseconds since the epoch. Creation is the birth time where the file
-    // system keeps one, else the last status change.
+    // system keeps one, else the modification time.
     qint64 created_ns = 0;
     qint64 modified_ns = 0;
+    qint64 accessed_ns = 0;
 
     bool ok() const { return error == 0; }
 };
