@@ -3,6 +3,7 @@
 #include "core/rule_file.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -22,7 +23,9 @@ void print_failure(const QString& what, const QString& error)
 ConfigManager::ConfigManager()
     : CONFIG_DIR(QDir(QDir::homePath()).filePath(u".quorlin"_s))
 {
-    QDir().mkpath(CONFIG_DIR);
+    // The folder holds the login token: only the user may enter it, whatever the umask.
+    QDir().mkpath(QFileInfo(CONFIG_DIR).path());
+    QDir().mkdir(CONFIG_DIR, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 bool ConfigManager::save_rules(const RenameRules& rules, const QString& path) const

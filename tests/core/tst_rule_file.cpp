@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <unistd.h>
 
@@ -152,11 +154,17 @@ void TestRuleFile::initTestCase()
 
 void TestRuleFile::data_folder_is_created_with_parents()
 {
+    // It will hold the login token: private even under a permissive umask.
+    const mode_t previous = umask(0);
     const ConfigManager config;
+    umask(previous);
     QCOMPARE(config.CONFIG_DIR, home_.at(u"users/me/.quorlin"_s));
     QVERIFY(QFileInfo(config.CONFIG_DIR).isDir());
+    QCOMPARE(QFileInfo(config.CONFIG_DIR).permissions() & 0x7077, // owner, group, others
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(config.CONFIG_DIR, QFileInfo(config.CONFIG_DIR).permissions() | QFileDevice::ReadOther);
     const ConfigManager again; // an existing folder is left alone
-    QVERIFY(QFileInfo(again.CONFIG_DIR).isDir());
+    QVERIFY(QFileInfo(again.CONFIG_DIR).permissions().testFlag(QFileDevice::ReadOther));
 }
 
 // A home that is a file: no data folder, but rule files still work.
