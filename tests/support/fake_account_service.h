@@ -4,13 +4,8 @@
 #include "support/fake_http_server.h"
 #include "support/test_ca.h"
 
-#include <QList>
-#include <QObject>
-#include <QUrl>
-
 #include <atomic>
 #include <memory>
-#include <mutex>
 
 namespace quorlin::test {
 
@@ -43,36 +38,6 @@ public:
 
 private:
     QString error_;
-};
-
-// Stands in for the web browser: register it with
-// QDesktopServices::setUrlHandler(scheme, &recorder, "open"). The login
-// opens the browser from a worker thread, hence the lock.
-class BrowserRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls() const
-    {
-        std::lock_guard lock(mutex_);
-        return urls_;
-    }
-    void clear()
-    {
-        std::lock_guard lock(mutex_);
-        urls_.clear();
-    }
-
-public Q_SLOTS:
-    void open(const QUrl& url)
-    {
-        std::lock_guard lock(mutex_);
-        urls_.append(url);
-    }
-
-private:
-    mutable std::mutex mutex_;
-    QList<QUrl> urls_;
 };
 
 } // namespace quorlin::test

@@ -3,12 +3,11 @@
 #include "ui/user_button.h"
 
 #include "support/fake_account_service.h"
+#include "support/ui/opened_urls.h"
+#include "support/ui/png_image.h"
 #include "support/ui/scripted_dialogs.h"
 
-#include <QBuffer>
-#include <QDesktopServices>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -27,17 +26,6 @@ const QByteArray LOCAL_CUSTOM_PAGE = R"({"code":1,"data":{"url":"file:///etc/pas
 const QByteArray FEEDBACK_PAGE = R"({"code":1,"data":{"url":"https://fb.test/?soft="}})";
 const QByteArray LOCAL_FEEDBACK_PAGE = R"({"code":1,"data":{"url":"file:///tmp/x?soft="}})";
 
-QByteArray png()
-{
-    QImage image(240, 40, QImage::Format_ARGB32);
-    image.fill(Qt::green);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 } // namespace
 
 class TestAccountLinks : public QObject {
@@ -45,7 +33,7 @@ class TestAccountLinks : public QObject {
 
 private:
     FakeAccountService service;
-    BrowserRecorder browser;
+    OpenedUrls browser;
     std::unique_ptr<QTemporaryDir> home;
     std::unique_ptr<ScriptedDialogs> dialogs;
     std::unique_ptr<QWidget> window;
@@ -76,10 +64,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(service.isValid(), qPrintable(service.error()));
-        service.server.route("GET", u"/ad.png"_s, HttpResponse::text(png(), "image/png"));
-        QDesktopServices::setUrlHandler(u"https"_s, &browser, "open");
+        service.server.route("GET", u"/ad.png"_s, HttpResponse::text(png_image(240, 40), "image/png"));
     }
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(u"https"_s); }
 
     void init()
     {

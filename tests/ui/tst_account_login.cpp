@@ -4,9 +4,9 @@
 #include "ui/web_address.h"
 
 #include "support/fake_account_service.h"
+#include "support/ui/opened_urls.h"
 #include "support/ui/scripted_dialogs.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,7 +61,7 @@ class TestAccountLogin : public QObject {
 
 private:
     FakeAccountService service;
-    BrowserRecorder browser;
+    OpenedUrls browser;
     std::unique_ptr<QTemporaryDir> home;
     std::unique_ptr<ScriptedDialogs> dialogs;
     std::unique_ptr<QWidget> window;
@@ -103,12 +103,7 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY2(service.isValid(), qPrintable(service.error()));
-        QDesktopServices::setUrlHandler(u"https"_s, &browser, "open");
-    }
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(u"https"_s); }
+    void initTestCase() { QVERIFY2(service.isValid(), qPrintable(service.error())); }
 
     void init()
     {

@@ -4,9 +4,9 @@
 #include "ui/user_panel.h"
 
 #include "support/fake_account_service.h"
+#include "support/ui/png_image.h"
 #include "support/ui/scripted_dialogs.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QImage>
@@ -22,17 +22,6 @@ using namespace quorlin;
 using namespace quorlin::test;
 
 namespace {
-
-QByteArray png(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 QByteArray user_info_answer(const QJsonObject& user_info)
 {
@@ -89,7 +78,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(service.isValid(), qPrintable(service.error()));
-        service.server.route("GET", u"/avatar.png"_s, HttpResponse::text(png(80, 40), "image/png"));
+        service.server.route("GET", u"/avatar.png"_s, HttpResponse::text(png_image(80, 40), "image/png"));
     }
 
     void init()

@@ -3,9 +3,9 @@
 #include "ui/main_window.h"
 
 #include "support/fake_account_service.h"
+#include "support/ui/opened_urls.h"
 #include "support/ui/scripted_dialogs.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -33,7 +33,7 @@ class TestAccountWindow : public QObject {
 
 private:
     FakeAccountService service;
-    BrowserRecorder browser;
+    OpenedUrls browser;
     std::unique_ptr<QTemporaryDir> home;
     std::unique_ptr<ScriptedDialogs> dialogs;
 
@@ -54,9 +54,7 @@ private Q_SLOTS:
     {
         QVERIFY2(service.isValid(), qPrintable(service.error()));
         QStandardPaths::setTestModeEnabled(true);
-        QDesktopServices::setUrlHandler(u"https"_s, &browser, "open");
     }
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(u"https"_s); }
 
     void init()
     {

@@ -1,10 +1,9 @@
 #include "ui/adv_widget.h"
 
-#include "support/fake_account_service.h"
 #include "support/fake_http_server.h"
+#include "support/ui/opened_urls.h"
+#include "support/ui/png_image.h"
 
-#include <QBuffer>
-#include <QDesktopServices>
 #include <QImage>
 #include <QLabel>
 #include <QRegularExpression>
@@ -14,27 +13,12 @@ using namespace Qt::StringLiterals;
 using namespace quorlin;
 using namespace quorlin::test;
 
-namespace {
-
-QByteArray png(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-} // namespace
-
 class TestAdvWidget : public QObject {
     Q_OBJECT
 
 private:
     FakeHttpServer server;
-    BrowserRecorder browser;
+    OpenedUrls browser;
 
     QJsonObject record(const QString& image_path, const QString& target = u"https://ads.test/go"_s) const
     {
@@ -49,17 +33,10 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        server.route("GET", u"/wide.png"_s, HttpResponse::text(png(240, 40), "image/png"));
-        server.route("GET", u"/square.png"_s, HttpResponse::text(png(100, 100), "image/png"));
+        server.route("GET", u"/wide.png"_s, HttpResponse::text(png_image(240, 40), "image/png"));
+        server.route("GET", u"/square.png"_s, HttpResponse::text(png_image(100, 100), "image/png"));
         server.route("GET", u"/broken.png"_s, HttpResponse::text("not a picture", "image/png"));
         QVERIFY(server.start_in_thread());
-        QDesktopServices::setUrlHandler(u"https"_s, &browser, "open");
-        QDesktopServices::setUrlHandler(u"http"_s, &browser, "open");
-    }
-    void cleanupTestCase()
-    {
-        QDesktopServices::unsetUrlHandler(u"https"_s);
-        QDesktopServices::unsetUrlHandler(u"http"_s);
     }
     void init() { browser.clear(); }
 

@@ -337,10 +337,10 @@ void TestMainWindowSelection::double_click_shows_the_entry()
     QVERIFY(h.drop({kept, gone}));
     OpenedUrls opened;
     h.w().on_file_cell_double_clicked(0, 3);
-    QCOMPARE(opened.urls, QList<QUrl> {QUrl::fromLocalFile(here.path())});
+    QCOMPARE(opened.urls(), QList<QUrl> {QUrl::fromLocalFile(here.path())});
     QVERIFY(QFile::remove(gone));
     h.w().on_file_cell_double_clicked(1, 0);
-    QCOMPARE(opened.urls.size(), 1);
+    QCOMPARE(opened.urls().size(), 1);
 }
 
 QTEST_MAIN(TestMainWindowSelection)

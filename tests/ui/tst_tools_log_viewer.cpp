@@ -113,11 +113,11 @@ void TestToolsLogViewer::open_folder_only_when_it_exists()
     LogViewerDialog viewer(logger, dialogs);
 
     click(viewer, "open_log_folder");
-    QCOMPARE(opened.urls, QList<QUrl> {QUrl::fromLocalFile(folder)});
+    QCOMPARE(opened.urls(), QList<QUrl> {QUrl::fromLocalFile(folder)});
 
     QVERIFY(QDir(folder).removeRecursively());
     click(viewer, "open_log_folder");
-    QCOMPARE(opened.urls.size(), 1);
+    QCOMPARE(opened.urls().size(), 1);
 }
 
 void TestToolsLogViewer::menu_item_opens_the_viewer()

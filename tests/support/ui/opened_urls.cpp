@@ -4,19 +4,38 @@
 
 namespace quorlin::test {
 
+namespace {
+const char* const SCHEMES[] = {"file", "http", "https"};
+}
+
 OpenedUrls::OpenedUrls()
 {
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open");
+    for (const char* scheme : SCHEMES)
+        QDesktopServices::setUrlHandler(QLatin1StringView(scheme), this, "open");
 }
 
 OpenedUrls::~OpenedUrls()
 {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    for (const char* scheme : SCHEMES)
+        QDesktopServices::unsetUrlHandler(QLatin1StringView(scheme));
+}
+
+QList<QUrl> OpenedUrls::urls() const
+{
+    std::lock_guard lock(mutex_);
+    return urls_;
+}
+
+void OpenedUrls::clear()
+{
+    std::lock_guard lock(mutex_);
+    urls_.clear();
 }
 
 void OpenedUrls::open(const QUrl& url)
 {
-    urls.append(url);
+    std::lock_guard lock(mutex_);
+    urls_.append(url);
 }
 
 } // namespace quorlin::test
