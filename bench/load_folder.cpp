@@ -1,6 +1,7 @@
 // Loading a flat folder into the window (offscreen, plain mode, shown)
 // against the floor: readdir plus one stat per entry.
 //   bench_load_folder [COUNT...]   default 10000 100000
+#include "bench_support.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
 
@@ -20,19 +21,6 @@
 namespace {
 
 constexpr int ROUNDS = 5;
-
-void make_files(const QString& folder, int count)
-{
-    const QByteArray base = QFile::encodeName(folder);
-    for (int i = 0; i < count; ++i) {
-        const QByteArray path = base + "/file_" + QByteArray::number(i) + ".txt";
-        const int fd = ::open(path.constData(), O_CREAT | O_WRONLY, 0644);
-        if (fd >= 0) {
-            (void)!::write(fd, "x", 1);
-            ::close(fd);
-        }
-    }
-}
 
 // What no lister can beat: read the folder once, stat every entry.
 double floor_ms(const QString& folder, long& entries)
@@ -79,11 +67,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QList<int> counts;
-    for (int i = 1; i < argc; ++i)
-        counts << QByteArray(argv[i]).toInt();
-    if (counts.isEmpty())
-        counts = {10000, 100000};
+    const QList<int> counts = bench::counts_from_arguments(argc, argv);
 
     quorlin::QtDialogs dialogs;
     quorlin::MainWindow window(dialogs);
@@ -93,7 +77,7 @@ int main(int argc, char** argv)
     std::printf("%-8s %12s %12s %8s %8s\n", "entries", "floor ms", "window ms", "ratio", "rows");
     for (int count : counts) {
         QTemporaryDir dir;
-        make_files(dir.path(), count);
+        bench::make_files(dir.path(), count, "x");
         double best_floor = 1e18;
         double best_window = 1e18;
         long entries = 0;

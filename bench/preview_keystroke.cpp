@@ -3,6 +3,7 @@
 // per previewed row, for the same rows and rules; then "清除规则" and "恢复"
 // against one preview pass.
 //   bench_preview [COUNT...]   default 10000 100000
+#include "bench_support.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
 #include "ui/main_window_rules_widgets.h"
@@ -25,17 +26,6 @@
 namespace {
 
 constexpr int ROUNDS = 5;
-
-void make_files(const QString& folder, int count)
-{
-    const QByteArray base = QFile::encodeName(folder);
-    for (int i = 0; i < count; ++i) {
-        const QByteArray path = base + "/file_" + QByteArray::number(i) + ".txt";
-        const int fd = ::open(path.constData(), O_CREAT | O_WRONLY, 0644);
-        if (fd >= 0)
-            ::close(fd);
-    }
-}
 
 double keystroke_ms(quorlin::MainWindow& window)
 {
@@ -131,11 +121,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QList<int> counts;
-    for (int i = 1; i < argc; ++i)
-        counts << QByteArray(argv[i]).toInt();
-    if (counts.isEmpty())
-        counts = {10000, 100000};
+    const QList<int> counts = bench::counts_from_arguments(argc, argv);
 
     quorlin::QtDialogs dialogs;
     quorlin::MainWindow window(dialogs);
@@ -146,7 +132,7 @@ int main(int argc, char** argv)
         "%-8s %-6s %-9s %10s %10s %7s\n", "rows", "regex", "selection", "floor ms", "pass ms", "ratio");
     for (int count : counts) {
         QTemporaryDir dir;
-        make_files(dir.path(), count);
+        bench::make_files(dir.path(), count);
         window.load_folder(dir.path(), false);
         window.add_check->setChecked(true);
         window.regex_check->setChecked(false);
@@ -163,7 +149,7 @@ int main(int argc, char** argv)
     std::printf("\n%-8s %10s %10s %10s\n", "rows", "pass ms", "clear ms", "restore ms");
     for (int count : counts) {
         QTemporaryDir dir;
-        make_files(dir.path(), count);
+        bench::make_files(dir.path(), count);
         window.load_folder(dir.path(), false);
         const double pass = timed_ms([&] { window.update_preview(); });
         run_reset(window, count, pass);

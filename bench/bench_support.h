@@ -1,0 +1,41 @@
+#pragma once
+
+// What the window benchmarks share: the folder they fill and their arguments.
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QString>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace bench {
+
+// Fills `folder` with `count` files named file_<i>.txt, each holding `content`.
+inline void make_files(const QString& folder, int count, const QByteArray& content = {})
+{
+    const QByteArray base = QFile::encodeName(folder);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray path = base + "/file_" + QByteArray::number(i) + ".txt";
+        const int fd = ::open(path.constData(), O_CREAT | O_WRONLY, 0644);
+        if (fd >= 0) {
+            if (!content.isEmpty())
+                (void)!::write(fd, content.constData(), std::size_t(content.size()));
+            ::close(fd);
+        }
+    }
+}
+
+// The entry counts named on the command line, else 10,000 and 100,000.
+inline QList<int> counts_from_arguments(int argc, char** argv)
+{
+    QList<int> counts;
+    for (int i = 1; i < argc; ++i)
+        counts << QByteArray(argv[i]).toInt();
+    if (counts.isEmpty())
+        counts = {10000, 100000};
+    return counts;
+}
+
+} // namespace bench
