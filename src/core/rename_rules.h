@@ -21,6 +21,7 @@ enum class CaseMode : int {
 // order of a rule file). Every consumer of the field list — the record, the
 // rule-file writer and reader, quorlin-cli's --set — expands this table.
 // X(kind, name, default)
+// clang-format off
 #define QUORLIN_RULE_FIELDS(X)                       \
     X(Flag, regex_enabled, false)                    \
     X(Text, regex_pattern, u"")                      \
@@ -91,6 +92,7 @@ enum class CaseMode : int {
     X(Number, folder_name_pos, 0)                    \
     X(Text, folder_name_separator, u"")              \
     X(Number, folder_name_levels, 1)
+// clang-format on
 
 enum class RuleFieldKind { Flag, Number, Text, Case };
 
@@ -100,19 +102,17 @@ using Number = int;
 using Text = QString;
 using Case = CaseMode;
 
-template <typename T>
-struct DefaultOf {
+template <typename T> struct DefaultOf {
     static constexpr T make(T value) { return value; }
 };
-template <>
-struct DefaultOf<QString> {
+template <> struct DefaultOf<QString> {
     static QString make(const char16_t* value) { return QString::fromUtf16(value); }
 };
 } // namespace rule_field_types
 
 // The flat record of every module setting. A default record changes no name.
 struct RenameRules {
-#define QUORLIN_DECLARE_RULE_FIELD(kind, name, def) \
+#define QUORLIN_DECLARE_RULE_FIELD(kind, name, def)                                                          \
     rule_field_types::kind name = rule_field_types::DefaultOf<rule_field_types::kind>::make(def);
     QUORLIN_RULE_FIELDS(QUORLIN_DECLARE_RULE_FIELD)
 #undef QUORLIN_DECLARE_RULE_FIELD

@@ -38,8 +38,8 @@ StartArguments parse_start_arguments(const QStringList& arguments)
                 continue;
             }
         }
-        result.ignored_messages.append(u"quorlin: ignoring argument \"%1\": only one existing folder can be opened"_s
-                                           .arg(argument));
+        result.ignored_messages.append(
+            u"quorlin: ignoring argument \"%1\": only one existing folder can be opened"_s.arg(argument));
     }
     return result;
 }

@@ -162,7 +162,8 @@ void TestRuleFile::data_folder_is_created_with_parents()
     QVERIFY(QFileInfo(config.CONFIG_DIR).isDir());
     QCOMPARE(QFileInfo(config.CONFIG_DIR).permissions() & 0x7077, // owner, group, others
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QFile::setPermissions(config.CONFIG_DIR, QFileInfo(config.CONFIG_DIR).permissions() | QFileDevice::ReadOther);
+    QFile::setPermissions(
+        config.CONFIG_DIR, QFileInfo(config.CONFIG_DIR).permissions() | QFileDevice::ReadOther);
     const ConfigManager again; // an existing folder is left alone
     QVERIFY(QFileInfo(again.CONFIG_DIR).permissions().testFlag(QFileDevice::ReadOther));
 }

@@ -38,7 +38,7 @@ void TestStartArguments::other_arguments_are_ignored()
     QCOMPARE(args.folder, first);
     QCOMPARE(args.ignored_messages.size(), 5);
     QCOMPARE(args.ignored_messages.first(),
-             u"quorlin: ignoring argument \"--verbose\": only one existing folder can be opened"_s);
+        u"quorlin: ignoring argument \"--verbose\": only one existing folder can be opened"_s);
     QVERIFY(args.ignored_messages.last().contains(second));
 
     QVERIFY(parse_start_arguments({}).folder.isEmpty());

@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#include <sys/stat.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 
 namespace quorlin::test {
 
@@ -38,7 +38,7 @@ bool TempTree::set_times(const QString& path, const QDateTime& accessed, const Q
 {
     const auto to_ts = [](const QDateTime& t) {
         const qint64 ms = t.toMSecsSinceEpoch();
-        timespec ts{};
+        timespec ts {};
         ts.tv_sec = static_cast<time_t>(ms / 1000);
         ts.tv_nsec = static_cast<long>((ms % 1000) * 1000000);
         return ts;
@@ -53,8 +53,8 @@ QStringList TempTree::names(const QString& relative) const
     return d.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-ProcessResult run_program(const QString& program, const QStringList& arguments,
-                          const QString& working_dir, int timeout_ms)
+ProcessResult run_program(
+    const QString& program, const QStringList& arguments, const QString& working_dir, int timeout_ms)
 {
     QProcess p;
     if (!working_dir.isEmpty())

@@ -34,7 +34,7 @@ struct ProcessResult {
     QByteArray err;
 };
 ProcessResult run_program(const QString& program, const QStringList& arguments,
-                          const QString& working_dir = {}, int timeout_ms = 60000);
+    const QString& working_dir = {}, int timeout_ms = 60000);
 
 // A program built into build/bin.
 QString built_program(const QString& name);

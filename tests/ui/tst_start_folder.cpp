@@ -28,7 +28,7 @@ void TestStartFolder::folder_argument_is_loaded_after_show()
     QTRY_COMPARE(h.w().file_list.size(), 2);
     QStringList loaded = h.w().file_list;
     loaded.sort();
-    QCOMPARE(loaded, (QStringList{tree.at(u"照片/a.jpg"_s), tree.at(u"照片/b.jpg"_s)}));
+    QCOMPARE(loaded, (QStringList {tree.at(u"照片/a.jpg"_s), tree.at(u"照片/b.jpg"_s)}));
 }
 
 void TestStartFolder::other_arguments_leave_the_window_empty()

@@ -26,7 +26,8 @@ void TestUpdateWindow::card_is_a_fixed_frameless_window_on_top()
     QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(window.testAttribute(Qt::WA_TranslucentBackground));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QCOMPARE(window.pos(), QPoint(screen.x() + (screen.width() - 450) / 2, screen.y() + (screen.height() - 180) / 2));
+    QCOMPARE(window.pos(),
+        QPoint(screen.x() + (screen.width() - 450) / 2, screen.y() + (screen.height() - 180) / 2));
 }
 
 void TestUpdateWindow::shows_status_and_progress()
