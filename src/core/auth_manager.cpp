@@ -24,6 +24,7 @@ namespace quorlin {
 namespace {
 
 constexpr std::chrono::seconds CANCEL_WAIT(2);
+constexpr std::chrono::seconds SHUTDOWN_WAIT(1);
 
 // One login attempt. Its stop flag is set by a cancel, by a newer login
 // and when the manager goes away.
@@ -43,9 +44,20 @@ struct LoginFlow {
 
 } // namespace
 
+namespace {
+
+// The manager's own requests, so that its end can abort them.
+AuthManager::Options with_own_abort(AuthManager::Options options)
+{
+    options.service.http.abort = std::make_shared<HttpAbort>();
+    return options;
+}
+
+} // namespace
+
 struct AuthManager::State {
     explicit State(Options o)
-        : options(std::move(o))
+        : options(with_own_abort(std::move(o)))
         , api(options.service)
     {
     }
@@ -170,6 +182,12 @@ void AuthManager::shutdown()
     }
     if (flow)
         flow->request_stop();
+    // A poller inside a request would otherwise outlive the program's end.
+    state_->options.service.http.abort->abort();
+    if (flow) {
+        std::unique_lock lock(flow->mutex);
+        flow->changed.wait_for(lock, SHUTDOWN_WAIT, [&] { return !flow->poller_running; });
+    }
 }
 
 void AuthManager::load_stored_login()

@@ -73,7 +73,8 @@ public:
     void cancel_login();
     bool logout();
     bool refresh_user_info();
-    // Stops a running login for good: no callback is called after this returns.
+    // Stops a running login for good: no callback is called after this
+    // returns. Its requests are aborted and the poller waited for a moment.
     void shutdown();
 
     QString token_file() const;

@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -11,6 +12,10 @@
 #include <QSslConfiguration>
 #include <QTimer>
 
+#include <algorithm>
+#include <condition_variable>
+#include <list>
+#include <mutex>
 #include <thread>
 
 namespace quorlin {
@@ -20,6 +25,65 @@ namespace {
 constexpr int TOTAL_TIMEOUTS = 3;
 // Service answers and pictures are small; more is refused before it fills the memory.
 constexpr qint64 MAX_BODY_SIZE = 8 << 20;
+
+constexpr std::chrono::seconds ABORT_WAIT(1);
+const QString CANCELLED = QStringLiteral("请求已取消");
+
+// A request between send and answer. Its reply lives on the transfer's
+// thread and is only touched from elsewhere through queued calls.
+struct RunningRequest {
+    const HttpAbort* owner = nullptr;
+    QNetworkReply* reply = nullptr; // set while the transfer waits for it
+    bool aborted = false;
+};
+
+struct RunningRequests {
+    std::mutex mutex;
+    std::condition_variable ended;
+    std::list<RunningRequest*> running;
+    bool quitting = false;
+    const QCoreApplication* hooked_application = nullptr;
+};
+
+// Never destroyed: a thread may still end a request while the program exits.
+RunningRequests& running_requests()
+{
+    static auto* requests = new RunningRequests;
+    return *requests;
+}
+
+// Under the lock.
+void abort_request(RunningRequest& request)
+{
+    request.aborted = true;
+    if (request.reply)
+        QMetaObject::invokeMethod(request.reply, &QNetworkReply::abort, Qt::QueuedConnection);
+}
+
+// Under the lock. Ends the requests `selected` picks and waits a moment for them.
+template <typename Selected> void abort_and_wait(std::unique_lock<std::mutex>& lock, Selected selected)
+{
+    RunningRequests& requests = running_requests();
+    for (RunningRequest* request : requests.running) {
+        if (selected(*request))
+            abort_request(*request);
+    }
+    requests.ended.wait_for(lock, ABORT_WAIT, [&] {
+        return std::none_of(requests.running.begin(), requests.running.end(),
+            [&](const RunningRequest* request) { return selected(*request); });
+    });
+}
+
+// Under the lock. The application's end aborts what still runs, before
+// Qt's objects go away under a transfer.
+void abort_when_quitting(RunningRequests& requests)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || application == requests.hooked_application)
+        return;
+    requests.hooked_application = application;
+    QObject::connect(application, &QCoreApplication::aboutToQuit, application, &abort_all_http_requests);
+}
 
 // The system's authorities, read once: setting a list of our own turns off
 // Qt's on-demand loading of them.
@@ -53,7 +117,7 @@ bool transfer_failed(QNetworkReply::NetworkError error)
     return error != QNetworkReply::NoError && !status_error;
 }
 
-HttpReply transfer(const HttpCall& call, const HttpOptions& options)
+HttpReply transfer(const HttpCall& call, const HttpOptions& options, RunningRequest& running)
 {
     HttpReply result;
     // Addresses come from services: never let one read a local file.
@@ -95,6 +159,12 @@ HttpReply transfer(const HttpCall& call, const HttpOptions& options)
     // it gives this thread the event dispatcher that timers need.)
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    {
+        std::lock_guard lock(running_requests().mutex);
+        running.reply = reply;
+        if (running.aborted)
+            abort_request(running);
+    }
     QTimer deadline;
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
@@ -111,7 +181,15 @@ HttpReply transfer(const HttpCall& call, const HttpOptions& options)
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = reply->error();
-    if (too_large) {
+    bool aborted = false;
+    {
+        std::lock_guard lock(running_requests().mutex);
+        running.reply = nullptr;
+        aborted = running.aborted;
+    }
+    if (aborted) {
+        result.error = CANCELLED;
+    } else if (too_large) {
         result.error = QStringLiteral("回复过大");
     } else if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
         result.error = QStringLiteral("请求超时");
@@ -136,14 +214,43 @@ HttpOptions http_options_from_settings(std::chrono::milliseconds timeout)
     return options;
 }
 
+void HttpAbort::abort()
+{
+    std::unique_lock lock(running_requests().mutex);
+    aborted_ = true;
+    abort_and_wait(lock, [this](const RunningRequest& request) { return request.owner == this; });
+}
+
+void abort_all_http_requests()
+{
+    std::unique_lock lock(running_requests().mutex);
+    running_requests().quitting = true;
+    abort_and_wait(lock, [](const RunningRequest&) { return true; });
+}
+
 HttpReply send_http(const HttpCall& call, const HttpOptions& options)
 {
+    RunningRequests& requests = running_requests();
+    RunningRequest running {options.abort.get()};
+    {
+        std::lock_guard lock(requests.mutex);
+        abort_when_quitting(requests);
+        if (requests.quitting || (options.abort && options.abort->aborted()))
+            return HttpReply {false, 0, {}, CANCELLED};
+        requests.running.push_back(&running);
+    }
     // The caller's thread waits without an event loop: on the window's
     // thread no timer, queued call or input runs in the middle of a request.
-    // The transfer's own time-out bounds the wait.
+    // The transfer's own time-out bounds the wait. The request counts as
+    // running until its thread has ended, with all it used.
     HttpReply result;
-    std::thread worker([&] { result = transfer(call, options); });
+    std::thread worker([&] { result = transfer(call, options, running); });
     worker.join();
+    {
+        std::lock_guard lock(requests.mutex);
+        requests.running.remove(&running);
+    }
+    requests.ended.notify_all();
     return result;
 }
 

@@ -20,13 +20,24 @@ const QString PLACEHOLDER_STYLE
     = u"QLabel { border: 1px solid #ddd; border-radius: 4px; background-color: #f9f9f9;"
       " color: #999; font-size: 8pt; }"_s;
 constexpr int CORNER_RADIUS = 5;
+
+HttpOptions with_own_abort(HttpOptions options)
+{
+    options.abort = std::make_shared<HttpAbort>();
+    return options;
+}
 } // namespace
 
 AdvLoader::AdvLoader(const QJsonObject& record, const HttpOptions& options, QObject* parent)
     : QThread(parent)
     , record_(record)
-    , options_(options)
+    , options_(with_own_abort(options))
 {
+}
+
+void AdvLoader::abort()
+{
+    options_.abort->abort();
 }
 
 void AdvLoader::run()
@@ -63,6 +74,13 @@ AdvWidget::AdvWidget(QWidget* parent, const HttpOptions& options)
     label_->installEventFilter(this);
     layout->addWidget(label_);
     show_placeholder();
+}
+
+AdvWidget::~AdvWidget()
+{
+    // The loader outlives the slot; its download must not outlive the program.
+    if (loader_)
+        loader_->abort();
 }
 
 void AdvWidget::set_adv(const QJsonObject& record)

@@ -20,6 +20,9 @@ class AdvLoader : public QThread {
 public:
     AdvLoader(const QJsonObject& record, const HttpOptions& options, QObject* parent = nullptr);
 
+    // Ends a running download at once; the loader then reports an error.
+    void abort();
+
 Q_SIGNALS:
     // The record with the downloaded image bytes.
     void loaded(const QJsonObject& record, const QByteArray& image);
@@ -44,11 +47,15 @@ public:
     static constexpr int MAX_HEIGHT = 30;
 
     explicit AdvWidget(QWidget* parent = nullptr, const HttpOptions& options = http_options_from_settings());
+    // Aborts a running download.
+    ~AdvWidget() override;
 
     void set_adv(const QJsonObject& record);
     void clear();
 
     QLabel* label() const { return label_; }
+    // The download under way, if any.
+    AdvLoader* loader() const { return loader_; }
     // The picture fitted to the slot: MAX_WIDTH wide unless that makes it
     // taller than MAX_HEIGHT, then MAX_HEIGHT high.
     static QImage fit_to_slot(const QImage& image);

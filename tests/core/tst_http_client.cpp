@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <thread>
+
 using namespace Qt::StringLiterals;
 using namespace quorlin;
 using namespace quorlin::test;
@@ -189,6 +191,31 @@ private Q_SLOTS:
             {"GET", server.url(u"/slow"_s), {}, {}}, HttpOptions {std::chrono::milliseconds(200), {}});
         QVERIFY(!reply.answered);
         QCOMPARE(reply.error, u"请求超时"_s);
+    }
+
+    void an_abort_ends_the_running_request_and_refuses_later_ones()
+    {
+        HttpResponse never = HttpResponse::text("late", "text/plain");
+        never.delay_ms = 60000;
+        FakeHttpServer server;
+        server.route("GET", u"/slow"_s, never);
+        QVERIFY(server.start_in_thread());
+        const HttpOptions options {std::chrono::seconds(30), {}, std::make_shared<HttpAbort>()};
+        const HttpCall call {"GET", server.url(u"/slow"_s), {}, {}};
+        HttpReply running;
+        std::thread caller([&] { running = send_http(call, options); });
+        QTRY_VERIFY(!server.requests_to(u"/slow"_s).isEmpty());
+        options.abort->abort();
+        caller.join();
+        QVERIFY(!running.answered);
+        QCOMPARE(running.error, u"请求已取消"_s);
+
+        const HttpReply later = send_http(call, options);
+        QCOMPARE(later.error, u"请求已取消"_s);
+        QCOMPARE(server.requests_to(u"/slow"_s).size(), 1);
+        // Another owner's requests go on.
+        server.route("GET", u"/slow"_s, HttpResponse::text("now", "text/plain"));
+        QCOMPARE(send_http(call, HttpOptions {}).body, QByteArray("now"));
     }
 
     // Answers are small (JSON, a picture); a huge one must not fill the memory.

@@ -36,6 +36,12 @@ private Q_SLOTS:
         server.route("GET", u"/wide.png"_s, HttpResponse::text(png_image(240, 40), "image/png"));
         server.route("GET", u"/square.png"_s, HttpResponse::text(png_image(100, 100), "image/png"));
         server.route("GET", u"/broken.png"_s, HttpResponse::text("not a picture", "image/png"));
+        // Keeps trickling in for far longer than any test runs.
+        HttpResponse slow = HttpResponse::text(QByteArray(1 << 20, ' '), "image/png");
+        slow.chunked = true;
+        slow.chunk_size = 64;
+        slow.chunk_interval_ms = 1;
+        server.route("GET", u"/slow.png"_s, slow);
         QVERIFY(server.start_in_thread());
     }
     void init() { browser.clear(); }
@@ -104,6 +110,21 @@ private Q_SLOTS:
         QVERIFY(widget.label()->pixmap().isNull());
         QTest::mouseClick(widget.label(), Qt::LeftButton);
         QCOMPARE(browser.urls().size(), 1);
+    }
+
+    void destroying_the_slot_ends_its_download()
+    {
+        auto widget = std::make_unique<AdvWidget>();
+        widget->set_adv(record(u"/slow.png"_s));
+        AdvLoader* loader = widget->loader();
+        QString failure;
+        connect(
+            loader, &AdvLoader::error, loader, [&](const QString& message) { failure = message; },
+            Qt::DirectConnection);
+        QTRY_VERIFY(!server.requests_to(u"/slow.png"_s).isEmpty());
+        widget.reset();
+        QVERIFY(loader->wait(5000));
+        QCOMPARE(failure, u"加载广告失败: 请求已取消"_s);
     }
 
     void only_web_targets_are_opened_data()
