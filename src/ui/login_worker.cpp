@@ -12,7 +12,8 @@ LoginWorker::LoginWorker(AuthManager& auth_manager_, QObject* parent)
 
 LoginWorker::~LoginWorker()
 {
-    // The start of a login is bounded by the service's time-out.
+    // The start of a login is bounded by the service's time-out, and the
+    // manager's shutdown aborts its request at once.
     wait();
 }
 
