@@ -10,7 +10,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace quorlin;
@@ -34,14 +38,27 @@ int run_child(int argc, char** argv)
     options.storage_dir = home.path();
     options.open_browser = [](const QUrl&, QString*) { return true; };
     auto manager = std::make_unique<AuthManager>(options);
+    // The parent writes one byte once the service has the first token query,
+    // so the poller is inside it however loaded the machine is.
+    std::atomic<bool> inside_query {false};
+    std::thread wait_for_parent([&] {
+        char byte = 0;
+        (void)!::read(STDIN_FILENO, &byte, 1);
+        inside_query = true;
+    });
     std::thread([&] { manager->start_login_flow([](auto&&...) {}, [](auto&&...) {}); }).join();
-    // Long enough for the poller to be inside its first token query.
-    QTest::qWait(300);
+    const bool started = QTest::qWaitFor([&] { return inside_query.load(); }, 20000);
+    wait_for_parent.join();
+    if (!started)
+        return 3;
     if (how == u"quit"_s) {
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
         QCoreApplication::exec();
-        // Left running, as a poller nobody waits for is.
+        // Left running, as a poller nobody waits for is. Its query was aborted
+        // on quit; give the detached thread a moment to report that before
+        // the process ends (without the abort it would still be receiving).
         manager.release();
+        std::this_thread::sleep_for(std::chrono::seconds(1));
         return 0;
     }
     manager.reset();
@@ -83,6 +100,10 @@ private Q_SLOTS:
             QProcess child;
             child.start(QCoreApplication::applicationFilePath(),
                 {u"--child"_s, how, service.server.url().toString(), service.ca.ca_file()});
+            QVERIFY(QTest::qWaitFor(
+                [&] { return !service.server.requests_to(u"/user/desktop_get_token"_s).isEmpty(); }, 15000));
+            child.write("g");
+            child.closeWriteChannel();
             QVERIFY(child.waitForFinished(15000));
             QCOMPARE(child.exitStatus(), QProcess::NormalExit);
             QCOMPARE(child.exitCode(), 0);
