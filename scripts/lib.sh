@@ -19,17 +19,19 @@ ensure_packages() {
         fi
     done
     if [ ${#missing[@]} -gt 0 ]; then
-        echo "Installing: ${missing[*]}"
-        as_root apt-get update -qq
-        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+        echo "Installing: ${missing[*]}" >&2
+        as_root apt-get update -qq >&2
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
     fi
 }
 
+# Build output goes to the error stream, so that `scripts/run cli ...` prints
+# only what quorlin-cli prints.
 build_quorlin() {
     local generator=()
     if [ ! -f "$QUORLIN_BUILD/CMakeCache.txt" ]; then
         command -v ninja >/dev/null && generator=(-G Ninja)
-        cmake -S "$QUORLIN_ROOT" -B "$QUORLIN_BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        cmake -S "$QUORLIN_ROOT" -B "$QUORLIN_BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >&2
     fi
-    cmake --build "$QUORLIN_BUILD" --parallel "$(nproc)"
+    cmake --build "$QUORLIN_BUILD" --parallel "$(nproc)" >&2
 }
