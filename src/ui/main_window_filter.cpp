@@ -9,17 +9,61 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace quorlin {
 
 using namespace rules_ui;
+
+namespace {
+
+// Hides the rows `to_hide` and shows the rows `to_show` (ascending). One
+// setRowHidden per row re-walks every section of the header each time, which
+// is quadratic on a large table. Under an automatic resize mode the header
+// only flags a section when it hides it and defers the sizing, so the flags go
+// in first and the sizes follow in two linear passes: hidden sections to 0,
+// shown ones to the row height (a row shown again comes back at that height).
+void set_rows_hidden(QTableWidget* table, const QList<int>& to_hide, const QList<int>& to_show)
+{
+    if (to_hide.isEmpty() && to_show.isEmpty())
+        return;
+    QHeaderView* header = table->verticalHeader();
+    const QHeaderView::ResizeMode mode = header->sectionResizeMode(0);
+    const int height = header->defaultSectionSize();
+    // Heights the user gave shown rows by hand; the bulk sizing resets them.
+    QList<std::pair<int, int>> dragged;
+    for (int row = 0; row < header->count(); ++row) {
+        if (const int size = header->sectionSize(row); size != 0 && size != height)
+            dragged.append({row, size});
+    }
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    // From the end, so the header's search for its first shown section stays short.
+    for (auto row = to_hide.crbegin(); row != to_hide.crend(); ++row)
+        header->setSectionHidden(*row, true);
+    for (int row : to_show) {
+        // A remembered size of 0 equals the hidden section's size, so showing it resizes nothing yet.
+        header->resizeSection(row, 0);
+        header->setSectionHidden(row, false);
+    }
+    header->setSectionResizeMode(mode);
+    header->resizeSections(QHeaderView::Fixed);
+    header->setDefaultSectionSize(height);
+    for (const auto& [row, size] : dragged) {
+        if (!header->isSectionHidden(row))
+            header->resizeSection(row, size);
+    }
+}
+
+} // namespace
 
 ResetableGroupBox* MainWindow::create_filter_group()
 {
@@ -87,18 +131,24 @@ void MainWindow::apply_filter()
     const SelectionFilter filter(settings);
 
     const int rows = file_table->rowCount();
+    QList<int> to_hide;
+    QList<int> to_show;
     int shown = 0;
     for (int row = 0; row < rows; ++row) {
+        bool hidden = file_table->isRowHidden(row);
         if (const QTableWidgetItem* cell = file_table->item(row, 0)) {
             const QString path = cell->data(Qt::UserRole).toString();
-            // Hiding a row that is already hidden still costs the header work.
-            const bool hide = !path.isEmpty() && !filter.accepts(path, path_kind(path));
-            if (!path.isEmpty() && hide != file_table->isRowHidden(row))
-                file_table->setRowHidden(row, hide);
+            if (!path.isEmpty()) {
+                const bool hide = !filter.accepts(path, path_kind(path));
+                if (hide != hidden)
+                    (hide ? to_hide : to_show).append(row);
+                hidden = hide;
+            }
         }
-        if (!file_table->isRowHidden(row))
+        if (!hidden)
             ++shown;
     }
+    set_rows_hidden(file_table, to_hide, to_show);
     show_status(u"过滤后显示 %1 个文件"_s.arg(shown));
 }
 

@@ -1,0 +1,112 @@
+#include "support/temp_tree.h"
+#include "support/ui/window_harness.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace quorlin;
+using namespace quorlin::test;
+
+// Rows the filter hides and shows in bulk must still be laid out as if each
+// had been hidden on its own: shown rows stacked without gaps at the row
+// height, hidden ones of no height, hit tests and the scroll range to match.
+class TestFilterRows : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { use_temporary_home(); }
+    void layout_after_each_pass_data();
+    void layout_after_each_pass();
+    void dragged_height_of_a_shown_row_kept();
+};
+
+void TestFilterRows::layout_after_each_pass_data()
+{
+    QTest::addColumn<QStringList>("patterns");
+    QTest::addColumn<QStringList>("shown");
+    const QStringList tens = {u"f_00.txt"_s, u"f_10.txt"_s, u"f_20.txt"_s, u"f_30.txt"_s};
+    QTest::newRow("hide nine in ten") << QStringList {u"*0.txt"_s} << tens;
+    QTest::newRow("hide all") << QStringList {u"*.none"_s} << QStringList {};
+    QTest::newRow("hide, then show all") << QStringList {u"*0.txt"_s, u"*"_s} << QStringList {};
+    QTest::newRow("hide all, then show some") << QStringList {u"*.none"_s, u"*0.txt"_s} << tens;
+    QTest::newRow("hide and show in one pass") << QStringList {u"*0.txt"_s,
+        u"f_?5.txt"_s} << QStringList {u"f_05.txt"_s, u"f_15.txt"_s, u"f_25.txt"_s, u"f_35.txt"_s};
+    QTest::newRow("first and last rows") << QStringList {u"*0.txt"_s,
+        u"f_[03][09].txt"_s} << QStringList {u"f_00.txt"_s, u"f_09.txt"_s, u"f_30.txt"_s, u"f_39.txt"_s};
+}
+
+void TestFilterRows::layout_after_each_pass()
+{
+    QFETCH(QStringList, patterns);
+    QFETCH(QStringList, shown);
+    TempTree tree;
+    for (int i = 0; i < 40; ++i)
+        tree.file(u"f_%1.txt"_s.arg(i, 2, 10, QLatin1Char('0')));
+    WindowHarness h;
+    h.w().load_folder(tree.path());
+    for (const QString& pattern : patterns)
+        h.w().filter_pattern->setText(pattern);
+    QCoreApplication::processEvents();
+
+    QTableWidget* table = h.w().file_table;
+    const QStringList paths = h.row_paths();
+    QCOMPARE(paths.size(), 40);
+    if (patterns.last() == u"*"_s) {
+        for (const QString& path : paths)
+            shown << QFileInfo(path).fileName();
+    }
+    const int height = table->verticalHeader()->defaultSectionSize();
+    int stacked = 0;
+    for (int row = 0; row < 40; ++row) {
+        const QString name = QFileInfo(paths.at(row)).fileName();
+        QCOMPARE(table->isRowHidden(row), !shown.contains(name));
+        if (table->isRowHidden(row)) {
+            QCOMPARE(table->rowHeight(row), 0);
+            continue;
+        }
+        QCOMPARE(table->rowHeight(row), height);
+        QCOMPARE(table->rowViewportPosition(row), stacked * height);
+        QCOMPARE(table->rowAt(stacked * height + height / 2), row);
+        ++stacked;
+    }
+    QCOMPARE(stacked, int(shown.size()));
+    QCOMPARE(table->verticalHeader()->length(), stacked * height);
+    QCOMPARE(h.status(), u"过滤后显示 %1 个文件"_s.arg(stacked));
+
+    // Scrolled to the end, the last shown row ends at the viewport's foot.
+    table->scrollToBottom();
+    QCoreApplication::processEvents();
+    if (stacked * height > table->viewport()->height()) {
+        const int last = table->rowAt(table->viewport()->height() - 1);
+        QVERIFY(last >= 0);
+        QCOMPARE(table->rowViewportPosition(last) + height, table->viewport()->height());
+    }
+}
+
+void TestFilterRows::dragged_height_of_a_shown_row_kept()
+{
+    TempTree tree;
+    for (const QString& name : {u"a0.txt"_s, u"b1.txt"_s, u"c0.txt"_s, u"d1.txt"_s})
+        tree.file(name);
+    WindowHarness h;
+    h.w().load_folder(tree.path());
+    QTableWidget* table = h.w().file_table;
+    const int height = table->verticalHeader()->defaultSectionSize();
+    const int a0 = int(h.row_paths().indexOf(tree.path() + u"/a0.txt"_s));
+    const int c0 = int(h.row_paths().indexOf(tree.path() + u"/c0.txt"_s));
+    QVERIFY(a0 >= 0 && c0 > a0);
+    table->setRowHeight(a0, 3 * height);
+
+    h.w().filter_pattern->setText(u"*0.txt"_s);
+    QCOMPARE(table->rowHeight(a0), 3 * height);
+    QCOMPARE(table->rowHeight(c0), height);
+    QCOMPARE(table->rowViewportPosition(c0), table->rowViewportPosition(a0) + 3 * height);
+    QCOMPARE(table->verticalHeader()->length(), 4 * height);
+}
+
+QTEST_MAIN(TestFilterRows)
+#include "tst_filter_rows.moc"
