@@ -1,8 +1,12 @@
 #pragma once
 
-// What the window benchmarks share: the folder they fill and their arguments.
+// What the window benchmarks share: the folder they fill, their arguments and the shown window.
+
+#include "ui/dialogs.h"
+#include "ui/main_window.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QList>
 #include <QString>
@@ -37,5 +41,17 @@ inline QList<int> counts_from_arguments(int argc, char** argv)
         counts = {10000, 100000};
     return counts;
 }
+
+// The main window shown as a user sees it (create the QApplication first).
+struct ShownWindow {
+    quorlin::QtDialogs dialogs;
+    quorlin::MainWindow window {dialogs};
+
+    ShownWindow()
+    {
+        window.show();
+        QCoreApplication::processEvents();
+    }
+};
 
 } // namespace bench

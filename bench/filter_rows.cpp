@@ -2,7 +2,6 @@
 // rows in ten, showing them all again, and a pass that changes nothing.
 //   bench_filter [COUNT...]   default 10000 100000
 #include "bench_support.h"
-#include "ui/dialogs.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -50,10 +49,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QList<int> counts = bench::counts_from_arguments(argc, argv);
 
-    quorlin::QtDialogs dialogs;
-    quorlin::MainWindow window(dialogs);
-    window.show();
-    QCoreApplication::processEvents();
+    bench::ShownWindow shown;
+    quorlin::MainWindow& window = shown.window;
 
     std::printf("%-8s %14s %14s %14s %8s\n", "rows", "hide 90% ms", "show all ms", "no change ms", "hidden");
     for (int count : counts) {

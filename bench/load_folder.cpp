@@ -2,7 +2,6 @@
 // against the floor: readdir plus one stat per entry.
 //   bench_load_folder [COUNT...]   default 10000 100000
 #include "bench_support.h"
-#include "ui/dialogs.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -69,10 +68,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QList<int> counts = bench::counts_from_arguments(argc, argv);
 
-    quorlin::QtDialogs dialogs;
-    quorlin::MainWindow window(dialogs);
-    window.show();
-    QCoreApplication::processEvents();
+    bench::ShownWindow shown;
+    quorlin::MainWindow& window = shown.window;
 
     std::printf("%-8s %12s %12s %8s %8s\n", "entries", "floor ms", "window ms", "ratio", "rows");
     for (int count : counts) {

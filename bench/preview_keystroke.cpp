@@ -4,7 +4,6 @@
 // against one preview pass.
 //   bench_preview [COUNT...]   default 10000 100000
 #include "bench_support.h"
-#include "ui/dialogs.h"
 #include "ui/main_window.h"
 #include "ui/main_window_rules_widgets.h"
 #include "ui/resetable_group_box.h"
@@ -123,10 +122,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QList<int> counts = bench::counts_from_arguments(argc, argv);
 
-    quorlin::QtDialogs dialogs;
-    quorlin::MainWindow window(dialogs);
-    window.show();
-    QCoreApplication::processEvents();
+    bench::ShownWindow shown;
+    quorlin::MainWindow& window = shown.window;
 
     std::printf(
         "%-8s %-6s %-9s %10s %10s %7s\n", "rows", "regex", "selection", "floor ms", "pass ms", "ratio");
