@@ -217,6 +217,10 @@ QString RenameToolLogger::get_log_content() const
 
 bool RenameToolLogger::export_log(const QString& target) const
 {
+    // Only a regular file is ever replaced: opening a pipe or device would
+    // block until someone reads it.
+    if (const QFileInfo existing(target); existing.exists() && !existing.isFile())
+        return false;
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
         return false;

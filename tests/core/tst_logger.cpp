@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 using namespace quorlin;
 using namespace quorlin::test;
@@ -103,6 +105,11 @@ private Q_SLOTS:
         logger.log_batch_start(1); // skipped without a word
         QCOMPARE(logger.get_log_content(), u"无法读取日志文件"_s);
         QVERIFY(!logger.export_log(tree.at(u"missing/export.txt"_s)));
+        // A pipe chosen as the target would block the window until a reader came.
+        const QString pipe = tree.at(u"pipe"_s);
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QVERIFY(!logger.export_log(pipe));
+        QVERIFY(!logger.export_log(tree.path()));
     }
 
     void error_channel_reaches_error_log()
