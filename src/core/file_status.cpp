@@ -1,6 +1,7 @@
 #include "core/file_status.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <ctime>
@@ -43,6 +44,14 @@ EntryStatus status_at(int dir_fd, const char* name)
     struct statx st;
     const int rc = statx(dir_fd, name, AT_SYMLINK_NOFOLLOW, STATUS_MASK, &st);
     return from_statx(rc, st);
+}
+
+QString special_file_refusal(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("不是普通文件");
+    return {};
 }
 
 QString format_local_time(qint64 ns)

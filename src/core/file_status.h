@@ -37,6 +37,11 @@ private:
     QString text_;
 };
 
+// Why `path` must not be opened for reading or writing: something other than
+// a regular file stands there (a folder, pipe, device or socket; links
+// followed), and opening it could block or never end. Empty when it may.
+QString special_file_refusal(const QString& path);
+
 // A folder path as given, the separator unless it already ends with one, and the name.
 QString join_path(const QString& folder, const QString& name);
 

@@ -1,5 +1,6 @@
 #include "core/logger.h"
 
+#include "core/file_status.h"
 #include "core/install_layout.h"
 #include "core/rename_engine.h"
 
@@ -217,9 +218,7 @@ QString RenameToolLogger::get_log_content() const
 
 bool RenameToolLogger::export_log(const QString& target) const
 {
-    // Only a regular file is ever replaced: opening a pipe or device would
-    // block until someone reads it.
-    if (const QFileInfo existing(target); existing.exists() && !existing.isFile())
+    if (!special_file_refusal(target).isEmpty())
         return false;
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))

@@ -1,7 +1,8 @@
 #include "core/rename_pairs.h"
 
+#include "core/file_status.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
 
@@ -51,9 +52,8 @@ QList<QByteArrayView> split_lines(QByteArrayView bytes)
 
 PairFileRead read_pair_file(const QString& path)
 {
-    // A pipe or a device would block the read or never end it.
-    if (const QFileInfo info(path); info.exists() && !info.isFile())
-        return {{}, u"不是普通文件"_s};
+    if (QString refusal = special_file_refusal(path); !refusal.isEmpty())
+        return {{}, refusal};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, file.errorString()};

@@ -1,5 +1,6 @@
 #include "core/rule_file.h"
 
+#include "core/file_status.h"
 #include "core/json_writer.h"
 #include "core/rule_field_values.h"
 
@@ -154,6 +155,10 @@ std::optional<RenameRules> read_rule_file(const QString& path, QString* error)
 
 bool write_rule_file(const RenameRules& rules, const QString& path, QString* error)
 {
+    if (QString refusal = special_file_refusal(path); !refusal.isEmpty()) {
+        *error = refusal;
+        return false;
+    }
     QSaveFile file(path);
     // A file we may write in a folder we may not (no temporary file there).
     file.setDirectWriteFallback(true);

@@ -2,6 +2,7 @@
 #include "ui/main_window.h"
 
 #include "core/file_ops.h"
+#include "core/file_status.h"
 #include "core/logger.h"
 #include "core/rename_executor.h"
 #include "core/rule_modules.h"
@@ -187,6 +188,10 @@ void MainWindow::create_undo_batch()
     const QString path = dialogs.save_file(this, SAVE_SCRIPT_TITLE, format.file_name, format.filter);
     if (path.isEmpty())
         return;
+    if (const QString refusal = special_file_refusal(path); !refusal.isEmpty()) {
+        dialogs.warning(this, SAVE_FAILED_TITLE, SAVE_FAILED + refusal);
+        return;
+    }
     QSaveFile file(path);
     const QByteArray script = format.write(rename_history);
     if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size() || !file.commit()) {

@@ -303,6 +303,13 @@ void TestRuleFile::save_failure_is_reported()
     QVERIFY(!ConfigManager().save_rules(RenameRules(), tree.at(u"missing/rules.json"_s)));
     const QByteArray err = capture.text();
     QVERIFY2(err.startsWith("保存配置失败: ") && err.count('\n') == 1, err.constData());
+
+    // A pipe chosen as the target would block until someone read it.
+    const QString pipe = tree.at(u"pipe.json"_s);
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    StderrCapture pipe_capture;
+    QVERIFY(!ConfigManager().save_rules(RenameRules(), pipe));
+    QCOMPARE(pipe_capture.text(), QByteArray("保存配置失败: 不是普通文件\n"));
 }
 
 QTEST_GUILESS_MAIN(TestRuleFile)

@@ -9,6 +9,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 using namespace quorlin;
 using namespace quorlin::test;
@@ -261,6 +263,13 @@ private Q_SLOTS:
         f.h.w().create_undo_batch();
         QCOMPARE(f.h.dialogs.last().title, u"错误"_s);
         QVERIFY(f.h.dialogs.last().text.startsWith(u"保存失败: "_s));
+
+        // A pipe would block the window until someone read it.
+        const QString pipe = f.tree.at(u"undo.pipe"_s);
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        f.h.dialogs.path_answers.enqueue(pipe);
+        f.h.w().create_undo_batch();
+        QCOMPARE(f.h.dialogs.last().text, u"保存失败: 不是普通文件"_s);
     }
 
 private:
