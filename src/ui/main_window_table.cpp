@@ -135,6 +135,9 @@ QWidget* MainWindow::create_file_table()
     for (int c = 0; c < COLUMN_COUNT; ++c)
         file_table->setColumnWidth(c, widths[c]);
     file_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The cells show the entries; an edited cell would rename nothing and
+    // would only mislead what later compares against the shown names.
+    file_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     file_table->setAlternatingRowColors(false);
     file_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     file_table->horizontalHeader()->setStretchLastSection(true);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void extract_commands();
     void whole_row_selection();
     void double_click_shows_the_entry();
+    void cells_open_no_editor();
 
 private:
     TempTree tree;
@@ -341,6 +343,25 @@ void TestMainWindowSelection::double_click_shows_the_entry()
     QVERIFY(QFile::remove(gone));
     h.w().on_file_cell_double_clicked(1, 0);
     QCOMPARE(opened.urls().size(), 1);
+}
+
+void TestMainWindowSelection::cells_open_no_editor()
+{
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+    TempTree here;
+    WindowHarness h;
+    QVERIFY(h.drop({here.file(u"a.txt"_s)}));
+    OpenedUrls opened;
+    QTableWidget* table = h.w().file_table;
+    for (int column : {0, 1}) {
+        const QRect cell = table->visualItemRect(table->item(0, column));
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::keyClick(table->viewport(), Qt::Key_F2);
+        QTest::keyClick(table->viewport(), Qt::Key_X);
+        const QLineEdit* editor = table->viewport()->findChild<QLineEdit*>();
+        QVERIFY(!editor || !editor->isVisible());
+    }
+    QCOMPARE(h.cell(0, 0), u"a.txt"_s);
 }
 
 QTEST_MAIN(TestMainWindowSelection)
