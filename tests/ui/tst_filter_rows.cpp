@@ -7,6 +7,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using namespace quorlin;
 using namespace quorlin::test;
@@ -98,13 +100,16 @@ void TestFilterRows::dragged_height_of_a_shown_row_kept()
     const int height = table->verticalHeader()->defaultSectionSize();
     const int a0 = int(h.row_paths().indexOf(tree.path() + u"/a0.txt"_s));
     const int c0 = int(h.row_paths().indexOf(tree.path() + u"/c0.txt"_s));
-    QVERIFY(a0 >= 0 && c0 > a0);
-    table->setRowHeight(a0, 3 * height);
+    QVERIFY(a0 >= 0 && c0 >= 0);
+    // The listing keeps the folder's own order, which depends on the file system.
+    const int upper = std::min(a0, c0);
+    const int lower = std::max(a0, c0);
+    table->setRowHeight(upper, 3 * height);
 
     h.w().filter_pattern->setText(u"*0.txt"_s);
-    QCOMPARE(table->rowHeight(a0), 3 * height);
-    QCOMPARE(table->rowHeight(c0), height);
-    QCOMPARE(table->rowViewportPosition(c0), table->rowViewportPosition(a0) + 3 * height);
+    QCOMPARE(table->rowHeight(upper), 3 * height);
+    QCOMPARE(table->rowHeight(lower), height);
+    QCOMPARE(table->rowViewportPosition(lower), table->rowViewportPosition(upper) + 3 * height);
     QCOMPARE(table->verticalHeader()->length(), 4 * height);
 }
 
