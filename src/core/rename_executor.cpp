@@ -1,6 +1,7 @@
 #include "core/rename_executor.h"
 
 #include "core/file_ops.h"
+#include "core/file_status.h"
 #include "core/logger.h"
 #include "core/rename_engine.h"
 
@@ -69,13 +70,6 @@ QString folder_of(const QString& path)
     return cut <= 0 ? path.left(cut + 1) : path.left(cut);
 }
 
-QString joined(const QString& folder, const QString& name)
-{
-    if (folder.endsWith(u'/'))
-        return folder + name;
-    return folder + u'/' + name;
-}
-
 bool differs_only_in_case(const QString& a, const QString& b)
 {
     return a != b && a.toLower() == b.toLower();
@@ -104,7 +98,7 @@ RenameOutcome rename_one(
         if (!made.ok())
             return {path, {}, new_name, RenameStatus::Failed, MKDIR_STATUS, MKDIR_MESSAGE + made.text};
     }
-    const QString target_path = joined(folder, new_name);
+    const QString target_path = join_path(folder, new_name);
     const RenameOutcome taken {
         path, target_path, new_name, RenameStatus::Failed, EXISTS_STATUS, EXISTS_MESSAGE};
 
