@@ -1,6 +1,7 @@
 #include "core/auth_manager.h"
 
 #include "core/auth_token_file.h"
+#include "core/config_manager.h"
 #include "core/console.h"
 #include "core/settings.h"
 
@@ -162,7 +163,7 @@ AuthManager::AuthManager(Options options)
 {
     // Without the folder nothing can be stored; the login still works for
     // this run.
-    QDir().mkpath(state_->options.storage_dir);
+    make_private_folder(state_->options.storage_dir);
     load_stored_login();
 }
 

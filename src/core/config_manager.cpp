@@ -20,12 +20,16 @@ void print_failure(const QString& what, const QString& error)
 }
 } // namespace
 
+void make_private_folder(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QDir().mkdir(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 ConfigManager::ConfigManager()
     : CONFIG_DIR(QDir(QDir::homePath()).filePath(u".quorlin"_s))
 {
-    // The folder holds the login token: only the user may enter it, whatever the umask.
-    QDir().mkpath(QFileInfo(CONFIG_DIR).path());
-    QDir().mkdir(CONFIG_DIR, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    make_private_folder(CONFIG_DIR);
 }
 
 bool ConfigManager::save_rules(const RenameRules& rules, const QString& path) const

@@ -8,6 +8,10 @@
 
 namespace quorlin {
 
+// Creates `path` (and missing parents) readable by the user alone, whatever
+// the umask; an existing folder is left as it is. It holds the login token.
+void make_private_folder(const QString& path);
+
 // Owns the per-user data folder and reads and writes rule files. Failures
 // are written as one line to the error output; the caller shows its own box.
 class ConfigManager {
