@@ -1,6 +1,6 @@
 // Names per second of RenameEngine::preview_rename on one core, for three
 // rule sets. Run: build/bin/bench_engine
-#include "core/rename_engine.h"
+#include "core/engine/rename_engine.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 
 // What the window benchmarks share: the folder they fill, their arguments and the shown window.
 
-#include "ui/dialogs.h"
-#include "ui/main_window.h"
+#include "ui/dialogs/dialogs.h"
+#include "ui/main_window/main_window.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

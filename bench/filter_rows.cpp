@@ -2,7 +2,7 @@
 // rows in ten, showing them all again, and a pass that changes nothing.
 //   bench_filter [COUNT...]   default 10000 100000
 #include "bench_support.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 // against the floor: readdir plus one stat per entry.
 //   bench_load_folder [COUNT...]   default 10000 100000
 #include "bench_support.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

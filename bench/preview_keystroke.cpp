@@ -4,9 +4,9 @@
 // against one preview pass.
 //   bench_preview [COUNT...]   default 10000 100000
 #include "bench_support.h"
-#include "ui/main_window.h"
-#include "ui/main_window_rules_widgets.h"
-#include "ui/resetable_group_box.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/main_window_rules_widgets.h"
+#include "ui/widgets/resetable_group_box.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
-#include "command_line.h"
-#include "update_log.h"
-#include "update_signals.h"
-#include "update_window.h"
-#include "update_worker.h"
+#include "updater/command_line.h"
+#include "updater/update_log.h"
+#include "updater/update_signals.h"
+#include "updater/update_window.h"
+#include "updater/update_worker.h"
 
 #include <QApplication>
 #include <QThread>

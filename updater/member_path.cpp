@@ -1,4 +1,4 @@
-#include "member_path.h"
+#include "updater/member_path.h"
 
 #include <QRegularExpression>
 

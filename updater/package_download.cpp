@@ -1,6 +1,6 @@
-#include "package_download.h"
+#include "updater/package_download.h"
 
-#include "update_log.h"
+#include "updater/update_log.h"
 
 #include <QCryptographicHash>
 #include <QEventLoop>

@@ -1,8 +1,8 @@
-#include "package_install.h"
+#include "updater/package_install.h"
 
-#include "descriptor.h"
-#include "member_path.h"
-#include "update_log.h"
+#include "updater/descriptor.h"
+#include "updater/member_path.h"
+#include "updater/update_log.h"
 
 #include <QDir>
 #include <QFile>

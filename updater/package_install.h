@@ -1,6 +1,6 @@
 #pragma once
 
-#include "descriptor.h"
+#include "updater/descriptor.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "process_control.h"
+#include "updater/process_control.h"
 
-#include "descriptor.h"
-#include "update_log.h"
+#include "updater/descriptor.h"
+#include "updater/update_log.h"
 
 #include <QFile>
 #include <QString>

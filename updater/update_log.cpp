@@ -1,4 +1,4 @@
-#include "update_log.h"
+#include "updater/update_log.h"
 
 #include <QDateTime>
 #include <QDir>

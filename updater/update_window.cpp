@@ -1,6 +1,6 @@
-#include "update_window.h"
+#include "updater/update_window.h"
 
-#include "texts.h"
+#include "updater/texts.h"
 
 #include <QCloseEvent>
 #include <QGraphicsDropShadowEffect>

@@ -1,11 +1,11 @@
-#include "update_worker.h"
+#include "updater/update_worker.h"
 
-#include "package_download.h"
-#include "package_install.h"
-#include "process_control.h"
-#include "texts.h"
-#include "update_log.h"
-#include "update_signals.h"
+#include "updater/package_download.h"
+#include "updater/package_install.h"
+#include "updater/process_control.h"
+#include "updater/texts.h"
+#include "updater/update_log.h"
+#include "updater/update_signals.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -1,8 +1,8 @@
 // The program entry of quorlin.
-#include "ui/dialogs.h"
-#include "ui/main_window.h"
-#include "ui/resource_files.h"
-#include "ui/start_folder.h"
+#include "ui/dialogs/dialogs.h"
+#include "ui/main_window/main_window.h"
+#include "ui/widgets/resource_files.h"
+#include "ui/main_window/start_folder.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,7 +1,7 @@
 #include "cli/cli_options.h"
 
-#include "core/rule_field_values.h"
-#include "core/rule_file.h"
+#include "core/engine/rule_field_values.h"
+#include "core/records/rule_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/rename_rules.h"
+#include "core/engine/rename_rules.h"
 
 #include <QHash>
 #include <QLatin1StringView>

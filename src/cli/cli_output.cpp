@@ -2,7 +2,7 @@
 
 #include "cli/cli_options.h"
 
-#include "core/json_writer.h"
+#include "core/records/json_writer.h"
 
 namespace quorlin::cli {
 

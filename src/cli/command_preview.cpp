@@ -2,7 +2,7 @@
 #include "cli/cli_output.h"
 #include "cli/commands.h"
 
-#include "core/rename_engine.h"
+#include "core/engine/rename_engine.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,11 +2,11 @@
 #include "cli/cli_output.h"
 #include "cli/commands.h"
 
-#include "core/file_ops.h"
-#include "core/logger.h"
-#include "core/rename_engine.h"
-#include "core/rename_executor.h"
-#include "core/undo_script.h"
+#include "core/fs/file_ops.h"
+#include "core/records/logger.h"
+#include "core/engine/rename_engine.h"
+#include "core/batch/rename_executor.h"
+#include "core/batch/undo_script.h"
 
 #include <QDir>
 #include <QSaveFile>

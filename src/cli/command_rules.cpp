@@ -2,7 +2,7 @@
 #include "cli/cli_output.h"
 #include "cli/commands.h"
 
-#include "core/rule_file.h"
+#include "core/records/rule_file.h"
 
 namespace quorlin::cli {
 

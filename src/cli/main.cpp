@@ -1,7 +1,7 @@
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 
-#include "core/version.h"
+#include "core/base/version.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "core/rule_file.h"
+#include "core/records/rule_file.h"
 #include "support/temp_tree.h"
 
 #include <QtTest>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/rename_engine.h"
-#include "core/rename_rules.h"
+#include "core/engine/rename_engine.h"
+#include "core/engine/rename_rules.h"
 
 #include <QStringList>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "core/auth_manager.h"
-#include "core/auth_token_file.h"
+#include "core/online/auth_manager.h"
+#include "core/online/auth_token_file.h"
 
 #include "support/fake_http_server.h"
 #include "support/test_ca.h"

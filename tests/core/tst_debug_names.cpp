@@ -1,4 +1,4 @@
-#include "core/debug_names.h"
+#include "core/names/debug_names.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "core/rename_engine.h"
+#include "core/engine/rename_engine.h"
 #include "engine_rules_fixture.h"
 
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "core/rename_engine.h"
+#include "core/engine/rename_engine.h"
 #include "core/tst_file_ops_fixtures.h"
 #include "support/temp_tree.h"
 

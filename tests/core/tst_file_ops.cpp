@@ -1,4 +1,4 @@
-#include "core/file_ops.h"
+#include "core/fs/file_ops.h"
 #include "core/tst_file_ops_fixtures.h"
 #include "support/temp_tree.h"
 

@@ -1,5 +1,5 @@
-#include "core/file_types.h"
-#include "core/name_extract.h"
+#include "core/fs/file_types.h"
+#include "core/names/name_extract.h"
 
 #include <QTest>
 

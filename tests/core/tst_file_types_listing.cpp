@@ -1,4 +1,4 @@
-#include "core/folder_listing.h"
+#include "core/fs/folder_listing.h"
 #include "support/temp_tree.h"
 
 #include <QFile>

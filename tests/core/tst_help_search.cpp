@@ -1,4 +1,4 @@
-#include "core/help_content.h"
+#include "core/base/help_content.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "core/http_client.h"
+#include "core/online/http_client.h"
 
 #include "support/fake_http_server.h"
 #include "support/test_ca.h"

@@ -1,6 +1,6 @@
 // Requests still running when the program ends. The program under test is
 // this executable itself, run as a child with --child <case>.
-#include "core/auth_manager.h"
+#include "core/online/auth_manager.h"
 
 #include "support/fake_account_service.h"
 

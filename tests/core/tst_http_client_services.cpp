@@ -1,6 +1,6 @@
-#include "core/adv_api.h"
-#include "core/auth_api.h"
-#include "core/feedback_api.h"
+#include "core/online/adv_api.h"
+#include "core/online/auth_api.h"
+#include "core/online/feedback_api.h"
 
 #include "support/fake_http_server.h"
 #include "support/test_ca.h"

@@ -1,4 +1,4 @@
-#include "core/logger.h"
+#include "core/records/logger.h"
 #include "core/tst_file_ops_fixtures.h"
 #include "support/temp_tree.h"
 

@@ -1,4 +1,4 @@
-#include "core/name_conversion.h"
+#include "core/names/name_conversion.h"
 
 #include <QtTest>
 

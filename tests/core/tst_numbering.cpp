@@ -1,4 +1,4 @@
-#include "core/rename_engine.h"
+#include "core/engine/rename_engine.h"
 
 #include <QtTest>
 

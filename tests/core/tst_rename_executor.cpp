@@ -1,6 +1,6 @@
-#include "core/file_ops.h"
-#include "core/logger.h"
-#include "core/rename_executor.h"
+#include "core/fs/file_ops.h"
+#include "core/records/logger.h"
+#include "core/batch/rename_executor.h"
 #include "core/tst_file_ops_fixtures.h"
 #include "support/temp_tree.h"
 

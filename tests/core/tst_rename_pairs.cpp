@@ -1,4 +1,4 @@
-#include "core/rename_pairs.h"
+#include "core/names/rename_pairs.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "core/rename_rules.h"
+#include "core/engine/rename_rules.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "core/config_manager.h"
-#include "core/rule_file.h"
+#include "core/records/config_manager.h"
+#include "core/records/rule_file.h"
 #include "support/temp_tree.h"
 
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "core/selection_filter.h"
+#include "core/batch/selection_filter.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "core/start_arguments.h"
+#include "core/base/start_arguments.h"
 #include "support/temp_tree.h"
 
 #include <QUrl>

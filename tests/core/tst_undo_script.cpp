@@ -1,5 +1,5 @@
 #include "core/tst_file_ops_fixtures.h"
-#include "core/undo_script.h"
+#include "core/batch/undo_script.h"
 #include "support/temp_tree.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "core/update_check.h"
+#include "core/online/update_check.h"
 
 #include "support/fake_http_server.h"
 

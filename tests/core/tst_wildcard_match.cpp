@@ -1,4 +1,4 @@
-#include "core/wildcard_match.h"
+#include "core/text/wildcard_match.h"
 
 #include <QTest>
 

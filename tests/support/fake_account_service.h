@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/auth_manager.h"
+#include "core/online/auth_manager.h"
 #include "support/fake_http_server.h"
 #include "support/test_ca.h"
 

@@ -1,6 +1,6 @@
-#include "ui/adv_widget.h"
-#include "ui/auth_integration.h"
-#include "ui/user_button.h"
+#include "ui/account/adv_widget.h"
+#include "ui/account/auth_integration.h"
+#include "ui/account/user_button.h"
 
 #include "support/fake_account_service.h"
 #include "support/ui/opened_urls.h"

@@ -1,7 +1,7 @@
-#include "ui/auth_integration.h"
-#include "ui/login_dialog.h"
-#include "ui/user_button.h"
-#include "ui/web_address.h"
+#include "ui/account/auth_integration.h"
+#include "ui/account/login_dialog.h"
+#include "ui/account/user_button.h"
+#include "ui/widgets/web_address.h"
 
 #include "support/fake_account_service.h"
 #include "support/ui/opened_urls.h"

@@ -1,7 +1,7 @@
-#include "core/auth_token_file.h"
-#include "ui/auth_integration.h"
-#include "ui/user_button.h"
-#include "ui/user_panel.h"
+#include "core/online/auth_token_file.h"
+#include "ui/account/auth_integration.h"
+#include "ui/account/user_button.h"
+#include "ui/account/user_panel.h"
 
 #include "support/fake_account_service.h"
 #include "support/ui/png_image.h"

@@ -1,6 +1,6 @@
-#include "core/auth_token_file.h"
-#include "ui/auth_integration.h"
-#include "ui/main_window.h"
+#include "core/online/auth_token_file.h"
+#include "ui/account/auth_integration.h"
+#include "ui/main_window/main_window.h"
 
 #include "support/fake_account_service.h"
 #include "support/ui/opened_urls.h"

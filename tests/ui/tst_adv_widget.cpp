@@ -1,4 +1,4 @@
-#include "ui/adv_widget.h"
+#include "ui/account/adv_widget.h"
 
 #include "support/fake_http_server.h"
 #include "support/ui/opened_urls.h"

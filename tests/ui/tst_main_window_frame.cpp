@@ -1,9 +1,9 @@
 #include "support/temp_tree.h"
 #include "support/ui/window_harness.h"
-#include "ui/folder_size_worker.h"
-#include "ui/module_help_popup.h"
-#include "ui/resetable_group_box.h"
-#include "ui/resource_files.h"
+#include "ui/main_window/folder_size_worker.h"
+#include "ui/widgets/module_help_popup.h"
+#include "ui/widgets/resetable_group_box.h"
+#include "ui/widgets/resource_files.h"
 
 #include <QAction>
 #include <QApplication>

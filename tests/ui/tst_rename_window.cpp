@@ -1,8 +1,8 @@
 #include "core/tst_file_ops_fixtures.h"
 #include "support/temp_tree.h"
 #include "support/ui/window_harness.h"
-#include "ui/main_window_rules_widgets.h"
-#include "ui/resetable_group_box.h"
+#include "ui/main_window/main_window_rules_widgets.h"
+#include "ui/widgets/resetable_group_box.h"
 
 #include <QAction>
 #include <QScopeGuard>

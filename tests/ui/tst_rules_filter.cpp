@@ -1,7 +1,7 @@
 #include "support/temp_tree.h"
 #include "support/ui/window_harness.h"
-#include "ui/main_window_rules_widgets.h"
-#include "ui/resetable_group_box.h"
+#include "ui/main_window/main_window_rules_widgets.h"
+#include "ui/widgets/resetable_group_box.h"
 
 #include <QPushButton>
 #include <QTableWidget>

@@ -1,8 +1,8 @@
 #include "support/ui/window_harness.h"
-#include "ui/main_window_rules_widgets.h"
-#include "ui/module_help_info.h"
-#include "ui/module_help_popup.h"
-#include "ui/resetable_group_box.h"
+#include "ui/main_window/main_window_rules_widgets.h"
+#include "ui/widgets/module_help_info.h"
+#include "ui/widgets/module_help_popup.h"
+#include "ui/widgets/resetable_group_box.h"
 
 #include <QPushButton>
 #include <QScreen>

@@ -1,6 +1,6 @@
 #include "support/temp_tree.h"
 #include "support/ui/window_harness.h"
-#include "ui/start_folder.h"
+#include "ui/main_window/start_folder.h"
 
 #include <QUrl>
 #include <QtTest>

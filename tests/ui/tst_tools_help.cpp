@@ -1,5 +1,5 @@
 #include "support/ui/scripted_dialogs.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 #include <QAction>
 #include <QSet>

@@ -1,9 +1,9 @@
-#include "core/logger.h"
+#include "core/records/logger.h"
 #include "support/ui/opened_urls.h"
 #include "support/ui/scripted_dialogs.h"
-#include "ui/dialogs.h"
-#include "ui/log_viewer_dialog.h"
-#include "ui/main_window.h"
+#include "ui/dialogs/dialogs.h"
+#include "ui/dialogs/log_viewer_dialog.h"
+#include "ui/main_window/main_window.h"
 
 #include <QAction>
 #include <QPlainTextEdit>

@@ -1,7 +1,7 @@
 #include "support/temp_tree.h"
 #include "support/ui/scripted_dialogs.h"
-#include "ui/main_window.h"
-#include "ui/resetable_group_box.h"
+#include "ui/main_window/main_window.h"
+#include "ui/widgets/resetable_group_box.h"
 
 #include <QAction>
 #include <QCheckBox>

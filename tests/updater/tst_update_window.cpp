@@ -1,4 +1,4 @@
-#include "update_window.h"
+#include "updater/update_window.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/ui/scripted_dialogs.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

@@ -1,0 +1,94 @@
+#include "core/batch/selection_filter.h"
+
+#include "core/text/case_mapping.h"
+#include "core/engine/rename_engine.h"
+
+#include <QFileInfo>
+#include <QStringEncoder>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+#include <string>
+
+namespace quorlin {
+
+PathKind path_kind(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    // Runs once per table row on every keystroke: encode into a reused
+    // buffer instead of allocating a byte array per row.
+    thread_local std::string buffer;
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    buffer.resize(static_cast<std::size_t>(encoder.requiredSpace(path.size())) + 1);
+    char* end = encoder.appendToBuffer(buffer.data(), path);
+    *end = '\0';
+    struct stat st;
+    if (::stat(buffer.data(), &st) != 0)
+        return PathKind::Other;
+    if (S_ISDIR(st.st_mode))
+        return PathKind::Folder;
+    return S_ISREG(st.st_mode) ? PathKind::File : PathKind::Other;
+#else
+    const QFileInfo info(path);
+    if (info.isDir())
+        return PathKind::Folder;
+    return info.isFile() ? PathKind::File : PathKind::Other;
+#endif
+}
+
+SelectionFilter::SelectionFilter(const FilterSettings& settings)
+    : settings_(settings)
+{
+    QString pattern = settings.pattern.trimmed();
+    pattern.replace(u',', u';');
+    for (const QString& piece : pattern.split(u';')) {
+        const QString trimmed = piece.trimmed();
+        if (!trimmed.isEmpty())
+            pieces_.emplace_back(fold(to_text(trimmed)));
+    }
+}
+
+Text SelectionFilter::fold(const Text& text) const
+{
+    // Full lower-casing, as everywhere else in the program: one character
+    // may become several, and a final sigma lowers to its final form.
+    return settings_.case_sensitive ? text : case_mapping::lower(text);
+}
+
+bool SelectionFilter::accepts(const QString& path, PathKind kind) const
+{
+    if (kind == PathKind::File && !settings_.show_files)
+        return false;
+    if (kind == PathKind::Folder && !settings_.show_folders)
+        return false;
+
+    const QString name = file_name_of(path);
+    if (!pieces_.empty()) {
+        const Text subject = fold(to_text(name));
+        bool any = false;
+        for (const WildcardPattern& piece : pieces_) {
+            if (piece.matches(subject)) {
+                any = true;
+                break;
+            }
+        }
+        if (!any)
+            return false;
+    }
+
+    const qsizetype name_len = code_point_length(name);
+    const qsizetype path_len = code_point_length(path);
+    if (settings_.min_name_len > 0 && name_len < settings_.min_name_len)
+        return false;
+    if (settings_.max_name_len > 0 && name_len > settings_.max_name_len)
+        return false;
+    if (settings_.min_path_len > 0 && path_len < settings_.min_path_len)
+        return false;
+    if (settings_.max_path_len > 0 && path_len > settings_.max_path_len)
+        return false;
+    return true;
+}
+
+} // namespace quorlin

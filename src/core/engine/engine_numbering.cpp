@@ -1,0 +1,135 @@
+#include "core/engine/rename_engine.h"
+
+#include <algorithm>
+
+namespace quorlin {
+
+namespace {
+
+// No file system takes a longer name component, and a width from a rule
+// file must not make every name gigabytes long.
+constexpr qint64 MAX_PADDING = 255;
+
+// Digits of |n| in `base`, most significant first; a negative n gets a
+// leading "-". The magnitude is unsigned so the most negative value works.
+Text digits_of(qint64 n, int base, const char32_t* alphabet)
+{
+    char32_t digits[72];
+    int count = 0;
+    quint64 magnitude = n < 0 ? 0 - quint64(n) : quint64(n);
+    do {
+        digits[count++] = alphabet[magnitude % quint64(base)];
+        magnitude /= quint64(base);
+    } while (magnitude != 0);
+    Text out;
+    if (n < 0)
+        out.push_back(U'-');
+    while (count > 0)
+        out.push_back(digits[--count]);
+    return out;
+}
+
+constexpr const char32_t* DIGITS = U"0123456789ABCDEF";
+
+Text lower_ascii(Text text)
+{
+    for (char32_t& c : text) {
+        if (c >= U'A' && c <= U'Z')
+            c = c - U'A' + U'a';
+    }
+    return text;
+}
+
+} // namespace
+
+Text RenameEngine::_to_roman(qint64 n)
+{
+    if (n < 1 || n > 3999)
+        return digits_of(n, 10, DIGITS);
+    struct Numeral {
+        int value;
+        std::u32string_view text;
+    };
+    static constexpr Numeral NUMERALS[] = {{1000, U"M"}, {900, U"CM"}, {500, U"D"}, {400, U"CD"}, {100, U"C"},
+        {90, U"XC"}, {50, U"L"}, {40, U"XL"}, {10, U"X"}, {9, U"IX"}, {5, U"V"}, {4, U"IV"}, {1, U"I"}};
+    Text out;
+    for (const Numeral& numeral : NUMERALS) {
+        for (; n >= numeral.value; n -= numeral.value)
+            out += numeral.text;
+    }
+    return out;
+}
+
+Text RenameEngine::_to_base26(qint64 n)
+{
+    if (n <= 0)
+        return U"A";
+    Text out;
+    while (n > 0) {
+        --n;
+        out.push_back(char32_t(U'A' + n % 26));
+        n /= 26;
+    }
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+Text RenameEngine::_to_base_n(qint64 n, int base)
+{
+    return digits_of(n, std::clamp(base, 2, 16), DIGITS);
+}
+
+Text RenameEngine::_format_number(qint64 n) const
+{
+    const RenameRules& r = rules;
+    if (r.numbering_roman == 1)
+        return _to_roman(n);
+    if (r.numbering_roman == 2)
+        return lower_ascii(_to_roman(n));
+
+    Text number;
+    if (r.numbering_type == 15)
+        number = _to_base26(n);
+    else if (r.numbering_type == 16)
+        number = lower_ascii(_to_base26(n));
+    else if (r.numbering_type >= 0 && r.numbering_type <= 14)
+        number = _to_base_n(n, r.numbering_type + 2);
+    else
+        number = _to_base_n(n, 10);
+
+    const qint64 width = std::min<qint64>(r.numbering_padding, MAX_PADDING);
+    if (qint64(number.size()) < width) {
+        // Zeros go after a minus sign, so -5 padded to 3 reads "-05".
+        const std::size_t sign = number.front() == U'-' ? 1 : 0;
+        number.insert(sign, std::size_t(width) - number.size(), U'0');
+    }
+    return number;
+}
+
+Text RenameEngine::_apply_numbering(const Text& text, qint64 index) const
+{
+    const RenameRules& r = rules;
+    if (r.numbering_mode < 1 || r.numbering_mode > 4)
+        return text;
+    const qint64 i = std::max<qint64>(index, 0);
+    const qint64 step = r.numbering_break > 0 ? i % r.numbering_break : i;
+    // Unsigned arithmetic wraps instead of overflowing for absurd indexes.
+    const qint64 n
+        = qint64(quint64(qint64(r.numbering_start)) + quint64(step) * quint64(qint64(r.numbering_increment)));
+    const Text number = _format_number(n);
+    const Text separator = to_text(r.numbering_separator);
+    switch (r.numbering_mode) {
+    case 1: return number + separator + text;
+    case 2: return text + separator + number;
+    case 3: return number + separator + text + separator + number;
+    default: {
+        const std::size_t at
+            = std::size_t(std::clamp<qint64>(r.numbering_insert_pos, 0, qint64(text.size())));
+        Text out = text;
+        out.insert(at, number);
+        return out;
+    }
+    }
+}
+
+} // namespace quorlin

@@ -1,0 +1,128 @@
+#include "core/engine/rename_engine.h"
+
+#include "core/text/case_mapping.h"
+#include "core/text/text_search.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace quorlin {
+
+namespace {
+
+// A count or position from the record, clamped to the text's length.
+std::size_t clamp_to(std::int64_t value, std::size_t length)
+{
+    return std::size_t(std::clamp<std::int64_t>(value, 0, std::int64_t(length)));
+}
+
+Text with_leading_dot(const QString& extension)
+{
+    Text out = to_text(extension);
+    if (out.front() != U'.')
+        out.insert(out.begin(), U'.');
+    return out;
+}
+
+} // namespace
+
+Text RenameEngine::_apply_name(const Text& text) const
+{
+    switch (rules.name_mode) {
+    case 1: return Text();
+    case 2: return to_text(rules.name_fixed);
+    case 3: return Text(text.rbegin(), text.rend());
+    default: return text;
+    }
+}
+
+Text RenameEngine::_apply_replace(const Text& text) const
+{
+    return replace_all(
+        text, to_text(rules.replace_find), to_text(rules.replace_with), !rules.replace_case_sensitive);
+}
+
+Text RenameEngine::_apply_case(const Text& text) const
+{
+    switch (rules.case_mode) {
+    case CaseMode::LOWER: return case_mapping::lower(text);
+    case CaseMode::UPPER: return case_mapping::upper(text);
+    case CaseMode::TITLE: return case_mapping::title_words(text);
+    case CaseMode::SENTENCE: return case_mapping::sentence(text);
+    case CaseMode::INVERT: return case_mapping::invert(text);
+    case CaseMode::NONE: break;
+    }
+    return text;
+}
+
+Text RenameEngine::_apply_move_copy(const Text& text) const
+{
+    const int mode = rules.move_copy_mode;
+    const int target = rules.move_copy_target;
+    if (text.empty() || mode == 0 || target == 0)
+        return text;
+    const std::size_t length = text.size();
+    // Negative offsets and counts only come from hand-edited rule files; they act as 0.
+    const std::int64_t offset = std::max(rules.move_copy_from, 0);
+    const std::int64_t count = std::max(rules.move_copy_count, 0);
+    if (offset >= std::int64_t(length))
+        return text;
+
+    const bool copy = mode == 1 || mode == 2;
+    const bool from_start = mode == 1 || mode == 3;
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    if (from_start) {
+        begin = std::size_t(offset);
+        end = count > 0 ? clamp_to(offset + count, length) : length;
+    } else {
+        end = length - std::size_t(offset);
+        begin = count > 0 ? clamp_to(std::int64_t(end) - count, length) : 0;
+    }
+    if (begin == end)
+        return text;
+
+    const Text piece = text.substr(begin, end - begin);
+    Text rest = text;
+    if (!copy)
+        rest.erase(begin, end - begin);
+    const Text separator = to_text(rules.move_copy_separator);
+    switch (target) {
+    case 1: return piece + separator + rest;
+    case 2: return rest + separator + piece;
+    case 3: return rest.insert(clamp_to(count, rest.size()), piece);
+    default: return text;
+    }
+}
+
+Text RenameEngine::_apply_add(const Text& text) const
+{
+    Text out = text;
+    if (!rules.add_insert.isEmpty() && rules.add_insert_pos >= 0)
+        out.insert(clamp_to(rules.add_insert_pos, out.size()), to_text(rules.add_insert));
+    if (!rules.add_prefix.isEmpty())
+        out.insert(0, to_text(rules.add_prefix));
+    if (!rules.add_suffix.isEmpty())
+        out.append(to_text(rules.add_suffix));
+    return out;
+}
+
+Text RenameEngine::_apply_ext_rules(const Text& ext) const
+{
+    if (!rules.ext_enabled)
+        return ext;
+    switch (rules.ext_mode) {
+    case 1: return case_mapping::lower(ext);
+    case 2: return case_mapping::upper(ext);
+    case 3:
+        if (ext.empty() || ext.front() != U'.')
+            return ext;
+        return U'.' + case_mapping::sentence(ext.substr(1));
+    case 4: return rules.ext_fixed.isEmpty() ? ext : with_leading_dot(rules.ext_fixed);
+    case 5: return rules.ext_fixed.isEmpty() ? ext : ext + with_leading_dot(rules.ext_fixed);
+    case 6: return Text();
+    default: return ext;
+    }
+}
+
+} // namespace quorlin

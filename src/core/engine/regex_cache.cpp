@@ -1,0 +1,95 @@
+#include "core/engine/regex_cache.h"
+
+#include <cstdint>
+
+namespace quorlin {
+
+static_assert(PCRE2_UNSET == RegexTemplate::UNSET);
+
+namespace {
+
+// A pattern that needs more than this to match one name cannot be applied:
+// catastrophic backtracking must end in "name unchanged", not in a hang.
+constexpr uint32_t MATCH_LIMIT = 100'000;
+constexpr uint32_t DEPTH_LIMIT = 10'000;
+constexpr uint32_t HEAP_LIMIT_KIB = 16 * 1024;
+constexpr PCRE2_SIZE JIT_STACK_START = 32 * 1024;
+constexpr PCRE2_SIZE JIT_STACK_MAX = 1024 * 1024;
+
+} // namespace
+
+RegexCache::RegexCache()
+    : compile_context_(pcre2_compile_context_create(nullptr))
+    , match_context_(pcre2_match_context_create(nullptr))
+    , jit_stack_(pcre2_jit_stack_create(JIT_STACK_START, JIT_STACK_MAX, nullptr))
+{
+    if (compile_context_)
+        pcre2_set_newline(compile_context_.get(), PCRE2_NEWLINE_LF);
+    if (match_context_) {
+        pcre2_set_match_limit(match_context_.get(), MATCH_LIMIT);
+        pcre2_set_depth_limit(match_context_.get(), DEPTH_LIMIT);
+        pcre2_set_heap_limit(match_context_.get(), HEAP_LIMIT_KIB);
+        if (jit_stack_)
+            pcre2_jit_stack_assign(match_context_.get(), nullptr, jit_stack_.get());
+    }
+}
+
+RegexCache::~RegexCache() = default;
+
+void RegexCache::compile(const QString& pattern, bool case_insensitive)
+{
+    has_pattern_ = true;
+    pattern_ = pattern;
+    case_insensitive_ = case_insensitive;
+    match_data_.reset();
+    code_.reset();
+    has_template_ = false;
+    template_.reset();
+
+    const Text source = to_text(pattern);
+    uint32_t options = PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF;
+    if (case_insensitive)
+        options |= PCRE2_CASELESS;
+    int error = 0;
+    PCRE2_SIZE error_offset = 0;
+    code_.reset(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(source.data()), source.size(), options, &error,
+        &error_offset, compile_context_.get()));
+    if (!code_)
+        return;
+    // Without JIT the interpreter runs the same pattern under the same limits.
+    pcre2_jit_compile(code_.get(), PCRE2_JIT_COMPLETE);
+    match_data_.reset(pcre2_match_data_create_from_pattern(code_.get(), nullptr));
+    if (!match_data_)
+        code_.reset();
+}
+
+void RegexCache::parse_template(const QString& replacement)
+{
+    has_template_ = true;
+    template_text_ = replacement;
+    uint32_t group_count = 0;
+    pcre2_pattern_info(code_.get(), PCRE2_INFO_CAPTURECOUNT, &group_count);
+    const pcre2_code* code = code_.get();
+    template_ = RegexTemplate::parse(to_text(replacement), int(group_count), [code](const Text& name) {
+        const int number = pcre2_substring_number_from_name(code, reinterpret_cast<PCRE2_SPTR>(name.c_str()));
+        return number >= 0 ? number : -1;
+    });
+}
+
+std::optional<PreparedRegex> RegexCache::prepare(
+    const QString& pattern, bool case_insensitive, const QString& replacement)
+{
+    if (!match_context_)
+        return std::nullopt;
+    if (!has_pattern_ || case_insensitive != case_insensitive_ || pattern != pattern_)
+        compile(pattern, case_insensitive);
+    if (!code_)
+        return std::nullopt;
+    if (!has_template_ || replacement != template_text_)
+        parse_template(replacement);
+    if (!template_)
+        return std::nullopt;
+    return PreparedRegex {code_.get(), match_data_.get(), match_context_.get(), &*template_};
+}
+
+} // namespace quorlin

@@ -1,0 +1,75 @@
+#pragma once
+
+#ifndef PCRE2_CODE_UNIT_WIDTH
+#define PCRE2_CODE_UNIT_WIDTH 32
+#endif
+#include <pcre2.h>
+
+#include "core/engine/regex_template.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace quorlin {
+
+// Everything one regex pass needs, owned by the cache.
+struct PreparedRegex {
+    const pcre2_code* code;
+    pcre2_match_data* match_data;
+    pcre2_match_context* match_context;
+    const RegexTemplate* replacement;
+};
+
+// Holds the compiled pattern and the parsed template of the regex step
+// between calls, keyed by their texts and the case flag; an invalid pattern
+// or template is remembered as such. Nothing about names is kept.
+class RegexCache {
+public:
+    RegexCache();
+    ~RegexCache();
+    RegexCache(const RegexCache&) = delete;
+    RegexCache& operator=(const RegexCache&) = delete;
+
+    // Nothing when the pattern does not compile, or the template is invalid
+    // or refers to a group that the pattern lacks.
+    std::optional<PreparedRegex> prepare(
+        const QString& pattern, bool case_insensitive, const QString& replacement);
+
+private:
+    struct CodeDeleter {
+        void operator()(pcre2_code* p) const { pcre2_code_free(p); }
+    };
+    struct MatchDataDeleter {
+        void operator()(pcre2_match_data* p) const { pcre2_match_data_free(p); }
+    };
+    struct MatchContextDeleter {
+        void operator()(pcre2_match_context* p) const { pcre2_match_context_free(p); }
+    };
+    struct CompileContextDeleter {
+        void operator()(pcre2_compile_context* p) const { pcre2_compile_context_free(p); }
+    };
+    struct JitStackDeleter {
+        void operator()(pcre2_jit_stack* p) const { pcre2_jit_stack_free(p); }
+    };
+
+    void compile(const QString& pattern, bool case_insensitive);
+    void parse_template(const QString& replacement);
+
+    std::unique_ptr<pcre2_compile_context, CompileContextDeleter> compile_context_;
+    std::unique_ptr<pcre2_match_context, MatchContextDeleter> match_context_;
+    std::unique_ptr<pcre2_jit_stack, JitStackDeleter> jit_stack_;
+
+    bool has_pattern_ = false;
+    QString pattern_;
+    bool case_insensitive_ = false;
+    std::unique_ptr<pcre2_code, CodeDeleter> code_;
+    std::unique_ptr<pcre2_match_data, MatchDataDeleter> match_data_;
+
+    bool has_template_ = false;
+    QString template_text_;
+    std::optional<RegexTemplate> template_;
+};
+
+} // namespace quorlin

@@ -1,0 +1,118 @@
+#include "core/engine/rename_engine.h"
+
+#include "core/engine/regex_cache.h"
+#include "core/text/unicode_text.h"
+
+namespace quorlin {
+
+RenameEngine::RenameEngine()
+    : regex_cache_(std::make_unique<RegexCache>())
+{
+}
+
+RenameEngine::~RenameEngine() = default;
+
+void RenameEngine::reset_counter()
+{
+    pass_counter_ = 0;
+}
+
+namespace {
+
+QStringView file_name_view(QStringView path)
+{
+    const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    return path.mid(cut + 1);
+}
+
+// Where the extension part starts, or the length when there is none.
+qsizetype extension_start(QStringView file_name)
+{
+    const qsizetype dot = file_name.lastIndexOf(u'.');
+    if (dot < 0 || file_name.startsWith(u'.'))
+        return file_name.size();
+    return dot;
+}
+
+Text text_of(QStringView s)
+{
+    Text out;
+    out.reserve(std::size_t(s.size()));
+    unicode::append_utf16(s.utf16(), std::size_t(s.size()), out);
+    return out;
+}
+
+qsizetype utf16_length(const Text& t)
+{
+    qsizetype n = qsizetype(t.size());
+    for (char32_t c : t)
+        n += c >= 0x10000 && c <= 0x10FFFF;
+    return n;
+}
+
+char16_t* write_utf16(const Text& t, char16_t* out)
+{
+    for (char32_t c : t) {
+        if (c >= 0x10000 && c <= 0x10FFFF) {
+            *out++ = QChar::highSurrogate(c);
+            *out++ = QChar::lowSurrogate(c);
+        } else {
+            *out++ = char16_t(c);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QString file_name_of(const QString& path)
+{
+    return file_name_view(path).toString();
+}
+
+NameParts split_file_name(const QString& file_name)
+{
+    const qsizetype ext = extension_start(file_name);
+    return {file_name.left(ext), file_name.mid(ext)};
+}
+
+// Called for every previewed row on every edit: one conversion in, one out.
+QString RenameEngine::preview_rename(const QString& filepath, qint64 index) const
+{
+    const QStringView file_name = file_name_view(filepath);
+    const qsizetype ext_start = extension_start(file_name);
+    const Text name = _apply_rules(text_of(file_name.left(ext_start)), filepath, index);
+    const Text ext = _apply_ext_rules(text_of(file_name.mid(ext_start)));
+    QString out(utf16_length(name) + utf16_length(ext), Qt::Uninitialized);
+    write_utf16(ext, write_utf16(name, reinterpret_cast<char16_t*>(out.data())));
+    return out;
+}
+
+Text RenameEngine::_apply_rules(const Text& name, const QString& filepath, qint64 index) const
+{
+    const RenameRules& r = rules;
+    Text text = name;
+    if (r.regex_enabled && !r.regex_pattern.isEmpty())
+        text = _apply_regex(text);
+    if (r.name_enabled)
+        text = _apply_name(text);
+    if (r.replace_enabled && !r.replace_find.isEmpty())
+        text = _apply_replace(text);
+    if (r.case_enabled)
+        text = _apply_case(text);
+    if (r.remove_enabled)
+        text = _apply_remove(text);
+    if (r.move_enabled)
+        text = _apply_move_copy(text);
+    if (r.add_enabled)
+        text = _apply_add(text);
+    if (r.auto_date_enabled)
+        text = _apply_auto_date(text, filepath);
+    if (r.folder_name_enabled)
+        text = _apply_folder_name(text, filepath);
+    if (r.numbering_enabled)
+        text = _apply_numbering(text, index);
+    return text;
+}
+
+} // namespace quorlin

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/engine/rename_rules.h"
+#include "core/text/text.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+namespace quorlin {
+
+class RegexCache;
+
+// One result of execute_rename.
+struct BatchRenameResult {
+    QString old_path;
+    QString new_path;
+    bool success = false;
+    QString message;
+};
+
+// Turns one path into the name it would get under `rules`. Steps return
+// their input unchanged when anything goes wrong; no step throws.
+class RenameEngine {
+public:
+    RenameEngine();
+    ~RenameEngine();
+    RenameEngine(const RenameEngine&) = delete;
+    RenameEngine& operator=(const RenameEngine&) = delete;
+
+    RenameRules rules;
+
+    // The new file name (name part and extension part, no folder).
+    QString preview_rename(const QString& filepath, qint64 index = 0) const;
+    void reset_counter();
+    // Renames each path within its own folder; one result per path, in order.
+    QList<BatchRenameResult> execute_rename(const QStringList& files);
+
+    // The pipeline on the name part.
+    Text _apply_rules(const Text& name, const QString& filepath, qint64 index) const;
+
+    // Steps 1 to 10 in pipeline order (the step checks of the pipeline run
+    // before them), then the extension step.
+    Text _apply_regex(const Text& text) const;
+    Text _apply_name(const Text& text) const;
+    Text _apply_replace(const Text& text) const;
+    Text _apply_case(const Text& text) const;
+    Text _apply_remove(const Text& text) const;
+    Text _apply_move_copy(const Text& text) const;
+    Text _apply_add(const Text& text) const;
+    Text _apply_auto_date(const Text& text, const QString& filepath) const;
+    Text _apply_folder_name(const Text& text, const QString& filepath) const;
+    Text _apply_numbering(const Text& text, qint64 index) const;
+    Text _apply_ext_rules(const Text& ext) const;
+
+    // Date text of a moment given as Unix time with microseconds, in local time.
+    Text _format_date(qint64 unix_seconds, int microseconds) const;
+    Text _format_number(qint64 n) const;
+    static Text _to_roman(qint64 n);
+    static Text _to_base26(qint64 n);
+    static Text _to_base_n(qint64 n, int base);
+
+private:
+    int pass_counter_ = 0;
+    // Compiled pattern, kept while the pattern text and flags stay the same.
+    std::unique_ptr<RegexCache> regex_cache_;
+};
+
+// Splits a file name into name part and extension part (dot included).
+struct NameParts {
+    QString name;
+    QString ext;
+};
+NameParts split_file_name(const QString& file_name);
+
+// The text after the last "/" or "\".
+QString file_name_of(const QString& path);
+
+} // namespace quorlin

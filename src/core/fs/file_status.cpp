@@ -1,0 +1,94 @@
+#include "core/fs/file_status.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace quorlin {
+
+static EntryStatus from_statx(int rc, const struct statx& st)
+{
+    EntryStatus s;
+    if (rc != 0) {
+        s.error = errno ? errno : EIO;
+        return s;
+    }
+    const auto ns = [](const statx_timestamp& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    s.is_folder = S_ISDIR(st.stx_mode);
+    s.is_regular = S_ISREG(st.stx_mode);
+    s.size = qint64(st.stx_size);
+    s.modified_ns = ns(st.stx_mtime);
+    s.accessed_ns = ns(st.stx_atime);
+    s.created_ns = (st.stx_mask & STATX_BTIME) ? ns(st.stx_btime) : s.modified_ns;
+    return s;
+}
+
+static constexpr unsigned STATUS_MASK
+    = STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME | STATX_ATIME | STATX_BTIME;
+
+EntryStatus status_of(const QString& path, bool follow_links)
+{
+    struct statx st;
+    const QByteArray encoded = QFile::encodeName(path);
+    const int rc
+        = statx(AT_FDCWD, encoded.constData(), follow_links ? 0 : AT_SYMLINK_NOFOLLOW, STATUS_MASK, &st);
+    return from_statx(rc, st);
+}
+
+EntryStatus status_at(int dir_fd, const char* name)
+{
+    struct statx st;
+    const int rc = statx(dir_fd, name, AT_SYMLINK_NOFOLLOW, STATUS_MASK, &st);
+    return from_statx(rc, st);
+}
+
+QString special_file_refusal(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("不是普通文件");
+    return {};
+}
+
+QString format_local_time(qint64 ns)
+{
+    const time_t seconds = time_t(ns / 1000000000 - (ns % 1000000000 < 0 ? 1 : 0));
+    struct tm local;
+    if (!localtime_r(&seconds, &local))
+        return {};
+    char text[32];
+    const size_t n = strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return QString::fromLatin1(text, qsizetype(n));
+}
+
+QString TimeFormatter::format(qint64 ns)
+{
+    const qint64 minute = ns / 60000000000 - (ns % 60000000000 < 0 ? 1 : 0);
+    if (!has_minute_ || minute != minute_) {
+        text_ = format_local_time(ns);
+        minute_ = minute;
+        has_minute_ = true;
+    }
+    return text_;
+}
+
+QString join_path(const QString& folder, const QString& name)
+{
+    if (folder.endsWith(u'/'))
+        return folder + name;
+    return folder + u'/' + name;
+}
+
+QString path_file_name(const QString& path)
+{
+    QString trimmed = path;
+    while (trimmed.size() > 1 && trimmed.endsWith(u'/'))
+        trimmed.chop(1);
+    return trimmed.mid(trimmed.lastIndexOf(u'/') + 1);
+}
+
+} // namespace quorlin

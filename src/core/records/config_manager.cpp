@@ -1,0 +1,53 @@
+#include "core/records/config_manager.h"
+
+#include "core/records/rule_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace quorlin {
+
+namespace {
+void print_failure(const QString& what, const QString& error)
+{
+    const QByteArray line = (what + u": "_s + error + u'\n').toUtf8();
+    std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
+    std::fflush(stderr);
+}
+} // namespace
+
+void make_private_folder(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QDir().mkdir(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+ConfigManager::ConfigManager()
+    : CONFIG_DIR(QDir(QDir::homePath()).filePath(u".quorlin"_s))
+{
+    make_private_folder(CONFIG_DIR);
+}
+
+bool ConfigManager::save_rules(const RenameRules& rules, const QString& path) const
+{
+    QString error;
+    if (write_rule_file(rules, path, &error))
+        return true;
+    print_failure(u"保存配置失败"_s, error);
+    return false;
+}
+
+std::optional<RenameRules> ConfigManager::load_rules(const QString& path) const
+{
+    QString error;
+    auto rules = read_rule_file(path, &error);
+    if (!rules)
+        print_failure(u"加载配置失败"_s, error);
+    return rules;
+}
+
+} // namespace quorlin

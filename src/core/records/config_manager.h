@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/engine/rename_rules.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace quorlin {
+
+// Creates `path` (and missing parents) readable by the user alone, whatever
+// the umask; an existing folder is left as it is. It holds the login token.
+void make_private_folder(const QString& path);
+
+// Owns the per-user data folder and reads and writes rule files. Failures
+// are written as one line to the error output; the caller shows its own box.
+class ConfigManager {
+public:
+    // Creates the data folder (with missing parents); goes on without it
+    // when it cannot be made.
+    ConfigManager();
+
+    // The per-user data folder, ".quorlin" in the home folder.
+    const QString CONFIG_DIR;
+
+    bool save_rules(const RenameRules& rules, const QString& path) const;
+    std::optional<RenameRules> load_rules(const QString& path) const;
+};
+
+} // namespace quorlin

@@ -1,0 +1,259 @@
+#include "core/records/logger.h"
+
+#include "core/fs/file_status.h"
+#include "core/base/install_layout.h"
+#include "core/engine/rename_engine.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QSaveFile>
+
+#include <algorithm>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace quorlin {
+
+Q_LOGGING_CATEGORY(quorlin_channel, "Quorlin")
+
+const QLoggingCategory& quorlin_log()
+{
+    return quorlin_channel();
+}
+
+namespace {
+
+#ifdef Q_OS_WIN
+constexpr auto LINE_END = "\r\n"_L1;
+#else
+constexpr auto LINE_END = "\n"_L1;
+#endif
+
+const QString RULE = QString(60, u'=');
+constexpr auto TIME_FORMAT = "yyyy-MM-dd HH:mm:ss"_L1;
+
+// The one writer of the error log; the message handler may be called from
+// any thread, hence the lock.
+struct ErrorLogWriter {
+    QRecursiveMutex mutex;
+    const RenameToolLogger* owner = nullptr;
+    QFile* file = nullptr;
+    RenameToolLogger::Clock clock;
+    QtMessageHandler previous = nullptr;
+};
+
+ErrorLogWriter& error_writer()
+{
+    static ErrorLogWriter writer;
+    return writer;
+}
+
+QString level_name(QtMsgType type)
+{
+    return type == QtFatalMsg ? u"CRITICAL"_s : u"ERROR"_s;
+}
+
+void write_error_record(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    ErrorLogWriter& w = error_writer();
+    QtMessageHandler previous;
+    {
+        QMutexLocker lock(&w.mutex);
+        previous = w.previous;
+        const bool error_level = type == QtCriticalMsg || type == QtFatalMsg;
+        if (w.file && error_level && context.category && qstrcmp(context.category, "Quorlin") == 0) {
+            const QDateTime now = w.clock ? w.clock() : QDateTime::currentDateTime();
+            const QString line
+                = now.toString(TIME_FORMAT) + u" - "_s + level_name(type) + u" - "_s + message + LINE_END;
+            w.file->write(line.toUtf8());
+            w.file->flush();
+        }
+    }
+    if (previous)
+        previous(type, context, message);
+}
+
+// A name may hold line breaks and other control characters; written as
+// they are, they would split one entry over lines that read as others.
+bool needs_escape(char16_t u)
+{
+    return u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0x2028 || u == 0x2029;
+}
+
+QString visible(const QString& text)
+{
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return needs_escape(c.unicode()); }))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\n')
+            out += "\\n"_L1;
+        else if (u == u'\r')
+            out += "\\r"_L1;
+        else if (u == u'\t')
+            out += "\\t"_L1;
+        else if (u == 0x2028 || u == 0x2029)
+            out += u"\\u"_s + QString::number(u, 16);
+        else if (needs_escape(u))
+            out += u"\\x"_s + QString::number(u, 16).rightJustified(2, u'0');
+        else
+            out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+RenameOperation::RenameOperation(const QDateTime& time, const QString& old_path_, const QString& new_path_,
+    bool success_, const QString& message_)
+    : timestamp(time)
+    , old_path(old_path_)
+    , new_path(new_path_)
+    , old_name(file_name_of(old_path_))
+    , new_name(file_name_of(new_path_))
+    , success(success_)
+    , message(message_)
+{
+}
+
+QString RenameOperation::to_log_line() const
+{
+    const QString status = success ? u"✓ 成功"_s : u"✗ 失败"_s;
+    return u'[' + timestamp.toString(TIME_FORMAT) + u"] "_s + status + u" | "_s + visible(old_name) + u" → "_s
+        + visible(new_name) + u" | "_s + visible(message);
+}
+
+RenameToolLogger::RenameToolLogger(const QString& log_dir, Clock clock)
+    : log_dir_(log_dir)
+    , clock_(std::move(clock))
+{
+    QDir().mkpath(log_dir_);
+    const QString date = (clock_ ? clock_() : QDateTime::currentDateTime()).toString(u"yyyyMMdd"_s);
+    operation_log_ = QDir(log_dir_).filePath(u"operations_"_s + date + u".log"_s);
+    error_log_ = QDir(log_dir_).filePath(u"error_"_s + date + u".log"_s);
+
+    ErrorLogWriter& w = error_writer();
+    QMutexLocker lock(&w.mutex);
+    if (w.owner)
+        return;
+    auto file = std::make_unique<QFile>(error_log_);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    w.owner = this;
+    w.file = file.release();
+    w.clock = clock_;
+    w.previous = qInstallMessageHandler(write_error_record);
+}
+
+RenameToolLogger::~RenameToolLogger()
+{
+    ErrorLogWriter& w = error_writer();
+    QMutexLocker lock(&w.mutex);
+    if (w.owner != this)
+        return;
+    qInstallMessageHandler(w.previous);
+    delete w.file;
+    w.file = nullptr;
+    w.owner = nullptr;
+    w.clock = {};
+    w.previous = nullptr;
+}
+
+QString RenameToolLogger::now_text() const
+{
+    return (clock_ ? clock_() : QDateTime::currentDateTime()).toString(TIME_FORMAT);
+}
+
+void RenameToolLogger::append(const QString& text)
+{
+    // Opened for each write, so that no handle stays open between batches.
+    const QByteArray bytes = text.toUtf8();
+    const int fd = ::open(
+        QFile::encodeName(operation_log_).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return;
+    [[maybe_unused]] const ssize_t written
+        = ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size()));
+    ::close(fd);
+}
+
+void RenameToolLogger::log_batch_start(qsizetype count)
+{
+    append(LINE_END + RULE + LINE_END + u'[' + now_text() + u"] 开始Quorlin - 共 "_s + QString::number(count)
+        + u" 个文件"_s + LINE_END + RULE + LINE_END);
+}
+
+void RenameToolLogger::log_rename_operation(
+    const QString& old_path, const QString& new_path, bool success, const QString& message)
+{
+    const QDateTime now = clock_ ? clock_() : QDateTime::currentDateTime();
+    append(RenameOperation(now, old_path, new_path, success, message).to_log_line() + LINE_END);
+}
+
+void RenameToolLogger::log_batch_end(int success, int failure)
+{
+    append(RULE + LINE_END + u'[' + now_text() + u"] Quorlin完成 - 成功: "_s + QString::number(success)
+        + u", 失败: "_s + QString::number(failure) + LINE_END + RULE + LINE_END + LINE_END);
+}
+
+QString RenameToolLogger::get_log_content() const
+{
+    QFile file(operation_log_);
+    if (!file.exists())
+        return u"暂无操作日志"_s;
+    if (!file.open(QIODevice::ReadOnly))
+        return u"无法读取日志文件"_s;
+    QString text = QString::fromUtf8(file.readAll());
+    text.replace(u"\r\n"_s, u"\n"_s);
+    return text;
+}
+
+bool RenameToolLogger::export_log(const QString& target) const
+{
+    if (!special_file_refusal(target).isEmpty())
+        return false;
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = get_log_content().toUtf8();
+    return file.write(bytes) == bytes.size() && file.commit();
+}
+
+RenameToolLogger& get_logger()
+{
+    static RenameToolLogger logger(default_log_dir());
+    return logger;
+}
+
+QString choose_log_dir(const QString& install_dir, const QString& home_dir)
+{
+    // Programs installed under a prefix (bin/ beside share/quorlin) are a
+    // system-wide installation even where root can write to bin/: only a
+    // portable folder keeps its log beside the programs.
+    if (!packaged_resources_dir(install_dir).isEmpty())
+        return QDir(home_dir).filePath(u".quorlin/logs"_s);
+    const QString logs = QDir(install_dir).filePath(u"logs"_s);
+    const auto writable
+        = [](const QString& dir) { return ::access(QFile::encodeName(dir).constData(), W_OK | X_OK) == 0; };
+    if (QFileInfo(logs).isDir() ? writable(logs) : writable(install_dir))
+        return logs;
+    return QDir(home_dir).filePath(u".quorlin/logs"_s);
+}
+
+QString default_log_dir()
+{
+    const QString chosen = qEnvironmentVariable("QUORLIN_LOG_DIR");
+    if (!chosen.isEmpty())
+        return chosen;
+    return choose_log_dir(QCoreApplication::applicationDirPath(), QDir::homePath());
+}
+
+} // namespace quorlin

@@ -1,0 +1,56 @@
+#include "core/text/text_search.h"
+
+#include "core/text/unicode_text.h"
+
+#include <algorithm>
+
+namespace quorlin {
+
+namespace {
+
+// Start of the first occurrence of `needle` at or after `from`, comparing
+// case foldings; `needle` is folded already.
+std::size_t find_folded(const Text& text, const Text& needle, std::size_t from)
+{
+    const std::size_t last = text.size() - needle.size();
+    for (std::size_t at = from; at <= last; ++at) {
+        std::size_t k = 0;
+        while (k < needle.size() && unicode::fold_case(text[at + k]) == needle[k])
+            ++k;
+        if (k == needle.size())
+            return at;
+    }
+    return Text::npos;
+}
+
+} // namespace
+
+Text replace_all(const Text& text, const Text& find, const Text& with, bool ignore_case)
+{
+    if (find.empty() || find.size() > text.size())
+        return text;
+    Text needle = find;
+    if (ignore_case)
+        std::transform(needle.begin(), needle.end(), needle.begin(), unicode::fold_case);
+    // Folding maps one code point to one, so positions in the text carry over.
+    const auto next = [&](std::size_t from) {
+        return ignore_case ? find_folded(text, needle, from) : text.find(needle, from);
+    };
+
+    std::size_t at = next(0);
+    if (at == Text::npos)
+        return text;
+    Text out;
+    out.reserve(text.size() + with.size());
+    std::size_t copied = 0;
+    while (at != Text::npos) {
+        out.append(text, copied, at - copied);
+        out.append(with);
+        copied = at + needle.size();
+        at = copied <= text.size() - needle.size() ? next(copied) : Text::npos;
+    }
+    out.append(text, copied);
+    return out;
+}
+
+} // namespace quorlin

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/text/text.h"
+
+namespace quorlin {
+
+// Every non-overlapping occurrence of `find`, from the left, replaced by
+// `with`. Ignoring case compares simple case foldings, one code point each.
+Text replace_all(const Text& text, const Text& find, const Text& with, bool ignore_case = false);
+
+} // namespace quorlin

@@ -1,0 +1,104 @@
+#include "ui/account/login_dialog.h"
+
+#include "ui/account/login_worker.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace quorlin {
+
+LoginDialog::LoginDialog(AuthManager& auth_manager_, QWidget* parent)
+    : QDialog(parent)
+    , auth_manager(auth_manager_)
+{
+    setObjectName(u"login_dialog"_s);
+    setWindowTitle(u"登录"_s);
+    setModal(true);
+    setMinimumSize(400, 200);
+    setStyleSheet(u"QDialog { background-color: white; }"
+                  " QPushButton { padding: 6px 16px; border: 1px solid #999; border-radius: 4px;"
+                  " background-color: #f5f5f5; }"
+                  " QPushButton:hover { background-color: #e0e0e0; }"
+                  " QPushButton:pressed { background-color: #d0d0d0; }"_s);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(15);
+    layout->setContentsMargins(20, 20, 20, 20);
+
+    auto* heading = new QLabel(u"VellionAI账户登录"_s, this);
+    heading->setStyleSheet(u"QLabel { font-size: 12pt; font-weight: bold; }"_s);
+    layout->addWidget(heading);
+    auto* hint = new QLabel(u"请在浏览器中完成登录。\n系统将自动检测登录状态，请稍候..."_s, this);
+    hint->setStyleSheet(u"QLabel { color: #666; }"_s);
+    layout->addWidget(hint);
+
+    progress_bar = new QProgressBar(this);
+    progress_bar->setObjectName(u"progress_bar"_s);
+    progress_bar->setMaximum(0);
+    progress_bar->setTextVisible(false);
+    progress_bar->setFixedHeight(8);
+    progress_bar->setStyleSheet(u"QProgressBar { border: 1px solid #ccc; border-radius: 4px;"
+                                " background-color: #f0f0f0; }"
+                                " QProgressBar::chunk { background-color: #4CAF50; }"_s);
+    layout->addWidget(progress_bar);
+
+    status_label = new QLabel(u"正在启动登录流程..."_s, this);
+    status_label->setObjectName(u"status_label"_s);
+    status_label->setTextFormat(Qt::PlainText);
+    status_label->setStyleSheet(u"QLabel { color: #999; font-size: 9pt; }"_s);
+    layout->addWidget(status_label);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    cancel_btn = new QPushButton(u"取消"_s, this);
+    cancel_btn->setObjectName(u"cancel_btn"_s);
+    cancel_btn->setMinimumWidth(80);
+    connect(cancel_btn, &QPushButton::clicked, this, &LoginDialog::cancel_login);
+    buttons->addWidget(cancel_btn);
+    layout->addLayout(buttons);
+}
+
+void LoginDialog::start_login()
+{
+    // Earlier workers stay alive with the dialog: their pollers may still
+    // be finishing a request.
+    worker = new LoginWorker(auth_manager, this);
+    connect(worker, &LoginWorker::success, this, &LoginDialog::on_success);
+    connect(worker, &LoginWorker::error, this, &LoginDialog::on_error);
+    worker->start();
+    status_label->setText(u"请在浏览器中完成登录..."_s);
+}
+
+void LoginDialog::cancel_login()
+{
+    if (worker)
+        worker->stop();
+    reject();
+}
+
+void LoginDialog::on_success(const QString& token, const QJsonObject& user_info)
+{
+    status_label->setText(u"登录成功！"_s);
+    progress_bar->setMaximum(100);
+    progress_bar->setValue(100);
+    QTimer::singleShot(SUCCESS_DELAY_MS, this, [this, token, user_info] {
+        Q_EMIT login_success(token, user_info);
+        accept();
+    });
+}
+
+void LoginDialog::on_error(const QString& message)
+{
+    status_label->setText(u"错误: "_s + message);
+    progress_bar->setMaximum(100);
+    progress_bar->setValue(0);
+    cancel_btn->setText(u"关闭"_s);
+}
+
+} // namespace quorlin

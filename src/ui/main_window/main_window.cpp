@@ -1,0 +1,46 @@
+#include "ui/main_window/main_window.h"
+
+#include "ui/dialogs/dialogs.h"
+#include "ui/main_window/folder_size_worker.h"
+#include "ui/main_window/main_window_rules_widgets.h"
+
+#include <QAction>
+#include <QThread>
+
+namespace quorlin {
+
+MainWindow::MainWindow(Dialogs& dialogs_, QWidget* parent)
+    : QMainWindow(parent)
+    , dialogs(dialogs_)
+{
+    init_ui();
+    setup_connections();
+    setup_rename_commands();
+    setup_tool_commands();
+    setup_account_commands();
+}
+
+MainWindow::~MainWindow()
+{
+    _stop_folder_size_calculation();
+}
+
+QAction* MainWindow::action(const char* name) const
+{
+    return findChild<QAction*>(QLatin1StringView(name));
+}
+
+void MainWindow::enable_action(const char* name, std::function<void()> run)
+{
+    if (QAction* item = action(name)) {
+        connect(item, &QAction::triggered, this, std::move(run));
+        item->setEnabled(true);
+    }
+}
+
+bool MainWindow::subfolders_setting() const
+{
+    return filter_subfolders && filter_subfolders->isChecked();
+}
+
+} // namespace quorlin

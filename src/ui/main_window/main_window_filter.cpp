@@ -1,0 +1,188 @@
+// 选择(12), the selection filter, and 新位置(13), the new location.
+#include "ui/main_window/main_window.h"
+
+#include "core/batch/selection_filter.h"
+#include "ui/dialogs/dialogs.h"
+#include "ui/main_window/main_window_rules_widgets.h"
+#include "ui/widgets/resetable_group_box.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace quorlin {
+
+using namespace rules_ui;
+
+namespace {
+
+// Hides the rows `to_hide` and shows the rows `to_show` (ascending). One
+// setRowHidden per row re-walks every section of the header each time, which
+// is quadratic on a large table. Under an automatic resize mode the header
+// only flags a section when it hides it and defers the sizing, so the flags go
+// in first and the sizes follow in two linear passes: hidden sections to 0,
+// shown ones to the row height (a row shown again comes back at that height).
+void set_rows_hidden(QTableWidget* table, const QList<int>& to_hide, const QList<int>& to_show)
+{
+    if (to_hide.isEmpty() && to_show.isEmpty())
+        return;
+    QHeaderView* header = table->verticalHeader();
+    const QHeaderView::ResizeMode mode = header->sectionResizeMode(0);
+    const int height = header->defaultSectionSize();
+    // Heights the user gave shown rows by hand; the bulk sizing resets them.
+    QList<std::pair<int, int>> dragged;
+    for (int row = 0; row < header->count(); ++row) {
+        if (const int size = header->sectionSize(row); size != 0 && size != height)
+            dragged.append({row, size});
+    }
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    // From the end, so the header's search for its first shown section stays short.
+    for (auto row = to_hide.crbegin(); row != to_hide.crend(); ++row)
+        header->setSectionHidden(*row, true);
+    for (int row : to_show) {
+        // A remembered size of 0 equals the hidden section's size, so showing it resizes nothing yet.
+        header->resizeSection(row, 0);
+        header->setSectionHidden(row, false);
+    }
+    header->setSectionResizeMode(mode);
+    header->resizeSections(QHeaderView::Fixed);
+    header->setDefaultSectionSize(height);
+    for (const auto& [row, size] : dragged) {
+        if (!header->isSectionHidden(row))
+            header->resizeSection(row, size);
+    }
+}
+
+} // namespace
+
+ResetableGroupBox* MainWindow::create_filter_group()
+{
+    filter_pattern = line_edit("filter_pattern", 0, u"*"_s);
+    filter_pattern->setMinimumWidth(60);
+    filter_folders = check_box("filter_folders", FOLDER_TEXT);
+    filter_folders->setChecked(true);
+    filter_hidden = check_box("filter_hidden", u"隐藏"_s);
+    filter_min_name_len = spin_box("filter_min_name_len", 0, 999, 0, 55);
+    filter_max_name_len = spin_box("filter_max_name_len", 0, 999, 0, 55);
+    filter_case_sensitive = check_box("filter_case_sensitive", CASE_SENSITIVE_TEXT);
+    filter_files = check_box("filter_files", u"文件"_s);
+    filter_files->setChecked(true);
+    filter_subfolders = check_box("filter_subfolders", u"子文件夹"_s);
+    filter_min_path_len = spin_box("filter_min_path_len", 0, 999, 0, 55);
+    filter_max_path_len = spin_box("filter_max_path_len", 0, 999, 0, 55);
+
+    auto* layout = new QVBoxLayout;
+    layout->setSpacing(2);
+    layout->addLayout(row(4,
+        {label(u"过滤:"_s), {filter_pattern, 1}, STRETCH, filter_folders, STRETCH, filter_hidden, STRETCH,
+            label(u"最小名称长"_s), filter_min_name_len, STRETCH, label(MAX_TEXT), filter_max_name_len}));
+    layout->addLayout(row(4,
+        {filter_case_sensitive, STRETCH, filter_files, STRETCH, filter_subfolders, STRETCH,
+            label(u"最小路径长"_s), filter_min_path_len, STRETCH, label(MAX_TEXT), filter_max_path_len}));
+    filter_check = module_box(u"选择(12)"_s, "filter_check", layout, false, [this] { reset_filter_group(); });
+    return filter_check;
+}
+
+ResetableGroupBox* MainWindow::create_new_location_group()
+{
+    new_location_path = line_edit("new_location_path", 0, u"E:\\测试2"_s);
+    new_location_copy = check_box("new_location_copy", u"复制不移动"_s);
+    auto* browse = new QPushButton(u"..."_s);
+    browse->setObjectName(u"browse_new_location"_s);
+    browse->setFixedWidth(25);
+    connect(browse, &QPushButton::clicked, this, &MainWindow::browse_new_location);
+
+    QGridLayout* layout = grid(2,
+        {
+            {label(u"路径:"_s), 0, 0},
+            {new_location_path, 0, 1},
+            {browse, 0, 2},
+            {new_location_copy, 1, 0, 3},
+        });
+    new_location_check = module_box(
+        u"新位置(13)"_s, "new_location_check", layout, false, [this] { reset_new_location_group(); });
+    return new_location_check;
+}
+
+void MainWindow::apply_filter()
+{
+    // This pass covers any filter change a hold kept waiting (a reload
+    // inside a reset applies the filter itself).
+    changes_due.filter = false;
+    FilterSettings settings;
+    settings.pattern = filter_pattern->text();
+    settings.case_sensitive = filter_case_sensitive->isChecked();
+    settings.show_folders = filter_folders->isChecked();
+    settings.show_files = filter_files->isChecked();
+    settings.min_name_len = filter_min_name_len->value();
+    settings.max_name_len = filter_max_name_len->value();
+    settings.min_path_len = filter_min_path_len->value();
+    settings.max_path_len = filter_max_path_len->value();
+    const SelectionFilter filter(settings);
+
+    const int rows = file_table->rowCount();
+    QList<int> to_hide;
+    QList<int> to_show;
+    int shown = 0;
+    for (int row = 0; row < rows; ++row) {
+        bool hidden = file_table->isRowHidden(row);
+        if (const QTableWidgetItem* cell = file_table->item(row, 0)) {
+            const QString path = cell->data(Qt::UserRole).toString();
+            if (!path.isEmpty()) {
+                const bool hide = !filter.accepts(path, path_kind(path));
+                if (hide != hidden)
+                    (hide ? to_hide : to_show).append(row);
+                hidden = hide;
+            }
+        }
+        if (!hidden)
+            ++shown;
+    }
+    set_rows_hidden(file_table, to_hide, to_show);
+    show_status(u"过滤后显示 %1 个文件"_s.arg(shown));
+}
+
+void MainWindow::browse_new_location()
+{
+    const QString folder = dialogs.existing_directory(this, u"选择目标文件夹"_s, QString());
+    if (!folder.isEmpty())
+        new_location_path->setText(folder);
+}
+
+void MainWindow::reset_filter_group()
+{
+    save_current_input_state();
+    hold_changes();
+    filter_pattern->clear();
+    filter_case_sensitive->setChecked(false);
+    filter_folders->setChecked(true);
+    filter_files->setChecked(true);
+    filter_hidden->setChecked(false);
+    filter_subfolders->setChecked(false);
+    for (QSpinBox* bound :
+        {filter_min_name_len, filter_max_name_len, filter_min_path_len, filter_max_path_len})
+        bound->setValue(0);
+    end_held_changes();
+    apply_filter();
+    show_status(u"选择过滤模块已重置"_s);
+}
+
+void MainWindow::reset_new_location_group()
+{
+    save_current_input_state();
+    new_location_path->clear();
+    new_location_copy->setChecked(false);
+    show_status(u"新位置模块已重置"_s);
+}
+
+} // namespace quorlin

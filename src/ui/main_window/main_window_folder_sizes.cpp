@@ -1,0 +1,64 @@
+// Folder sizes, measured by a worker in its own thread, one worker per load.
+#include "ui/main_window/main_window.h"
+
+#include "core/fs/file_types.h"
+#include "ui/main_window/folder_size_worker.h"
+#include "ui/main_window/table_columns.h"
+
+#include <QTableWidget>
+#include <QThread>
+
+namespace quorlin {
+
+void MainWindow::_start_folder_size_calculation()
+{
+    if (pending_folder_sizes.isEmpty())
+        return;
+    auto* thread = new QThread;
+    auto* worker = new FolderSizeWorker(pending_folder_sizes);
+    worker->moveToThread(thread);
+    connect(thread, &QThread::started, worker, &FolderSizeWorker::run);
+    connect(worker, &FolderSizeWorker::size_calculated, this, &MainWindow::_on_folder_size_calculated);
+    // A guarded pointer: a later worker may be allocated where a released one was.
+    connect(worker, &FolderSizeWorker::finished, this,
+        [this, worker = QPointer<FolderSizeWorker>(worker)] { _on_folder_size_finished(worker); });
+    // Both are released only once the thread has ended, never while it runs.
+    connect(thread, &QThread::finished, worker, &QObject::deleteLater);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    folder_size_thread = thread;
+    folder_size_worker = worker;
+    thread->start();
+}
+
+void MainWindow::_stop_folder_size_calculation()
+{
+    if (folder_size_worker)
+        folder_size_worker->stop();
+    if (folder_size_thread && folder_size_thread->isRunning()) {
+        folder_size_thread->quit();
+        // A thread still busy after this ends by itself; its finished signal releases it.
+        folder_size_thread->wait(1000);
+    }
+    folder_size_thread = nullptr;
+    folder_size_worker = nullptr;
+}
+
+void MainWindow::_on_folder_size_calculated(int row, const QString& path, qint64 size)
+{
+    if (row < 0 || row >= file_table->rowCount())
+        return;
+    const QTableWidgetItem* name = file_table->item(row, COLUMN_NAME);
+    if (!name || name->data(Qt::UserRole).toString() != path)
+        return;
+    if (QTableWidgetItem* cell = file_table->item(row, COLUMN_SIZE))
+        cell->setText(size >= 0 ? format_size(size) : QString());
+}
+
+void MainWindow::_on_folder_size_finished(FolderSizeWorker* worker)
+{
+    // A finish report of a worker that was stopped and replaced leaves the newer one alone.
+    if (worker && worker == folder_size_worker)
+        _stop_folder_size_calculation();
+}
+
+} // namespace quorlin

@@ -1,0 +1,168 @@
+// The frame: layout of the regions, action bar, status bar and window-level commands.
+#include "ui/main_window/main_window.h"
+
+#include "core/base/version.h"
+#include "ui/account/auth_integration.h"
+#include "ui/dialogs/dialogs.h"
+#include "ui/widgets/resource_files.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace quorlin {
+
+void MainWindow::init_ui()
+{
+    setWindowTitle(u"Quorlin"_s);
+    const QString packaged = packaged_resources_dir();
+    const QString window_icon = packaged.isEmpty() ? u"inco.ico"_s : QDir(packaged).filePath(u"inco.ico"_s);
+    if (QFileInfo::exists(window_icon))
+        setWindowIcon(QIcon(window_icon));
+    setMinimumSize(1200, 800);
+    resize(1200, 800);
+
+    create_menu_bar();
+
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+
+    QTimer::singleShot(3000, this, [this] { check_update(true); });
+
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    layout->addWidget(create_action_bar());
+
+    main_splitter = new QSplitter(Qt::Vertical, central);
+    main_splitter->setObjectName(u"main_splitter"_s);
+    top_splitter = new QSplitter(Qt::Horizontal, main_splitter);
+    top_splitter->setObjectName(u"top_splitter"_s);
+    top_splitter->addWidget(create_folder_tree());
+    top_splitter->addWidget(create_file_table());
+    top_splitter->setSizes({200, 950});
+    main_splitter->addWidget(top_splitter);
+    main_splitter->addWidget(create_rules_panel());
+    main_splitter->setSizes({320, 380});
+    layout->addWidget(main_splitter);
+
+    create_status_bar();
+    setAcceptDrops(true);
+}
+
+QFrame* MainWindow::create_action_bar()
+{
+    auto* bar = new QFrame(this);
+    bar->setObjectName(u"action_bar"_s);
+    bar->setFixedHeight(38);
+    bar->setStyleSheet(
+        u"QFrame { background-color: #f5f5f5; border: 1px solid #ddd; border-radius: 3px; padding: 0px; }"_s);
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(10, 0, 10, 0);
+    layout->setSpacing(6);
+    layout->setAlignment(Qt::AlignVCenter);
+
+    auto* feedback = new QPushButton(u"问题反馈"_s, bar);
+    feedback->setObjectName(u"open_feedback"_s);
+    feedback->setCursor(Qt::PointingHandCursor);
+    feedback->setStyleSheet(u"QPushButton { background: transparent; color: #666; border: 1px solid #ddd; "
+                            u"border-radius: 3px; padding: 4px 8px; }"
+                            "QPushButton:hover { background: #eee; color: #333; border-color: #ccc; }"_s);
+    connect(feedback, &QPushButton::clicked, this, [this] { open_feedback(); });
+    layout->addWidget(feedback, 0, Qt::AlignVCenter);
+    // The account area, contact button and advertisement sit at the right end.
+    auth_integration->setup_ui_in_action_bar(layout);
+    return bar;
+}
+
+void MainWindow::create_status_bar()
+{
+    QStatusBar* bar = statusBar();
+    status_msg_label = new QLabel(u"就绪 - 选择文件夹或拖放文件开始"_s, bar);
+    status_msg_label->setObjectName(u"status_msg_label"_s);
+    bar->addWidget(status_msg_label, 1);
+
+    auto* brand = new QWidget(bar);
+    brand->setObjectName(u"brand_box"_s);
+    auto* brand_layout = new QHBoxLayout(brand);
+    brand_layout->setContentsMargins(0, 0, 0, 0);
+    brand_layout->setSpacing(6);
+    auto* brand_icon = new QLabel(brand);
+    brand_icon->setObjectName(u"brand_icon"_s);
+    brand_icon->setFixedSize(16, 16);
+    const QString brand_file = u"Vellion01.ico"_s;
+    if (QFileInfo::exists(brand_file))
+        brand_icon->setPixmap(QPixmap(brand_file).scaledToHeight(16, Qt::SmoothTransformation));
+    auto* brand_name = new QLabel(u"Quorlin"_s, brand);
+    brand_name->setStyleSheet(u"QLabel { color: #999; font-size: 8pt; }"_s);
+    brand_layout->addWidget(brand_icon);
+    brand_layout->addWidget(brand_name);
+    bar->addPermanentWidget(brand, 0);
+
+    auto* version = new QLabel(u"版本: "_s + QLatin1StringView(VERSION) + u"  "_s, bar);
+    version->setObjectName(u"version_label"_s);
+    version->setStyleSheet(u"QLabel { color: #666; font-size: 9pt; margin-right: 10px; }"_s);
+    bar->addPermanentWidget(version, 0);
+}
+
+void MainWindow::show_status(const QString& text)
+{
+    statusBar()->showMessage(text);
+}
+
+void MainWindow::toggle_always_on_top()
+{
+    setWindowFlag(Qt::WindowStaysOnTopHint, always_on_top_action->isChecked());
+    // Changing the flags hides the window.
+    show();
+}
+
+void MainWindow::toggle_zoom()
+{
+    if (is_zoomed) {
+        setGeometry(normal_geometry);
+        is_zoomed = false;
+        show_status(u"已恢复正常大小"_s);
+        return;
+    }
+    normal_geometry = geometry();
+    if (QScreen* s = screen())
+        setGeometry(s->availableGeometry());
+    is_zoomed = true;
+    show_status(u"已最大化"_s);
+}
+
+void MainWindow::show_about()
+{
+    dialogs.about(this, u"关于"_s,
+        u"VellionAIQuorlin v1.0\n\n支持多种重命名规则:\n• 正则表达式替换\n• 文本替换\n• 字符移除\n"
+        "• 前缀/后缀添加\n• 自动编号\n• 大小写转换\n• 扩展名处理\n• 等等..."_s);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    _stop_folder_size_calculation();
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        hide_module_help_popup();
+    QMainWindow::changeEvent(event);
+}
+
+} // namespace quorlin

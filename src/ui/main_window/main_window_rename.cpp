@@ -1,0 +1,207 @@
+// The rename command, its undo and the undo script.
+#include "ui/main_window/main_window.h"
+
+#include "core/fs/file_ops.h"
+#include "core/fs/file_status.h"
+#include "core/records/logger.h"
+#include "core/batch/rename_executor.h"
+#include "core/engine/rule_modules.h"
+#include "core/batch/undo_script.h"
+#include "ui/dialogs/dialogs.h"
+#include "ui/main_window/main_window_rules_widgets.h"
+#include "ui/main_window/table_columns.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTableWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace quorlin {
+
+namespace {
+
+// The confirmation's name of each module, in the order it lists them.
+const std::array<std::pair<RuleModule, QString>, 11> MODULE_NAMES {{
+    {RuleModule::Regex, u"正则"_s},
+    {RuleModule::Replace, u"替换"_s},
+    {RuleModule::Remove, u"移除"_s},
+    {RuleModule::Add, u"添加"_s},
+    {RuleModule::AutoDate, u"自动日期"_s},
+    {RuleModule::Numbering, u"编号"_s},
+    {RuleModule::Name, u"文件名"_s},
+    {RuleModule::Case, u"大小写"_s},
+    {RuleModule::MoveCopy, u"移动/复制"_s},
+    {RuleModule::FolderName, u"文件夹名"_s},
+    {RuleModule::Ext, u"扩展名"_s},
+}};
+const QString NEW_LOCATION_NAME = u"新位置"_s;
+
+const QString NOTICE = u"提示"_s;
+const QString NO_FILES = u"没有文件需要重命名"_s;
+const QString NO_SELECTION = u"请先选择要重命名的文件\n\n提示：点击文件行选中，或使用全选按钮"_s;
+const QString NO_VALID_SELECTION = u"没有有效的文件被选中"_s;
+const QString NO_MODULE_TITLE = u"未勾选模块"_s;
+const QString NO_MODULE
+    = u"您尚未勾选任何重命名模块！\n\n请先在下方规则面板中：\n1. 配置需要的重命名规则\n2. "
+      u"勾选对应模块的复选框\n\n只有勾选的模块才会在重命名时生效。\n\n提示：如果只想移动文件，请勾选'新位置("
+      u"13)"
+      u"'并填写目标路径。"_s;
+const QString CONFIRM_TITLE = u"确认重命名"_s;
+const QString CONFIRM = u"确定要重命名选中的 %1 个文件吗？\n\n将应用以下模块: %2"_s;
+const QString SUMMARY = u"重命名完成: %1 成功, %2 失败"_s;
+
+const QString NOTHING_TO_UNDO = u"没有可撤消的重命名操作"_s;
+const QString UNDO_FAILED = u"撤消失败: "_s;
+const QString UNDONE_TITLE = u"撤消完成"_s;
+const QString UNDONE = u"已撤消 %1 个文件的重命名"_s;
+
+const QString NO_HISTORY = u"没有重命名历史记录"_s;
+const QString SAVE_SCRIPT_TITLE = u"保存撤消批处理"_s;
+const QString SAVED_TITLE = u"成功"_s;
+const QString SAVED = u"撤消批处理已保存到:\n"_s;
+const QString SAVE_FAILED_TITLE = u"错误"_s;
+const QString SAVE_FAILED = u"保存失败: "_s;
+
+FileOps& operations(FileOps* chosen)
+{
+    static SystemFileOps system;
+    return chosen ? *chosen : system;
+}
+
+QTableWidgetItem* cell_at(QTableWidget* table, int row, int column)
+{
+    QTableWidgetItem* item = table->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        table->setItem(row, column, item);
+    }
+    return item;
+}
+
+} // namespace
+
+void MainWindow::setup_rename_commands()
+{
+    const std::pair<const char*, void (MainWindow::*)()> commands[] = {
+        {"execute_rename", &MainWindow::execute_rename},
+        {"undo_rename", &MainWindow::undo_rename},
+        {"create_undo_batch", &MainWindow::create_undo_batch},
+    };
+    for (const auto& [name, run] : commands)
+        enable_action(name, std::bind_front(run, this));
+}
+
+void MainWindow::execute_rename()
+{
+    if (file_list.isEmpty()) {
+        dialogs.information(this, NOTICE, NO_FILES);
+        return;
+    }
+    const QList<int> rows = get_selected_rows();
+    if (rows.isEmpty()) {
+        dialogs.information(this, NOTICE, NO_SELECTION);
+        return;
+    }
+    QList<int> entry_rows;
+    QList<RenameEntry> entries;
+    for (const int row : rows) {
+        if (row < file_list.size()) {
+            entries.append({file_list.at(row), entries.size()});
+            entry_rows.append(row);
+        }
+    }
+    if (entries.isEmpty()) {
+        dialogs.information(this, NOTICE, NO_VALID_SELECTION);
+        return;
+    }
+
+    // The engine's flags are the panel's ticked-and-filled tests.
+    sync_rules_to_engine();
+    QString folder = new_location_path->text().trimmed();
+    // A relative folder lies beside the shown entries, not wherever the
+    // program happened to be started.
+    if (!folder.isEmpty() && QDir::isRelativePath(folder) && current_folder)
+        folder = QDir::cleanPath(QDir(*current_folder).filePath(folder));
+    QStringList modules;
+    for (const auto& [module, name] : MODULE_NAMES) {
+        if (engine.rules.*module_flag(module))
+            modules << name;
+    }
+    if (!folder.isEmpty())
+        modules << NEW_LOCATION_NAME;
+    if (modules.isEmpty()) {
+        dialogs.warning(this, NO_MODULE_TITLE, NO_MODULE);
+        return;
+    }
+    if (!dialogs.question(this, CONFIRM_TITLE, CONFIRM.arg(entries.size()).arg(modules.join(u", "_s))))
+        return;
+
+    sync_rules_to_engine();
+    const RenameTarget target {folder, !folder.isEmpty() && new_location_copy->isChecked()};
+    const RenameBatchResult result
+        = run_rename_batch(engine, entries, target, operations(rename_file_ops), &get_logger());
+
+    for (qsizetype i = 0; i < result.outcomes.size(); ++i) {
+        const RenameOutcome& outcome = result.outcomes.at(i);
+        const int row = entry_rows.at(i);
+        QTableWidgetItem* status = cell_at(file_table, row, COLUMN_STATUS);
+        status->setText(outcome.status_text);
+        if (outcome.status == RenameStatus::Failed)
+            status->setForeground(QColor(Qt::red));
+        if (outcome.status != RenameStatus::Success)
+            continue;
+        status->setForeground(QColor(Qt::darkGreen));
+        file_list[row] = outcome.new_path;
+        QTableWidgetItem* name = cell_at(file_table, row, COLUMN_NAME);
+        name->setData(Qt::UserRole, outcome.new_path);
+        name->setText(outcome.new_name);
+    }
+    if (!result.batch.isEmpty())
+        rename_history.append(result.batch);
+    show_status(SUMMARY.arg(result.success).arg(result.failure));
+    reset_all_modules();
+}
+
+void MainWindow::undo_rename()
+{
+    if (rename_history.isEmpty()) {
+        dialogs.information(this, NOTICE, NOTHING_TO_UNDO);
+        return;
+    }
+    const RenameBatch batch = rename_history.takeLast();
+    const UndoResult result = undo_batch(batch, operations(rename_file_ops));
+    for (const QString& error : result.errors)
+        qWarning().noquote() << UNDO_FAILED + error;
+    refresh_directory();
+    dialogs.information(this, UNDONE_TITLE, UNDONE.arg(result.restored));
+}
+
+void MainWindow::create_undo_batch()
+{
+    if (rename_history.isEmpty()) {
+        dialogs.information(this, NOTICE, NO_HISTORY);
+        return;
+    }
+    const UndoScriptFormat& format = native_undo_script();
+    const QString path = dialogs.save_file(this, SAVE_SCRIPT_TITLE, format.file_name, format.filter);
+    if (path.isEmpty())
+        return;
+    if (const QString refusal = special_file_refusal(path); !refusal.isEmpty()) {
+        dialogs.warning(this, SAVE_FAILED_TITLE, SAVE_FAILED + refusal);
+        return;
+    }
+    QSaveFile file(path);
+    const QByteArray script = format.write(rename_history);
+    if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size() || !file.commit()) {
+        dialogs.warning(this, SAVE_FAILED_TITLE, SAVE_FAILED + file.errorString());
+        return;
+    }
+    // So that it can be run directly, like the batch file it stands for.
+    QFile::setPermissions(path,
+        QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther);
+    dialogs.information(this, SAVED_TITLE, SAVED + path);
+}
+
+} // namespace quorlin

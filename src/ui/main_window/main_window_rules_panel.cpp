@@ -1,0 +1,87 @@
+#include "ui/main_window/main_window.h"
+
+#include "ui/widgets/resetable_group_box.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace quorlin {
+
+namespace {
+QSplitter* splitter_row(std::initializer_list<QWidget*> panes, const QList<int>& sizes)
+{
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    for (QWidget* pane : panes)
+        splitter->addWidget(pane);
+    splitter->setChildrenCollapsible(false);
+    splitter->setSizes(sizes);
+    return splitter;
+}
+} // namespace
+
+QWidget* MainWindow::create_rules_panel()
+{
+    auto* panel = new QWidget;
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+
+    // Created row by row, left to right.
+    QWidget* regex = create_regex_group();
+    QWidget* replace = create_replace_group();
+    QWidget* remove = create_remove_group();
+    QWidget* add = create_add_group();
+    QWidget* auto_date = create_auto_date_group();
+    QWidget* numbering = create_numbering_group();
+    layout->addWidget(
+        splitter_row({regex, replace, remove, add, auto_date, numbering}, {150, 150, 300, 150, 180, 180}));
+
+    QWidget* name = create_name_group();
+    QWidget* case_group = create_case_group();
+    QWidget* move_copy = create_move_copy_group();
+    QWidget* folder_name = create_folder_name_group();
+    QWidget* extension = create_extension_group();
+    layout->addWidget(
+        splitter_row({name, case_group, move_copy, folder_name, extension}, {200, 200, 250, 200, 200}));
+
+    QWidget* filter = create_filter_group();
+    QWidget* new_location = create_new_location_group();
+    QWidget* actions = create_action_group();
+    layout->addWidget(splitter_row({filter, new_location, actions}, {500, 250, 200}));
+    return panel;
+}
+
+QWidget* MainWindow::create_action_group()
+{
+    auto* group = new QGroupBox(u"操作"_s);
+    auto* layout = new QVBoxLayout(group);
+    layout->setSpacing(2);
+    layout->setContentsMargins(3, 12, 3, 2);
+
+    auto* restore = new QPushButton(u"恢复"_s);
+    restore->setObjectName(u"restore_last_input"_s);
+    restore->setToolTip(u"恢复上一次的模块输入内容"_s);
+    connect(restore, &QPushButton::clicked, this, &MainWindow::restore_last_input);
+
+    auto* rename = new QPushButton(u"重命名"_s);
+    rename->setObjectName(u"execute_rename"_s);
+    rename->setStyleSheet(u"QPushButton { background-color: #4CAF50; color: white; font-weight: bold; }\n"
+                          "QPushButton:hover { background-color: #45a049; }"_s);
+    connect(rename, &QPushButton::clicked, this, &MainWindow::execute_rename);
+
+    auto* clear = new QPushButton(u"清除规则"_s);
+    clear->setObjectName(u"clear_rules"_s);
+    connect(clear, &QPushButton::clicked, this, &MainWindow::clear_rules);
+
+    layout->addWidget(restore);
+    layout->addWidget(rename);
+    layout->addWidget(clear);
+    layout->addStretch();
+    return group;
+}
+
+} // namespace quorlin

@@ -1,0 +1,242 @@
+// Copying the panel into the engine's rule set and back.
+#include "ui/main_window/main_window.h"
+
+#include "core/engine/rule_modules.h"
+#include "ui/main_window/main_window_rules_widgets.h"
+#include "ui/widgets/resetable_group_box.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+#include <array>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace quorlin {
+
+namespace {
+// Fields whose widget carries another name.
+constexpr std::pair<const char*, const char*> WIDGET_OF_FIELD[] = {
+    {"auto_date_pos", "auto_date_type"},
+    {"numbering_insert_pos", "numbering_at"},
+    {"move_copy_from", "move_from"},
+    {"move_copy_target", "move_target"},
+    {"move_copy_count", "move_count"},
+    {"move_copy_separator", "move_separator"},
+    {"folder_name_pos", "folder_name_mode"},
+    {"folder_name_separator", "folder_name_sep"},
+};
+
+// No widget writes these: the first has none, the panel does not read the
+// other two. They keep whatever the record holds.
+constexpr const char* FIELDS_NOT_FROM_PANEL[]
+    = {"regex_case_insensitive", "add_word_space", "case_exception"};
+
+// Panel controls that have no field but still refresh the preview.
+constexpr const char* CONTROLS_WITHOUT_FIELD[] = {"regex_include_ext", "add_word_space", "numbering_folder",
+    "case_digits", "case_symbols", "case_exception"};
+
+struct ModuleBoxMember {
+    RuleModule module;
+    ResetableGroupBox* MainWindow::*box;
+};
+constexpr std::array<ModuleBoxMember, 11> MODULE_BOXES {{
+    {RuleModule::Regex, &MainWindow::regex_check},
+    {RuleModule::Replace, &MainWindow::replace_check},
+    {RuleModule::Remove, &MainWindow::remove_check},
+    {RuleModule::Add, &MainWindow::add_check},
+    {RuleModule::AutoDate, &MainWindow::auto_date_check},
+    {RuleModule::Numbering, &MainWindow::numbering_check},
+    {RuleModule::Name, &MainWindow::name_check},
+    {RuleModule::Case, &MainWindow::case_check},
+    {RuleModule::MoveCopy, &MainWindow::move_check},
+    {RuleModule::FolderName, &MainWindow::folder_name_check},
+    {RuleModule::Ext, &MainWindow::ext_check},
+}};
+
+bool is_module_flag(const RuleField& field)
+{
+    for (const ModuleBoxMember& m : MODULE_BOXES) {
+        if (module_flag(m.module) == field.flag && field.flag)
+            return true;
+    }
+    return false;
+}
+
+template <std::size_t N> bool is_listed(const char* name, const char* const (&list)[N])
+{
+    for (const char* entry : list) {
+        if (qstrcmp(entry, name) == 0)
+            return true;
+    }
+    return false;
+}
+
+QLatin1StringView widget_name_of(const RuleField& field)
+{
+    for (const auto& [field_name, widget_name] : WIDGET_OF_FIELD) {
+        if (qstrcmp(field_name, field.name) == 0)
+            return QLatin1StringView(widget_name);
+    }
+    return QLatin1StringView(field.name);
+}
+
+void write_field(RenameRules& rules, const RuleField& field, const QVariant& value)
+{
+    switch (field.kind) {
+    case RuleFieldKind::Flag: rules.*field.flag = value.toBool(); break;
+    case RuleFieldKind::Number: rules.*field.number = value.toInt(); break;
+    case RuleFieldKind::Text: rules.*field.text = value.toString(); break;
+    case RuleFieldKind::Case: rules.*field.case_mode = case_mode_for_index(value.toInt()); break;
+    }
+}
+
+// The widget value that shows the field's value; no value when the widget
+// cannot show it (a case mode of NONE keeps the current item).
+std::optional<QVariant> value_for_widget(const RenameRules& rules, const RuleField& field)
+{
+    switch (field.kind) {
+    case RuleFieldKind::Flag: return rules.*field.flag;
+    case RuleFieldKind::Number: return rules.*field.number;
+    case RuleFieldKind::Text: return rules.*field.text;
+    case RuleFieldKind::Case: {
+        const int index = case_index_for_mode(rules.*field.case_mode);
+        if (index < 0)
+            return std::nullopt;
+        return index;
+    }
+    }
+    return std::nullopt;
+}
+
+template <typename Handler> void connect_change(MainWindow* window, QWidget* widget, Handler handler)
+{
+    if (auto* group = qobject_cast<QGroupBox*>(widget))
+        QObject::connect(group, &QGroupBox::toggled, window, handler);
+    else if (auto* check = qobject_cast<QCheckBox*>(widget))
+        QObject::connect(check, &QCheckBox::stateChanged, window, handler);
+    else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        QObject::connect(edit, &QLineEdit::textChanged, window, handler);
+    else if (auto* spin = qobject_cast<QSpinBox*>(widget))
+        QObject::connect(spin, &QSpinBox::valueChanged, window, handler);
+    else if (auto* combo = qobject_cast<QComboBox*>(widget))
+        QObject::connect(combo, &QComboBox::currentIndexChanged, window, handler);
+}
+
+} // namespace
+
+void MainWindow::setup_connections()
+{
+    for (const RuleField& field : rule_fields()) {
+        if (is_module_flag(field) || is_listed(field.name, FIELDS_NOT_FROM_PANEL))
+            continue;
+        QWidget* widget = findChild<QWidget*>(widget_name_of(field));
+        Q_ASSERT(widget);
+        rule_bindings.append({&field, widget});
+    }
+
+    auto rule_changed = [this] { on_rule_changed(); };
+    for (const ModuleBoxMember& m : MODULE_BOXES)
+        connect_change(this, this->*m.box, rule_changed);
+    for (const RuleBinding& binding : std::as_const(rule_bindings))
+        connect_change(this, binding.widget, rule_changed);
+    for (const char* name : CONTROLS_WITHOUT_FIELD)
+        connect_change(this, findChild<QWidget*>(QLatin1StringView(name)), rule_changed);
+
+    auto filter_changed = [this] {
+        if (changes_held > 0)
+            changes_due.filter = true;
+        else
+            apply_filter();
+    };
+    for (QWidget* widget : std::initializer_list<QWidget*> {filter_pattern, filter_case_sensitive,
+             filter_folders, filter_files, filter_hidden, filter_min_name_len, filter_max_name_len,
+             filter_min_path_len, filter_max_path_len})
+        connect_change(this, widget, filter_changed);
+    connect(filter_subfolders, &QCheckBox::stateChanged, this, &MainWindow::on_subfolders_changed);
+
+    const std::pair<const char*, void (MainWindow::*)()> commands[] = {
+        {"save_config", &MainWindow::save_config},
+        {"save_config_as", &MainWindow::save_config_as},
+        {"load_config", &MainWindow::load_config},
+        {"restore_config", &MainWindow::restore_config},
+        {"clear_rules", &MainWindow::clear_rules},
+    };
+    for (const auto& [name, run] : commands)
+        enable_action(name, std::bind_front(run, this));
+}
+
+void MainWindow::on_rule_changed()
+{
+    if (changes_held > 0) {
+        changes_due.rules = true;
+        return;
+    }
+    sync_rules_to_engine();
+    update_preview();
+}
+
+void MainWindow::sync_rules_to_engine()
+{
+    RenameRules& rules = engine.rules;
+    for (const RuleBinding& binding : std::as_const(rule_bindings))
+        write_field(rules, *binding.field, rules_ui::widget_value(binding.widget));
+    for (const ModuleBoxMember& m : MODULE_BOXES)
+        rules.*module_flag(m.module) = (this->*m.box)->isChecked() && module_has_content(m.module, rules);
+}
+
+void MainWindow::sync_rules_from_engine()
+{
+    // Change signals stay blocked while filling, so no synchronisation can
+    // overwrite a loaded value before it reached its widget; one
+    // synchronisation follows if anything changed.
+    const RenameRules loaded = engine.rules;
+    bool changed = false;
+    for (const ModuleBoxMember& m : MODULE_BOXES) {
+        ResetableGroupBox* box = this->*m.box;
+        const bool checked = loaded.*module_flag(m.module);
+        if (box->isChecked() != checked) {
+            const QSignalBlocker blocker(box);
+            box->setChecked(checked);
+            changed = true;
+        }
+        box->apply_check_state();
+    }
+    for (const RuleBinding& binding : std::as_const(rule_bindings)) {
+        const std::optional<QVariant> value = value_for_widget(loaded, *binding.field);
+        if (!value)
+            continue;
+        const QVariant before = rules_ui::widget_value(binding.widget);
+        {
+            const QSignalBlocker blocker(binding.widget);
+            rules_ui::set_widget_value(binding.widget, *value);
+        }
+        changed = changed || rules_ui::widget_value(binding.widget) != before;
+    }
+    if (changed)
+        sync_rules_to_engine();
+}
+
+void MainWindow::hold_changes()
+{
+    ++changes_held;
+}
+
+MainWindow::HeldChanges MainWindow::end_held_changes()
+{
+    Q_ASSERT(changes_held > 0);
+    if (--changes_held > 0)
+        return {};
+    return std::exchange(changes_due, {});
+}
+
+void MainWindow::hide_module_help_popup()
+{
+    ResetableGroupBox::hide_help();
+}
+
+} // namespace quorlin

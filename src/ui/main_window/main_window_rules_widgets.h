@@ -1,0 +1,102 @@
+#pragma once
+
+#include "ui/main_window/main_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <initializer_list>
+
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QLayout;
+
+namespace quorlin {
+
+// Builders for the rules panel's widgets; each kept widget carries its
+// member name as objectName.
+namespace rules_ui {
+
+QLineEdit* line_edit(const char* name, int fixed_width = 0, const QString& placeholder = {});
+QSpinBox* spin_box(const char* name, int minimum, int maximum, int start, int fixed_width = 0);
+QComboBox* combo_box(const char* name, const QStringList& items, int fixed_width = 0);
+QCheckBox* check_box(const char* name, const QString& text);
+QLabel* label(const QString& text);
+
+// A grid laid out from its cells: the widget, its row and column, and how
+// many columns it spans.
+struct GridCell {
+    QWidget* widget;
+    int row;
+    int column;
+    int columns = 1;
+};
+QGridLayout* grid(int spacing, std::initializer_list<GridCell> cells);
+
+// One place in a row: a widget with its stretch factor, a fixed gap (no
+// widget, `gap` pixels) or a stretch (no widget, no gap).
+struct RowItem {
+    RowItem(QWidget* w, int stretch_factor = 0)
+        : widget(w)
+        , stretch(stretch_factor)
+    {
+    }
+    QWidget* widget;
+    int stretch;
+    int gap = 0;
+};
+inline RowItem gap(int pixels)
+{
+    RowItem item(nullptr);
+    item.gap = pixels;
+    return item;
+}
+inline const RowItem STRETCH(nullptr, 1);
+QHBoxLayout* row(int spacing, std::initializer_list<RowItem> items);
+// A module group with its reset operation; modules 1 to 11 are checkable
+// and start unticked. `layout` is installed with the groups' margins.
+ResetableGroupBox* module_box(
+    const QString& title, const char* name, QLayout* layout, bool checkable, std::function<void()> reset);
+
+// Texts that more than one module shows.
+inline const QString CASE_SENSITIVE_TEXT = QStringLiteral("区分大小写");
+inline const QString FOLDER_TEXT = QStringLiteral("文件夹");
+inline const QString CHARS_TEXT = QStringLiteral("字符");
+inline const QString MAX_TEXT = QStringLiteral("最大");
+inline const QString NONE_ITEM = QStringLiteral("无");
+inline const QString MODE_TEXT = QStringLiteral("模式");
+inline const QString POSITION_TEXT = QStringLiteral("位置");
+inline const QString SEPARATOR_TEXT = QStringLiteral("分隔");
+inline const QString PREFIX_TEXT = QStringLiteral("前缀");
+inline const QString SUFFIX_TEXT = QStringLiteral("后缀");
+inline const QString REPLACE_TEXT = QStringLiteral("替换");
+inline const QString TYPE_TEXT = QStringLiteral("类型");
+inline const QString HOW_TEXT = QStringLiteral("方式");
+inline const QString UPPER_TEXT = QStringLiteral("大写");
+inline const QString LOWER_TEXT = QStringLiteral("小写");
+inline const QString INVERT_TEXT = QStringLiteral("反转");
+inline const QString REMOVE_TEXT = QStringLiteral("移除");
+inline const QString FIXED_TEXT = QStringLiteral("固定");
+// The start value of the date connector and of the folder-name separator.
+inline const QString DATE_CONNECT_START = QStringLiteral("_");
+inline const QString FOLDER_NAME_SEP_START = DATE_CONNECT_START;
+inline const int NUMBER_TYPE_DECIMAL = 8;
+
+// A widget's input value: tick state of group and check boxes, text of line
+// edits and of editable combo boxes, value of spin boxes, index of other
+// combo boxes.
+QVariant widget_value(const QWidget* widget);
+// Puts a value back through the widget's normal setter. An editable combo
+// box given an index takes that item; given a text it takes the item of
+// that text, or shows the text.
+void set_widget_value(QWidget* widget, const QVariant& value);
+
+} // namespace rules_ui
+} // namespace quorlin

@@ -1,0 +1,196 @@
+// The two-stage selection (click, then confirm) and its commands.
+#include "ui/main_window/main_window.h"
+
+#include "core/base/platform.h"
+#include "ui/dialogs/dialogs.h"
+#include "ui/main_window/table_cell.h"
+#include "ui/main_window/table_columns.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QSet>
+#include <QTableWidget>
+#include <QUrl>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace quorlin {
+
+namespace {
+
+const QColor CONFIRMED_AFTER_CLICK(200, 230, 200);
+const QColor CLICKED(200, 220, 255);
+const QColor CONFIRMED(180, 220, 180);
+const QColor PLAIN(255, 255, 255);
+
+const QString ALL_CLEARED = u"已取消所有选择"_s;
+
+} // namespace
+
+QList<int> MainWindow::get_selected_rows() const
+{
+    QList<int> rows(multi_selected_rows.begin(), multi_selected_rows.end());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void MainWindow::set_row_background(int row, const QColor& color)
+{
+    // Only cells whose colour changes are written, so a redraw of a large
+    // table costs little when few rows change.
+    const QRgb rgb = color.rgb();
+    for (int column = 0; column < COLUMN_COUNT; ++column) {
+        QTableWidgetItem* cell = file_table->item(row, column);
+        if (!cell)
+            continue;
+        const auto* compact = dynamic_cast<const TableCell*>(cell);
+        const bool same = compact ? compact->has_background(rgb) : cell->background().color() == color;
+        if (!same)
+            cell->setBackground(color);
+    }
+}
+
+void MainWindow::highlight_temp_clicked()
+{
+    for (int row = 0; row < file_table->rowCount(); ++row) {
+        set_row_background(row,
+            multi_selected_rows.contains(row)     ? CONFIRMED_AFTER_CLICK
+                : temp_clicked_rows.contains(row) ? CLICKED
+                                                  : PLAIN);
+    }
+}
+
+void MainWindow::highlight_all_selections()
+{
+    for (int row = 0; row < file_table->rowCount(); ++row)
+        set_row_background(row, multi_selected_rows.contains(row) ? CONFIRMED : PLAIN);
+}
+
+void MainWindow::on_file_cell_clicked(int row, int)
+{
+    if (!temp_clicked_rows.remove(row))
+        temp_clicked_rows.insert(row);
+    highlight_temp_clicked();
+    const QTableWidgetItem* name = file_table->item(row, COLUMN_NAME);
+    if (!name || name->data(Qt::UserRole).toString().isEmpty())
+        return;
+    if (!temp_clicked_rows.isEmpty())
+        show_status(
+            u"已点击 %1 个文件，点击'确认选择'确认 | 已确认选择: %2 个"_s.arg(temp_clicked_rows.size())
+                .arg(multi_selected_rows.size()));
+    else
+        show_status(u"已确认选择: %1 个文件"_s.arg(multi_selected_rows.size()));
+}
+
+void MainWindow::confirm_selection()
+{
+    if (temp_clicked_rows.isEmpty()) {
+        show_status(u"请先点击要选择的文件"_s);
+        return;
+    }
+    const qsizetype added = temp_clicked_rows.size();
+    multi_selected_rows.unite(temp_clicked_rows);
+    temp_clicked_rows.clear();
+    file_table->clearSelection();
+    highlight_all_selections();
+    file_table->viewport()->repaint();
+    update_preview();
+    show_status(u"已确认选择 %1 个文件，共选中 %2 个"_s.arg(added).arg(multi_selected_rows.size()));
+}
+
+void MainWindow::clear_selection()
+{
+    multi_selected_rows.clear();
+    temp_clicked_rows.clear();
+    highlight_all_selections();
+    update_preview();
+    show_status(ALL_CLEARED);
+}
+
+void MainWindow::deselect_all_files()
+{
+    multi_selected_rows.clear();
+    temp_clicked_rows.clear();
+    file_table->clearSelection();
+    highlight_all_selections();
+    update_preview();
+    show_status(ALL_CLEARED);
+}
+
+void MainWindow::select_all_files()
+{
+    multi_selected_rows.clear();
+    for (int row = 0; row < file_table->rowCount(); ++row)
+        multi_selected_rows.insert(row);
+    temp_clicked_rows.clear();
+    highlight_all_selections();
+    update_preview();
+    show_status(u"已全选 %1 个文件"_s.arg(multi_selected_rows.size()));
+}
+
+void MainWindow::invert_selection()
+{
+    QSet<int> inverted;
+    for (int row = 0; row < file_table->rowCount(); ++row) {
+        if (!multi_selected_rows.contains(row))
+            inverted.insert(row);
+    }
+    multi_selected_rows = inverted;
+    temp_clicked_rows.clear();
+    highlight_all_selections();
+    update_preview();
+    show_status(u"已反向选择，当前选中 %1 个文件"_s.arg(multi_selected_rows.size()));
+}
+
+void MainWindow::select_from_clipboard()
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    if (text.isEmpty()) {
+        dialogs.information(this, u"提示"_s, u"剪贴板为空"_s);
+        return;
+    }
+    QSet<QString> names;
+    for (const QString& line : text.split(u'\n')) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty())
+            names.insert(trimmed);
+    }
+    file_table->clearSelection();
+    QItemSelection marked;
+    int count = 0;
+    for (int row = 0; row < file_table->rowCount(); ++row) {
+        const QTableWidgetItem* name = file_table->item(row, COLUMN_NAME);
+        if (!name || !names.contains(name->text()))
+            continue;
+        marked.select(file_table->model()->index(row, 0), file_table->model()->index(row, COLUMN_COUNT - 1));
+        ++count;
+    }
+    file_table->selectionModel()->select(marked, QItemSelectionModel::Select);
+    show_status(u"从剪贴板选择了 %1 个文件"_s.arg(count));
+}
+
+void MainWindow::on_file_cell_double_clicked(int row, int)
+{
+    const QTableWidgetItem* name = file_table->item(row, COLUMN_NAME);
+    if (!name)
+        return;
+    const QString path = name->data(Qt::UserRole).toString();
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    if (!platform::show_in_file_manager(path))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+}
+
+void MainWindow::toggle_row_selection()
+{
+    file_table->setSelectionBehavior(
+        row_select_action->isChecked() ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+}
+
+} // namespace quorlin

@@ -1,0 +1,124 @@
+// Sorting the rows: header clicks, the sort menu, the shuffle, and the rebuild they share.
+#include "ui/main_window/main_window.h"
+
+#include "core/fs/file_sort.h"
+#include "ui/main_window/table_columns.h"
+
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QTableWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace quorlin {
+
+namespace {
+
+struct HeaderSort {
+    int column;
+    SortKey key;
+    QString label;
+};
+
+const HeaderSort HEADER_SORTS[] = {
+    {COLUMN_NAME, SortKey::Name, u"文件名"_s},
+    {COLUMN_SIZE, SortKey::Size, u"大小"_s},
+    {COLUMN_TYPE, SortKey::Type, u"类型"_s},
+    {COLUMN_CREATED, SortKey::Created, u"创建日期"_s},
+    {COLUMN_MODIFIED, SortKey::Modified, u"修改日期"_s},
+    {COLUMN_LENGTH, SortKey::Length, u"长度"_s},
+};
+
+const HeaderSort* header_sort(int column)
+{
+    for (const HeaderSort& s : HEADER_SORTS) {
+        if (s.column == column)
+            return &s;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void MainWindow::on_header_clicked(int column)
+{
+    if (!header_sort(column))
+        return;
+    if (column == sort_column) {
+        sort_ascending = !sort_ascending;
+    } else {
+        sort_column = column;
+        sort_ascending = true;
+    }
+    sort_files_by_column(column);
+    for (int c = 0; c < COLUMN_COUNT; ++c) {
+        QString text = column_headers()[c];
+        if (c == sort_column)
+            text += sort_ascending ? u" ↑"_s : u" ↓"_s;
+        file_table->horizontalHeaderItem(c)->setText(text);
+    }
+}
+
+void MainWindow::sort_files_by_column(int column)
+{
+    const HeaderSort* sort = header_sort(column);
+    if (!sort || file_list.isEmpty())
+        return;
+    show_status(u"正在排序..."_s);
+    SortOutcome sorted = sort_paths(file_list, sort->key, sort_ascending);
+    if (!sorted.ok()) {
+        show_status(u"排序失败: "_s + sorted.error);
+        return;
+    }
+    file_list = std::move(sorted.paths);
+    refresh_file_table();
+    show_status(u"已按%1 %2排序"_s.arg(sort->label, sort_ascending ? u"升序 ↑"_s : u"降序 ↓"_s));
+}
+
+void MainWindow::sort_files(const QString& key)
+{
+    if (file_list.isEmpty())
+        return;
+    static const QHash<QString, SortKey> keys = {{u"name"_s, SortKey::Name}, {u"size"_s, SortKey::Size},
+        {u"date"_s, SortKey::Modified}, {u"type"_s, SortKey::Type}};
+    SortOutcome sorted = sort_paths(file_list, keys.value(key, SortKey::Name), true);
+    if (!sorted.ok()) {
+        show_status(u"排序失败: "_s + sorted.error);
+        return;
+    }
+    file_list = std::move(sorted.paths);
+    refresh_file_table();
+    show_status(u"已按%1排序"_s.arg(key));
+}
+
+void MainWindow::random_sort()
+{
+    if (file_list.isEmpty())
+        return;
+    file_list = shuffled_paths(file_list);
+    refresh_file_table();
+    show_status(u"已随机排序"_s);
+}
+
+void MainWindow::refresh_file_table()
+{
+    // The rows are appended anew, which refills file_list from this copy.
+    const QStringList order = file_list;
+    file_table->setUpdatesEnabled(false);
+    file_table->setRowCount(0);
+    file_list.clear();
+    file_table->setRowCount(int(order.size()));
+    for (const QString& path : order) {
+        if (QFileInfo(path).isDir())
+            add_folder_to_table(path);
+        else
+            add_file_to_table(path);
+    }
+    file_table->setUpdatesEnabled(true);
+    multi_selected_rows.clear();
+    temp_clicked_rows.clear();
+    highlight_all_selections();
+    update_preview();
+}
+
+} // namespace quorlin

@@ -1,0 +1,414 @@
+// The file table, loading folders into it, drops and the table commands.
+#include "ui/main_window/main_window.h"
+
+#include "core/fs/file_status.h"
+#include "core/fs/file_types.h"
+#include "core/fs/folder_listing.h"
+#include "core/text/text.h"
+#include "ui/dialogs/dialogs.h"
+#include "ui/main_window/table_cell.h"
+#include "ui/main_window/table_columns.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSet>
+#include <QTableWidget>
+#include <QUrl>
+#include <QUtf8StringView>
+#include <QVBoxLayout>
+
+#include <cerrno>
+#include <cstring>
+
+using namespace Qt::StringLiterals;
+
+namespace quorlin {
+
+const std::array<QString, COLUMN_COUNT>& column_headers()
+{
+    static const std::array<QString, COLUMN_COUNT> headers = {u"原文件名"_s, u"新文件名"_s, u"大小"_s,
+        u"类型"_s, u"创建日期"_s, u"修改日期"_s, u"长度"_s, u"状态"_s};
+    return headers;
+}
+
+QString folder_sign()
+{
+    return u"📁 "_s;
+}
+
+namespace {
+
+const QString SIZE_PENDING = u"计算中..."_s;
+const QString SIZE_DIR = u"<DIR>"_s;
+
+// Turns the table's repainting off for its lifetime.
+class PaintPause {
+public:
+    explicit PaintPause(QWidget* w)
+        : w_(w)
+    {
+        w_->setUpdatesEnabled(false);
+    }
+    ~PaintPause() { w_->setUpdatesEnabled(true); }
+    PaintPause(const PaintPause&) = delete;
+    PaintPause& operator=(const PaintPause&) = delete;
+
+private:
+    QWidget* w_;
+};
+
+QPushButton* tool_button(QWidget* parent, const QString& text, const char* name, const QString& tip = {},
+    const QString& style = {})
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1StringView(name));
+    if (!tip.isEmpty())
+        b->setToolTip(tip);
+    if (!style.isEmpty())
+        b->setStyleSheet(style);
+    return b;
+}
+
+QString system_error(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace
+
+QTableWidgetItem* MainWindow::new_cell(const QString& text)
+{
+    return new TableCell(text);
+}
+
+QWidget* MainWindow::create_file_table()
+{
+    auto* panel = new QWidget(this);
+    panel->setObjectName(u"file_table_panel"_s);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto* tools = new QHBoxLayout;
+    auto* choose = tool_button(panel, u"📁 选择文件夹"_s, "select_folder_dialog", u"点击选择要处理的文件夹"_s,
+        u"QPushButton { background-color: #4a90d9; color: white; font-weight: bold; border: none;"
+        " padding: 5px 15px; border-radius: 3px; }"
+        "QPushButton:hover { background-color: #5ba0e9; }"
+        "QPushButton:pressed { background-color: #3a7bc8; }"_s);
+    connect(choose, &QPushButton::clicked, this, &MainWindow::select_folder_dialog);
+    tools->addWidget(choose);
+    path_label = new QLabel(u"路径: 未选择"_s, panel);
+    path_label->setObjectName(u"path_label"_s);
+    path_label->setStyleSheet(u"padding: 0 10px;"_s);
+    tools->addWidget(path_label);
+    tools->addStretch();
+    auto* confirm
+        = tool_button(panel, u"确认选择"_s, "confirm_selection", u"连续点击多个文件后，点击此按钮确认选择"_s,
+            u"QPushButton { background-color: #4CAF50; color: white; border: none;"
+            " padding: 5px 10px; border-radius: 3px; }"
+            "QPushButton:hover { background-color: #45a049; }"_s);
+    connect(confirm, &QPushButton::clicked, this, &MainWindow::confirm_selection);
+    tools->addWidget(confirm);
+    auto* cancel = tool_button(panel, u"取消选择"_s, "clear_selection", u"取消所有选择"_s);
+    connect(cancel, &QPushButton::clicked, this, &MainWindow::clear_selection);
+    tools->addWidget(cancel);
+    auto* all = tool_button(panel, u"全选"_s, "select_all_files");
+    connect(all, &QPushButton::clicked, this, &MainWindow::select_all_files);
+    tools->addWidget(all);
+    auto* clear = tool_button(panel, u"清除列表"_s, "clear_file_list");
+    connect(clear, &QPushButton::clicked, this, &MainWindow::clear_file_list);
+    tools->addWidget(clear);
+    layout->addLayout(tools);
+
+    file_table = new QTableWidget(0, COLUMN_COUNT, panel);
+    file_table->setObjectName(u"file_table"_s);
+    QStringList headers;
+    for (const QString& h : column_headers())
+        headers << h;
+    file_table->setHorizontalHeaderLabels(headers);
+    static constexpr int widths[COLUMN_COUNT] = {180, 180, 65, 100, 120, 120, 40, 50};
+    for (int c = 0; c < COLUMN_COUNT; ++c)
+        file_table->setColumnWidth(c, widths[c]);
+    file_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The cells show the entries; an edited cell would rename nothing and
+    // would only mislead what later compares against the shown names.
+    file_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    file_table->setAlternatingRowColors(false);
+    file_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    file_table->horizontalHeader()->setStretchLastSection(true);
+    file_table->horizontalHeader()->setSectionsClickable(true);
+    file_table->setSortingEnabled(false);
+    file_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    file_table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    connect(file_table, &QTableWidget::cellClicked, this, &MainWindow::on_file_cell_clicked);
+    connect(file_table, &QTableWidget::cellDoubleClicked, this, &MainWindow::on_file_cell_double_clicked);
+    connect(
+        file_table->horizontalHeader(), &QHeaderView::sectionClicked, this, &MainWindow::on_header_clicked);
+    layout->addWidget(file_table);
+
+    temp_clicked_rows.clear();
+    multi_selected_rows.clear();
+    sort_column = -1;
+    sort_ascending = true;
+    return panel;
+}
+
+void MainWindow::append_row(const QString& path, const QString& name, const QString& shown,
+    const EntryStatus& status, const QString& size, const QString& type)
+{
+    static TimeFormatter times;
+    const int row = int(file_list.size());
+    file_list.append(path);
+    if (file_table->rowCount() <= row)
+        file_table->setRowCount(row + 1);
+    file_table->setItem(row, COLUMN_NAME, new TableCell(shown, path));
+    file_table->setItem(row, COLUMN_NEW_NAME, new TableCell(shown));
+    file_table->setItem(row, COLUMN_SIZE, new TableCell(size));
+    file_table->setItem(row, COLUMN_TYPE, new TableCell(type));
+    file_table->setItem(
+        row, COLUMN_CREATED, new TableCell(status.ok() ? times.format(status.created_ns) : QString()));
+    file_table->setItem(
+        row, COLUMN_MODIFIED, new TableCell(status.ok() ? times.format(status.modified_ns) : QString()));
+    file_table->setItem(row, COLUMN_LENGTH, new TableCell(QString::number(code_point_length(name))));
+    file_table->setItem(row, COLUMN_STATUS, new TableCell(QString()));
+}
+
+void MainWindow::add_file_row(const QString& path, const QString& name, const EntryStatus& status)
+{
+    // Sizes above the limit are left out when a row is added; a refresh shows them.
+    QString size;
+    if (status.ok() && status.size <= SIZE_LIMIT)
+        size = format_size(status.size);
+    append_row(path, name, name, status, size, get_file_type_description(name));
+}
+
+void MainWindow::add_folder_row(
+    const QString& path, const QString& name, const EntryStatus& status, const QString& size_text)
+{
+    static const QString folder_type = u"文件夹"_s;
+    append_row(path, name, folder_sign() + name, status, size_text, folder_type);
+}
+
+void MainWindow::add_file_to_table(const QString& path)
+{
+    add_file_row(path, path_file_name(path), status_of(path, true));
+}
+
+void MainWindow::add_folder_to_table(const QString& path)
+{
+    add_folder_row(path, path_file_name(path), status_of(path, true), SIZE_DIR);
+}
+
+void MainWindow::load_folder(const QString& folder, std::optional<bool> include_subfolders)
+{
+    current_folder = folder;
+    path_label->setText(u"路径: "_s + folder);
+    file_list.clear();
+    multi_selected_rows.clear();
+    temp_clicked_rows.clear();
+    _stop_folder_size_calculation();
+    pending_folder_sizes.clear();
+
+    const bool nested = include_subfolders.value_or(subfolders_setting());
+    int files = 0;
+    int folders = 0;
+    int error = 0;
+    int undecodable = 0;
+    {
+        PaintPause pause(file_table);
+        file_table->setSortingEnabled(false);
+        file_table->setRowCount(0);
+        if (nested) {
+            const NestedListing listing = list_folder_nested(folder);
+            error = listing.error;
+            undecodable = listing.undecodable;
+            file_table->setRowCount(
+                int(listing.top_files.size() + listing.top_folders.size() + listing.nested_files.size()));
+            const QSignalBlocker quiet(file_table->model());
+            for (const QString& path : listing.top_files)
+                add_file_to_table(path);
+            for (const QString& path : listing.top_folders) {
+                pending_folder_sizes.append({int(file_list.size()), path});
+                add_folder_to_table(path);
+            }
+            for (const QString& path : listing.nested_files)
+                add_file_to_table(path);
+            files = int(listing.top_files.size() + listing.nested_files.size());
+            folders = int(listing.top_folders.size());
+        } else {
+            const FolderListing listing = list_folder(folder);
+            error = listing.error;
+            undecodable = listing.undecodable;
+            int rows = 0;
+            for (const ListedEntry& e : listing.entries)
+                rows += e.kind != EntryKind::Other;
+            file_table->setRowCount(rows);
+            // The rows exist; the view reads their cells once repainting is on again,
+            // so a change signal per cell would only cost time.
+            const QSignalBlocker quiet(file_table->model());
+            for (const ListedEntry& e : listing.entries) {
+                if (e.kind == EntryKind::File) {
+                    add_file_row(join_path(folder, e.name), e.name, e.status);
+                    ++files;
+                } else if (e.kind == EntryKind::Folder) {
+                    const QString path = join_path(folder, e.name);
+                    pending_folder_sizes.append({int(file_list.size()), path});
+                    add_folder_row(path, e.name, e.status, SIZE_PENDING);
+                    ++folders;
+                }
+            }
+        }
+    }
+
+    if (error == EACCES || error == EPERM) {
+        if (!nested)
+            dialogs.warning(this, u"权限错误"_s, u"无法访问文件夹: "_s + folder);
+    } else if (error != 0) {
+        dialogs.warning(this, u"读取错误"_s, u"无法读取文件夹: "_s + folder + u"\n"_s + system_error(error));
+    }
+    warn_undecodable(undecodable);
+
+    show_status(
+        u"已加载 %1 个文件, %2 个文件夹%3 - 点击后点击'确认选择'进行多选"_s.arg(files).arg(folders).arg(
+            nested ? u"（含子文件夹）"_s : QString()));
+    update_preview();
+    apply_filter();
+    _start_folder_size_calculation();
+}
+
+void MainWindow::warn_undecodable(int count)
+{
+    if (count > 0)
+        dialogs.warning(this, u"文件名编码错误"_s,
+            u"已跳过 %1 个名称不是有效 UTF-8 编码的条目: 无法安全地处理它们。"_s.arg(count));
+}
+
+void MainWindow::select_folder_dialog()
+{
+    const QString folder = dialogs.existing_directory(this, u"选择要处理的文件夹"_s, QString());
+    if (!folder.isEmpty())
+        load_folder(folder);
+}
+
+void MainWindow::open_folder()
+{
+    const QString folder = dialogs.existing_directory(this, u"选择文件夹"_s, QString());
+    if (!folder.isEmpty())
+        load_folder(folder);
+}
+
+void MainWindow::goto_path()
+{
+    const std::optional<QString> typed = dialogs.text_input(this, u"转跳到路径"_s, u"请输入文件夹路径:"_s);
+    if (!typed || typed->isEmpty())
+        return;
+    if (QFileInfo(*typed).isDir())
+        load_folder(*typed);
+    else
+        dialogs.warning(this, u"错误"_s, u"路径不存在: "_s + *typed);
+}
+
+void MainWindow::refresh_files()
+{
+    if (file_list.isEmpty()) {
+        show_status(u"没有文件可刷新"_s);
+        return;
+    }
+    for (int row = 0; row < file_table->rowCount(); ++row) {
+        const QTableWidgetItem* name = file_table->item(row, COLUMN_NAME);
+        if (!name)
+            continue;
+        const EntryStatus status = status_of(name->data(Qt::UserRole).toString(), true);
+        if (!status.ok())
+            continue;
+        if (QTableWidgetItem* modified = file_table->item(row, COLUMN_MODIFIED))
+            modified->setText(format_local_time(status.modified_ns));
+        if (!status.is_folder) {
+            if (QTableWidgetItem* size = file_table->item(row, COLUMN_SIZE))
+                size->setText(format_size(status.size));
+        }
+    }
+    highlight_all_selections();
+    update_preview();
+    show_status(u"文件列表已刷新"_s);
+}
+
+void MainWindow::refresh_directory()
+{
+    if (current_folder && QFileInfo(*current_folder).isDir()) {
+        load_folder(*current_folder);
+        show_status(u"目录已刷新"_s);
+    } else {
+        show_status(u"没有可刷新的目录，请先选择文件夹"_s);
+    }
+}
+
+void MainWindow::toggle_show_hidden()
+{
+    if (current_folder)
+        load_folder(*current_folder);
+}
+
+void MainWindow::on_subfolders_changed()
+{
+    if (current_folder)
+        load_folder(*current_folder);
+}
+
+void MainWindow::clear_file_list()
+{
+    file_list.clear();
+    file_table->setRowCount(0);
+    multi_selected_rows.clear();
+    temp_clicked_rows.clear();
+    show_status(u"文件列表已清除"_s);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    event->acceptProposedAction();
+    int added = 0;
+    int undecodable = 0;
+    QSet<QString> listed(file_list.cbegin(), file_list.cend());
+    for (const QUrl& url : event->mimeData()->urls()) {
+        const QString path = url.toLocalFile();
+        if (path.isEmpty())
+            continue;
+        // The decoded text of a name that is not UTF-8 would name another file.
+        const QByteArray raw = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+        if (!QUtf8StringView(raw).isValidUtf8()) {
+            ++undecodable;
+            continue;
+        }
+        const QFileInfo info(path);
+        if (info.isDir()) {
+            load_folder(path);
+            return;
+        }
+        if (info.isFile() && !listed.contains(path)) {
+            add_file_to_table(path);
+            listed.insert(path);
+            ++added;
+        }
+    }
+    warn_undecodable(undecodable);
+    if (added > 0) {
+        update_preview();
+        show_status(u"已添加 %1 个文件"_s.arg(added));
+    }
+}
+
+} // namespace quorlin

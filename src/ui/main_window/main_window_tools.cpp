@@ -1,0 +1,92 @@
+// The tool and help menu items, the pair import, clearing and the name check.
+#include "ui/main_window/main_window.h"
+
+#include "core/names/debug_names.h"
+#include "core/names/rename_pairs.h"
+#include "ui/dialogs/dialogs.h"
+#include "ui/main_window/table_columns.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace quorlin {
+
+void MainWindow::setup_tool_commands()
+{
+    const std::pair<const char*, void (MainWindow::*)()> commands[] = {
+        {"show_char_convert", &MainWindow::show_char_convert},
+        {"import_rename_pairs", &MainWindow::import_rename_pairs},
+        {"clear_import_pairs", &MainWindow::clear_import_pairs},
+        {"debug_new_names", &MainWindow::debug_new_names},
+        {"show_log", &MainWindow::show_log},
+        {"show_help_content", &MainWindow::show_help_content},
+        {"show_help_index", &MainWindow::show_help_index},
+        {"show_help_search", &MainWindow::show_help_search},
+        {"show_daily_tip", &MainWindow::show_daily_tip},
+    };
+    for (const auto& [name, run] : commands)
+        enable_action(name, std::bind_front(run, this));
+}
+
+void MainWindow::import_rename_pairs()
+{
+    const QString path = dialogs.open_file(this, u"导入重命名配对"_s, QDir::currentPath(),
+        u"文本文件 (*.txt);;CSV文件 (*.csv);;所有文件 (*.*)"_s);
+    if (path.isEmpty())
+        return;
+    const PairFileRead read = read_pair_file(path);
+
+    QList<RowName> shown;
+    for (int row = 0; row < file_table->rowCount(); ++row) {
+        if (const QTableWidgetItem* name = file_table->item(row, COLUMN_NAME))
+            shown.append({row, name->text()});
+    }
+    const QList<RowName> matches = match_pairs(shown, read.pairs);
+    for (const RowName& match : matches)
+        file_table->setItem(match.row, COLUMN_NEW_NAME, new_cell(match.name));
+
+    if (read.error) {
+        dialogs.warning(this, u"导入失败"_s, u"读取文件时出错:\n"_s + *read.error);
+        return;
+    }
+    dialogs.information(this, u"导入完成"_s,
+        u"成功导入 %1 个重命名配对\n\n文件格式说明:\n每行一个配对，格式: 原名称<分隔符>新名称\n"
+        "支持的分隔符: Tab, |, ->, 逗号"_s.arg(matches.size()));
+}
+
+void MainWindow::clear_import_pairs()
+{
+    clear_file_list();
+    show_status(u"已清除所有导入配对"_s);
+}
+
+void MainWindow::debug_new_names()
+{
+    if (file_table->rowCount() == 0) {
+        dialogs.information(this, u"提示"_s, u"没有文件可调试"_s);
+        return;
+    }
+    QList<DebugNameRow> rows;
+    for (int row = 0; row < file_table->rowCount(); ++row) {
+        const QTableWidgetItem* old_name = file_table->item(row, COLUMN_NAME);
+        const QTableWidgetItem* new_name = file_table->item(row, COLUMN_NEW_NAME);
+        if (old_name && new_name)
+            rows.append({row + 1, old_name->text(), new_name->text()});
+    }
+
+    QDialog dialog(this);
+    dialog.setWindowTitle(u"调试新名称"_s);
+    dialog.resize(600, 400);
+    auto* text = new QPlainTextEdit(debug_names_text(rows), &dialog);
+    text->setObjectName(u"debug_names_text"_s);
+    text->setReadOnly(true);
+    (new QVBoxLayout(&dialog))->addWidget(text);
+    dialogs.exec(dialog);
+}
+
+} // namespace quorlin

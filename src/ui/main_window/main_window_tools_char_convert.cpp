@@ -1,0 +1,171 @@
+// The character-conversion tool: its dialog, and the rows its two buttons
+// work on.
+#include "ui/main_window/main_window_rules_widgets.h"
+
+#include "core/names/name_conversion.h"
+#include "ui/dialogs/dialogs.h"
+#include "ui/main_window/table_columns.h"
+
+#include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace quorlin {
+
+namespace {
+
+QRadioButton* radio_button(const QString& text, const char* name)
+{
+    auto* button = new QRadioButton(text);
+    button->setObjectName(QLatin1StringView(name));
+    return button;
+}
+
+// A group box listing `widgets` top to bottom; radio buttons in one box
+// exclude each other only.
+QGroupBox* group_of(const QString& title, std::initializer_list<QWidget*> widgets)
+{
+    auto* group = new QGroupBox(title);
+    auto* layout = new QVBoxLayout(group);
+    for (QWidget* widget : widgets)
+        layout->addWidget(widget);
+    return group;
+}
+
+QPushButton* push_button(QDialog& dialog, const QString& text, const char* name)
+{
+    auto* button = new QPushButton(text, &dialog);
+    button->setObjectName(QLatin1StringView(name));
+    // No default button: Enter in the dialog must not apply.
+    button->setAutoDefault(false);
+    return button;
+}
+
+CharConvertOptions options_of(const MainWindow& w)
+{
+    CharConvertOptions options;
+    if (w.char_fullwidth_to_half->isChecked())
+        options.width = WidthConversion::ToHalfWidth;
+    else if (w.char_fullwidth_to_full->isChecked())
+        options.width = WidthConversion::ToFullWidth;
+    if (w.char_case_upper->isChecked())
+        options.letter_case = CaseConversion::Upper;
+    else if (w.char_case_lower->isChecked())
+        options.letter_case = CaseConversion::Lower;
+    else if (w.char_case_title->isChecked())
+        options.letter_case = CaseConversion::Title;
+    options.remove_spaces = w.char_remove_spaces->isChecked();
+    options.underscore_to_space = w.char_underscore_to_space->isChecked();
+    options.space_to_underscore = w.char_space_to_underscore->isChecked();
+    options.remove_brackets = w.char_remove_brackets->isChecked();
+    options.normalize_unicode = w.char_normalize_unicode->isChecked();
+    return options;
+}
+
+} // namespace
+
+void MainWindow::show_char_convert()
+{
+    QDialog dialog(this);
+    char_convert_dialog = &dialog;
+    dialog.setWindowTitle(u"字符转换"_s);
+    dialog.resize(600, 500);
+
+    const QString unchanged = u"不转换"_s;
+    char_fullwidth_none = radio_button(unchanged, "char_fullwidth_none");
+    char_fullwidth_to_half = radio_button(u"全角→半角"_s, "char_fullwidth_to_half");
+    char_fullwidth_to_full = radio_button(u"半角→全角"_s, "char_fullwidth_to_full");
+    char_case_none = radio_button(unchanged, "char_case_none");
+    char_case_upper = radio_button(u"转为大写"_s, "char_case_upper");
+    char_case_lower = radio_button(u"转为小写"_s, "char_case_lower");
+    char_case_title = radio_button(u"首字母大写"_s, "char_case_title");
+    char_fullwidth_none->setChecked(true);
+    char_case_none->setChecked(true);
+    char_remove_spaces = rules_ui::check_box("char_remove_spaces", u"移除空格"_s);
+    char_underscore_to_space = rules_ui::check_box("char_underscore_to_space", u"下划线→空格"_s);
+    char_space_to_underscore = rules_ui::check_box("char_space_to_underscore", u"空格→下划线"_s);
+    char_remove_brackets = rules_ui::check_box("char_remove_brackets", u"移除括号内容"_s);
+    char_normalize_unicode = rules_ui::check_box("char_normalize_unicode", u"Unicode规范化"_s);
+
+    auto* options_group = new QGroupBox(u"转换选项"_s);
+    auto* grid = new QGridLayout(options_group);
+    grid->addWidget(
+        group_of(u"全角/半角"_s, {char_fullwidth_none, char_fullwidth_to_half, char_fullwidth_to_full}), 0,
+        0);
+    grid->addWidget(
+        group_of(u"大小写"_s, {char_case_none, char_case_upper, char_case_lower, char_case_title}), 0, 1);
+    grid->addWidget(group_of(u"特殊字符"_s,
+                        {char_remove_spaces, char_underscore_to_space, char_space_to_underscore,
+                            char_remove_brackets, char_normalize_unicode}),
+        1, 0, 1, 2);
+
+    auto* preview_group = new QGroupBox(u"预览"_s);
+    char_preview_text = new QTextEdit(preview_group);
+    char_preview_text->setObjectName(u"char_preview_text"_s);
+    char_preview_text->setReadOnly(true);
+    char_preview_text->setAcceptRichText(false);
+    char_preview_text->setMaximumHeight(150);
+    (new QVBoxLayout(preview_group))->addWidget(char_preview_text);
+
+    auto* preview_button = push_button(dialog, u"预览转换"_s, "preview_char_convert");
+    auto* apply_button = push_button(dialog, u"应用转换"_s, "apply_char_convert");
+    apply_button->setStyleSheet(u"background-color: #4CAF50; color: white;"_s);
+    auto* close_button = push_button(dialog, u"关闭"_s, "close_char_convert");
+    connect(preview_button, &QPushButton::clicked, this, &MainWindow::preview_char_convert);
+    connect(apply_button, &QPushButton::clicked, this, &MainWindow::apply_char_convert);
+    connect(close_button, &QPushButton::clicked, &dialog, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(preview_button);
+    buttons->addWidget(apply_button);
+    buttons->addStretch();
+    buttons->addWidget(close_button);
+
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(options_group);
+    layout->addWidget(preview_group);
+    layout->addLayout(buttons);
+    dialogs.exec(dialog);
+}
+
+void MainWindow::preview_char_convert()
+{
+    // Without a selection a sample of the first rows, hidden ones included.
+    QList<int> rows = get_selected_rows();
+    if (rows.isEmpty()) {
+        for (int row = 0; row < std::min(10, file_table->rowCount()); ++row)
+            rows.append(row);
+    }
+    QStringList names;
+    for (int row : rows) {
+        if (const QTableWidgetItem* name = file_table->item(row, COLUMN_NAME))
+            names.append(name->text());
+    }
+    char_preview_text->setPlainText(conversion_preview(names, options_of(*this)));
+}
+
+void MainWindow::apply_char_convert()
+{
+    const QList<int> rows = get_selected_rows();
+    if (rows.isEmpty()) {
+        dialogs.information(char_convert_dialog, u"提示"_s, u"请先选择要转换的文件"_s);
+        return;
+    }
+    const CharConvertOptions options = options_of(*this);
+    for (int row : rows) {
+        if (const QTableWidgetItem* name = file_table->item(row, COLUMN_NAME))
+            file_table->setItem(row, COLUMN_NEW_NAME, new_cell(convert_name(name->text(), options)));
+    }
+    static_cast<QDialog*>(char_convert_dialog.data())->accept();
+    show_status(u"已应用字符转换到 %1 个文件的预览"_s.arg(rows.size()));
+}
+
+} // namespace quorlin
