@@ -1,65 +1,61 @@
 #pragma once
 
-#include "core/records/config_manager.h"
 #include "core/engine/rename_engine.h"
+#include "core/records/config_manager.h"
+#include "ui/main_window/char_convert_widgets.h"
+#include "ui/main_window/file_table_state.h"
+#include "ui/main_window/frame_widgets.h"
+#include "ui/main_window/menu_actions.h"
+#include "ui/main_window/rename_state.h"
+#include "ui/main_window/rules_panel_widgets.h"
 
 #include <QList>
 #include <QMainWindow>
 #include <QPair>
-#include <QPointer>
 #include <QRect>
-#include <QSet>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
-class QAction;
-class QCheckBox;
-class QComboBox;
 class QFrame;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
-class QSpinBox;
-class QSplitter;
-class QTableWidget;
 class QTableWidgetItem;
-class QTextEdit;
-class QThread;
-class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace quorlin {
 
 class AuthIntegration;
 class Dialogs;
-class FileOps;
 class FolderSizeWorker;
-class ResetableGroupBox;
 struct EntryStatus;
 struct UpdateOffer;
 
-// The program's single window. Its members are spread over files by area
-// (frame, menus, table, folder sizes, selection, sorting, tree, and the
-// fragments below).
-class MainWindow : public QMainWindow {
+// The program's single window. Its widgets and plain state are the structs
+// it inherits, one per area; its member functions are spread over files by
+// area.
+class MainWindow : public QMainWindow,
+                   public FrameWidgets,
+                   public MenuActions,
+                   public FileTableState,
+                   public RulesPanelWidgets,
+                   public RenameState,
+                   public CharConvertWidgets {
     Q_OBJECT
 
 public:
     explicit MainWindow(Dialogs& dialogs, QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // What the window owns, in the order it is built: the account
+    // integration loads and verifies the stored login before any widget.
+    using AuthIntegrationPtr = std::unique_ptr<AuthIntegration, void (*)(AuthIntegration*)>;
     Dialogs& dialogs;
     RenameEngine engine;
     ConfigManager config_manager;
     // Full paths, one per table row, in row order; column 0 carries the same path under UserRole.
     QStringList file_list;
-    // The folder-size measurement of the last load, if one is running.
-    QPointer<QThread> folder_size_thread;
-    QPointer<FolderSizeWorker> folder_size_worker;
-    QList<QPair<int, QString>> pending_folder_sizes;
+    AuthIntegrationPtr auth_integration = create_auth_integration();
 
     // The menu action whose objectName is `name` (every action has one).
     QAction* action(const char* name) const;
@@ -75,27 +71,11 @@ public:
     void toggle_zoom();
     void show_about();
     void show_status(const QString& text);
-    QLabel* status_msg_label = nullptr;
-    QSplitter* main_splitter = nullptr;
-    QSplitter* top_splitter = nullptr;
-    bool is_zoomed = false;
-    QRect normal_geometry;
 
     // Menus
     void create_menu_bar();
     void extract_numbers();
     void extract_letters();
-    QAction* toggle_tree_action = nullptr;
-    QAction* always_on_top_action = nullptr;
-    QAction* show_hidden_action = nullptr;
-    QAction* show_folders_action = nullptr;
-    QAction* row_select_action = nullptr;
-    QAction* auto_select_action = nullptr;
-    QAction* overwrite_action = nullptr;
-    QAction* copy_to_new_action = nullptr;
-    QAction* keep_numbering_action = nullptr;
-    QAction* avoid_duplicates_action = nullptr;
-    QAction* reverse_rename_action = nullptr;
 
     // File table and loading
     QWidget* create_file_table();
@@ -112,9 +92,6 @@ public:
     void on_subfolders_changed();
     // A fresh cell for the table; stores its data compactly.
     static QTableWidgetItem* new_cell(const QString& text);
-    QTableWidget* file_table = nullptr;
-    QLabel* path_label = nullptr;
-    std::optional<QString> current_folder;
 
     // Folder sizes
     void _start_folder_size_calculation();
@@ -140,23 +117,111 @@ public:
     void sort_files(const QString& key);
     void random_sort();
     void refresh_file_table();
-    QSet<int> temp_clicked_rows;
-    QSet<int> multi_selected_rows;
-    int sort_column = -1;
-    bool sort_ascending = true;
 
     // Folder tree
     QWidget* create_folder_tree();
     void on_tree_item_clicked(QTreeWidgetItem* item, int column);
     void on_tree_item_expanded(QTreeWidgetItem* item);
     void toggle_folder_tree();
-    QTreeWidget* folder_tree = nullptr;
-    QWidget* folder_panel = nullptr;
 
-#include "ui/main_window/main_window_account.inc"
-#include "ui/main_window/main_window_rename.inc"
-#include "ui/main_window/main_window_rules.inc"
-#include "ui/main_window/main_window_tools.inc"
+    // Account area, advertisement, feedback and update check
+    AuthIntegrationPtr create_auth_integration();
+    void setup_account_commands();
+    void open_feedback();
+    void check_update(bool silent = false);
+    // Starts the updater with the offered package and quits; tells the user when it cannot.
+    void start_update(const UpdateOffer& offer);
+
+    // Rename execution and undo
+    void setup_rename_commands();
+    void execute_rename();
+    void undo_rename();
+    void create_undo_batch();
+
+    // Rules panel
+    QWidget* create_rules_panel();
+    ResetableGroupBox* create_regex_group();
+    ResetableGroupBox* create_replace_group();
+    ResetableGroupBox* create_remove_group();
+    ResetableGroupBox* create_add_group();
+    ResetableGroupBox* create_auto_date_group();
+    ResetableGroupBox* create_numbering_group();
+    ResetableGroupBox* create_name_group();
+    ResetableGroupBox* create_case_group();
+    ResetableGroupBox* create_move_copy_group();
+    ResetableGroupBox* create_folder_name_group();
+    ResetableGroupBox* create_extension_group();
+    ResetableGroupBox* create_filter_group();
+    ResetableGroupBox* create_new_location_group();
+    QWidget* create_action_group();
+
+    // Synchronisation and preview
+    void setup_connections();
+    void on_rule_changed();
+    void sync_rules_to_engine();
+    void sync_rules_from_engine();
+    void update_preview();
+
+    // Selection filter and new location
+    void apply_filter();
+    void browse_new_location();
+    void reset_filter_group();
+    void reset_new_location_group();
+
+    // Resets and restores set many widgets in a row. While changes are held, a
+    // rule or filter widget's change only marks its pass as due; whoever ends
+    // the outermost hold runs each due pass once, so a reset costs one pass
+    // over the rows instead of one per widget.
+    struct HeldChanges {
+        bool rules = false;
+        bool filter = false;
+    };
+    void hold_changes();
+    HeldChanges end_held_changes();
+
+    // Resets and input memory
+    void reset_all_modules();
+    void clear_rules();
+    void restore_config();
+    void reset_regex_group();
+    void reset_replace_group();
+    void reset_remove_group();
+    void reset_add_group();
+    void reset_auto_date_group();
+    void reset_numbering_group();
+    void reset_name_group();
+    void reset_case_group();
+    void reset_move_copy_group();
+    void reset_folder_name_group();
+    void reset_extension_group();
+    void save_current_input_state();
+    void restore_last_input();
+
+    // Rule files
+    void save_config();
+    void save_config_as();
+    void load_config();
+
+    // The window hides the module help when it is minimised.
+    void hide_module_help_popup();
+
+    // Name tools, log viewer and help
+    void setup_tool_commands();
+
+    // Name tools: they change only what the new-name column shows.
+    void show_char_convert();
+    void preview_char_convert();
+    void apply_char_convert();
+    void import_rename_pairs();
+    void clear_import_pairs();
+    void debug_new_names();
+
+    // Log viewer and help.
+    void show_log();
+    void show_help_content();
+    void show_help_index();
+    void show_help_search();
+    void show_daily_tip();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -174,6 +239,25 @@ private:
     void set_row_background(int row, const QColor& color);
     void warn_undecodable(int count);
     bool subfolders_setting() const;
+
+    // The geometry to return to when the zoomed window is zoomed again.
+    bool is_zoomed = false;
+    QRect normal_geometry;
+    // Folders of the last load waiting for their size: (row, full path).
+    QList<QPair<int, QString>> pending_folder_sizes;
+    // See hold_changes.
+    int changes_held = 0;
+    HeldChanges changes_due;
+    // Which widget each rule field is read from and filled into; built by
+    // setup_connections.
+    struct RuleBinding {
+        const RuleField* field;
+        QWidget* widget;
+    };
+    QList<RuleBinding> rule_bindings;
+    // The inputs as they were before the last user-started reset; null until then.
+    struct InputSnapshot;
+    std::shared_ptr<const InputSnapshot> last_rules_state;
 };
 
 } // namespace quorlin

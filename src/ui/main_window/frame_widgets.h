@@ -1,0 +1,20 @@
+#pragma once
+
+class QLabel;
+class QSplitter;
+class QTreeWidget;
+class QWidget;
+
+namespace quorlin {
+
+// The window frame's widgets: the splitters, the status bar's message and
+// the folder tree beside the table.
+struct FrameWidgets {
+    QLabel* status_msg_label = nullptr;
+    QSplitter* main_splitter = nullptr;
+    QSplitter* top_splitter = nullptr;
+    QTreeWidget* folder_tree = nullptr;
+    QWidget* folder_panel = nullptr;
+};
+
+} // namespace quorlin

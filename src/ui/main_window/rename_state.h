@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+namespace quorlin {
+
+class FileOps;
+
+// What rename execution and undo keep between commands.
+struct RenameState {
+    // Batches of (old full path, new full path), oldest first; in memory only.
+    QList<QList<QPair<QString, QString>>> rename_history;
+    // The file operations of renames and undo; the system's when null.
+    FileOps* rename_file_ops = nullptr;
+};
+
+} // namespace quorlin
