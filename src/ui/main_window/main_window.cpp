@@ -32,10 +32,11 @@ QAction* MainWindow::action(const char* name) const
 
 void MainWindow::enable_action(const char* name, std::function<void()> run)
 {
-    if (QAction* item = action(name)) {
-        connect(item, &QAction::triggered, this, std::move(run));
-        item->setEnabled(true);
-    }
+    QAction* item = action(name);
+    if (!item)
+        qFatal("The menus have no action named %s", name);
+    connect(item, &QAction::triggered, this, std::move(run));
+    item->setEnabled(true);
 }
 
 bool MainWindow::subfolders_setting() const

@@ -60,7 +60,8 @@ public:
     // The menu action whose objectName is `name` (every action has one).
     QAction* action(const char* name) const;
     // Wires the menu action `name` to `run` and enables it: the menus leave
-    // an action without a command disabled until its area wires it.
+    // an action without a command disabled until its area wires it. A name
+    // without an action stops the program in every build type.
     void enable_action(const char* name, std::function<void()> run);
 
     // Frame

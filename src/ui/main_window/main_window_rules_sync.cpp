@@ -20,15 +20,15 @@ namespace quorlin {
 
 namespace {
 // Fields whose widget carries another name.
-constexpr std::pair<const char*, const char*> WIDGET_OF_FIELD[] = {
-    {"auto_date_pos", "auto_date_type"},
-    {"numbering_insert_pos", "numbering_at"},
-    {"move_copy_from", "move_from"},
-    {"move_copy_target", "move_target"},
-    {"move_copy_count", "move_count"},
-    {"move_copy_separator", "move_separator"},
-    {"folder_name_pos", "folder_name_mode"},
-    {"folder_name_separator", "folder_name_sep"},
+constexpr std::pair<const char*, PanelMember> WIDGET_OF_FIELD[] = {
+    {"auto_date_pos", &RulesPanelWidgets::auto_date_type},
+    {"numbering_insert_pos", &RulesPanelWidgets::numbering_at},
+    {"move_copy_from", &RulesPanelWidgets::move_from},
+    {"move_copy_target", &RulesPanelWidgets::move_target},
+    {"move_copy_count", &RulesPanelWidgets::move_count},
+    {"move_copy_separator", &RulesPanelWidgets::move_separator},
+    {"folder_name_pos", &RulesPanelWidgets::folder_name_mode},
+    {"folder_name_separator", &RulesPanelWidgets::folder_name_sep},
 };
 
 // No widget writes these: the first has none, the panel does not read the
@@ -37,8 +37,9 @@ constexpr const char* FIELDS_NOT_FROM_PANEL[]
     = {"regex_case_insensitive", "add_word_space", "case_exception"};
 
 // Panel controls that have no field but still refresh the preview.
-constexpr const char* CONTROLS_WITHOUT_FIELD[] = {"regex_include_ext", "add_word_space", "numbering_folder",
-    "case_digits", "case_symbols", "case_exception"};
+constexpr PanelMember CONTROLS_WITHOUT_FIELD[] = {&RulesPanelWidgets::regex_include_ext,
+    &RulesPanelWidgets::add_word_space, &RulesPanelWidgets::numbering_folder, &RulesPanelWidgets::case_digits,
+    &RulesPanelWidgets::case_symbols, &RulesPanelWidgets::case_exception};
 
 struct ModuleBoxMember {
     RuleModule module;
@@ -76,13 +77,19 @@ template <std::size_t N> bool is_listed(const char* name, const char* const (&li
     return false;
 }
 
-QLatin1StringView widget_name_of(const RuleField& field)
+// The widget a field is read from and filled into. Every field the panel
+// shows has one, in every build type: a field without its widget would
+// silently keep a stale value.
+QWidget* widget_of(const MainWindow& window, const RuleField& field)
 {
-    for (const auto& [field_name, widget_name] : WIDGET_OF_FIELD) {
+    for (const auto& [field_name, member] : WIDGET_OF_FIELD) {
         if (qstrcmp(field_name, field.name) == 0)
-            return QLatin1StringView(widget_name);
+            return panel_widget(window, member);
     }
-    return QLatin1StringView(field.name);
+    QWidget* widget = window.findChild<QWidget*>(QLatin1StringView(field.name));
+    if (!widget)
+        qFatal("The rules panel has no widget for the field %s", field.name);
+    return widget;
 }
 
 void write_field(RenameRules& rules, const RuleField& field, const QVariant& value)
@@ -134,9 +141,7 @@ void MainWindow::setup_connections()
     for (const RuleField& field : rule_fields()) {
         if (is_module_flag(field) || is_listed(field.name, FIELDS_NOT_FROM_PANEL))
             continue;
-        QWidget* widget = findChild<QWidget*>(widget_name_of(field));
-        Q_ASSERT(widget);
-        rule_bindings.append({&field, widget});
+        rule_bindings.append({&field, widget_of(*this, field)});
     }
 
     auto rule_changed = [this] { on_rule_changed(); };
@@ -144,8 +149,8 @@ void MainWindow::setup_connections()
         connect_change(this, this->*m.box, rule_changed);
     for (const RuleBinding& binding : std::as_const(rule_bindings))
         connect_change(this, binding.widget, rule_changed);
-    for (const char* name : CONTROLS_WITHOUT_FIELD)
-        connect_change(this, findChild<QWidget*>(QLatin1StringView(name)), rule_changed);
+    for (PanelMember member : CONTROLS_WITHOUT_FIELD)
+        connect_change(this, panel_widget(*this, member), rule_changed);
 
     auto filter_changed = [this] {
         if (changes_held > 0)

@@ -11,7 +11,14 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
-namespace quorlin::rules_ui {
+namespace quorlin {
+
+QWidget* panel_widget(const RulesPanelWidgets& panel, PanelMember member)
+{
+    return std::visit([&panel](auto widget) -> QWidget* { return panel.*widget; }, member);
+}
+
+namespace rules_ui {
 
 QLineEdit* line_edit(const char* name, int fixed_width, const QString& placeholder)
 {
@@ -139,4 +146,5 @@ void set_widget_value(QWidget* widget, const QVariant& value)
     }
 }
 
-} // namespace quorlin::rules_ui
+} // namespace rules_ui
+} // namespace quorlin

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <variant>
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QSpinBox;
+class QWidget;
 
 namespace quorlin {
 
@@ -124,5 +127,11 @@ struct RulesPanelWidgets {
     QLineEdit* new_location_path = nullptr;
     QCheckBox* new_location_copy = nullptr;
 };
+
+// One of the panel's widgets, named by its member, so that a table of
+// widgets cannot name one that does not exist.
+using PanelMember = std::variant<ResetableGroupBox * RulesPanelWidgets::*, QLineEdit * RulesPanelWidgets::*,
+    QSpinBox * RulesPanelWidgets::*, QCheckBox * RulesPanelWidgets::*, QComboBox * RulesPanelWidgets::*>;
+QWidget* panel_widget(const RulesPanelWidgets& panel, PanelMember member);
 
 } // namespace quorlin
