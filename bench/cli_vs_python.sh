@@ -1,7 +1,9 @@
 #!/bin/sh
 # quorlin-cli preview against a plain Python 3 loop doing the same steps on
 # the same 100,000 names: a regex with a group reference, title case, a
-# prefix and zero-padded numbering. Process start is included in both.
+# prefix and zero-padded numbering. Process start is included in both; the
+# two run in alternation, five times each, and the medians are compared.
+# Debian's /usr/bin/python3, never a shim found on PATH.
 #
 #   bench/cli_vs_python.sh [BUILD_DIR] [COUNT]
 set -eu
@@ -13,7 +15,7 @@ cli=$build/bin/quorlin-cli
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM
 
-python3 - "$count" > "$work/paths.txt" <<'PY'
+/usr/bin/python3 - "$count" > "$work/paths.txt" <<'PY'
 import sys
 stems = ["IMG_{:05d} holiday_trip", "quarterly report {:05d} final (2)", "03 - track_{:05d} live",
          "scan-{:05d} contract copy", "Screenshot 2024-{:05d}"]
@@ -49,28 +51,33 @@ run_cli() {
         --set numbering_padding=6 --set numbering_separator=_
 }
 run_python() {
-    python3 "$work/loop.py" "$work/paths.txt"
+    /usr/bin/python3 "$work/loop.py" "$work/paths.txt"
 }
 
-# Best of five wall-clock runs, in milliseconds.
-best_ms() {
-    best=
-    for _ in 1 2 3 4 5; do
-        start=$(date +%s%N)
-        "$1" > "$work/$1.out"
-        end=$(date +%s%N)
-        ms=$(( (end - start) / 1000000 ))
-        if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
-    done
-    echo "$best"
+# One wall-clock run in milliseconds, its time appended to $work/$1.ms.
+time_run() {
+    start=$(date +%s%N)
+    "$1" > "$work/$1.out"
+    end=$(date +%s%N)
+    echo $(( (end - start) / 1000000 )) >> "$work/$1.ms"
+}
+median_ms() {
+    sort -n "$work/$1.ms" | sed -n 3p
 }
 
-cli_ms=$(best_ms run_cli)
-python_ms=$(best_ms run_python)
+for rep in 1 2 3 4 5; do
+    if [ $((rep % 2)) -eq 1 ]; then
+        time_run run_cli; time_run run_python
+    else
+        time_run run_python; time_run run_cli
+    fi
+done
+cli_ms=$(median_ms run_cli)
+python_ms=$(median_ms run_python)
 if cmp -s "$work/run_cli.out" "$work/run_python.out"; then same=yes; else same=NO; fi
 
-echo "names:            $count"
-echo "quorlin-cli:      ${cli_ms} ms"
-echo "python3 loop:     ${python_ms} ms"
-echo "speed-up:         $(python3 -c "print(f'{$python_ms / max($cli_ms, 1):.1f}x')")"
-echo "identical output: $same"
+echo "names:           $count"
+echo "quorlin-cli:     ${cli_ms} ms"
+echo "/usr/bin/python3: ${python_ms} ms"
+echo "speed-up:        $(/usr/bin/python3 -c "print(f'{$python_ms / max($cli_ms, 1):.1f}x')")"
+echo "identical output:$same"
