@@ -25,7 +25,7 @@ void TestEnginePipeline::default_record_changes_no_name_data()
     QTest::newRow("hidden") << u"/home/u/.bashrc"_s << u".bashrc"_s;
     QTest::newRow("trailing dot") << u"name."_s << u"name."_s;
     QTest::newRow("no dot") << u"/x/README"_s << u"README"_s;
-    QTest::newRow("backslash folder") << u"C:\\dir\\photo.JPG"_s << u"photo.JPG"_s;
+    QTest::newRow("backslash is part of the name") << u"/x/dir\\photo.JPG"_s << u"dir\\photo.JPG"_s;
     QTest::newRow("outside the BMP") << u"/x/📁 相册.png"_s << u"📁 相册.png"_s;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // Fixtures of the file-operation, rename and undo tests.
 
+#include "core/fs/file_ops.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -45,6 +48,18 @@ public:
 private:
     QTemporaryDir dir_;
     bool mounted_ = false;
+};
+
+// A system on which every folder is a volume of its own: a rename into
+// another folder fails with EXDEV, so moves take the copy-then-delete path.
+class FoldersAreVolumesOps : public SystemFileOps {
+public:
+    FileResult rename_no_replace(const QString& from, const QString& to) override
+    {
+        if (QFileInfo(from).absolutePath() != QFileInfo(to).absolutePath())
+            return FileResult::failure(EXDEV);
+        return SystemFileOps::rename_no_replace(from, to);
+    }
 };
 
 // Every entry below `root`, sorted: "dir/" for folders, "file=content" for

@@ -1,6 +1,6 @@
+#include "core/batch/rename_executor.h"
 #include "core/fs/file_ops.h"
 #include "core/records/logger.h"
-#include "core/batch/rename_executor.h"
 #include "core/tst_file_ops_fixtures.h"
 #include "support/temp_tree.h"
 
@@ -165,9 +165,10 @@ private Q_SLOTS:
             << QStringList {u"a.txt"_s, u"x/"_s} << QStringList {u"a.txt=x/b.txt"_s} << QString() << false
             << QStringList {u"✗ 新文件名含有路径分隔符: x/b.txt"_s}
             << QStringList {u"a.txt=a.txt"_s, u"x/"_s};
-        QTest::newRow("backslash in name")
-            << QStringList {u"a.txt"_s} << QStringList {u"a.txt=x\\b.txt"_s} << QString() << false
-            << QStringList {u"✗ 新文件名含有路径分隔符: x\\b.txt"_s} << QStringList {u"a.txt=a.txt"_s};
+        QTest::newRow("backslashes are part of names")
+            << QStringList {u"a\\b.txt"_s, u"c.txt"_s} << QStringList {u"a\\b.txt=x\\y.txt"_s, u"c.txt=\\"_s}
+            << QString() << false << QStringList {u"✓ 成功"_s, u"✓ 成功"_s}
+            << QStringList {u"\\=c.txt"_s, u"x\\y.txt=a\\b.txt"_s};
         QTest::newRow("dot dot") << QStringList {u"d/"_s, u"d/a.txt"_s} << QStringList {u"d/a.txt=.."_s}
                                  << u"d"_s << false << QStringList {u"✗ 新文件名不能是 \"..\""_s}
                                  << QStringList {u"d/"_s, u"d/a.txt=d/a.txt"_s};
@@ -277,6 +278,57 @@ private Q_SLOTS:
             (QStringList {u"new/"_s, u"new/a.txt=a.txt"_s, u"new/d/"_s, u"new/d/in.txt=d/in.txt"_s}));
     }
 
+    // Undo brings moved entries back the way they went: a complete copy,
+    // then deleting the moved one; nothing that took an old name is replaced.
+    void undo_of_moves_across_volumes_data()
+    {
+        QTest::addColumn<bool>("real_volume");
+        QTest::newRow("tmpfs") << true;
+        QTest::newRow("every folder a volume") << false;
+    }
+    void undo_of_moves_across_volumes()
+    {
+        QFETCH(bool, real_volume);
+        ScratchVolume volume;
+        QTemporaryDir folder;
+        if (real_volume && !volume.mounted())
+            QSKIP(qPrintable(u"cannot mount a tmpfs: "_s + volume.error));
+        const QString other = real_volume ? volume.path() : folder.path();
+        TempTree tree;
+        create_all(tree, {u"a.txt"_s, u"d/"_s, u"d/in.txt"_s, u"k.txt"_s});
+        FoldersAreVolumesOps faked;
+        SystemFileOps system;
+        FileOps& ops = real_volume ? static_cast<FileOps&>(system) : faked;
+        const RenameTarget target {other + u"/new"_s, false};
+        const auto batch = Batch(tree, {u"a.txt=a.txt"_s, u"d=d"_s, u"k.txt=k.txt"_s}).run(ops, target).batch;
+        QCOMPARE(batch.size(), 3);
+        tree.file(u"k.txt"_s, "taken again");
+
+        const UndoResult undone = undo_batch(batch, ops);
+        QCOMPARE(undone.restored, 2);
+        QVERIFY(undone.failures.isEmpty());
+        QCOMPARE(tree_listing(tree.path()),
+            (QStringList {u"a.txt=a.txt"_s, u"d/"_s, u"d/in.txt=d/in.txt"_s, u"k.txt=taken again"_s}));
+        QCOMPARE(tree_listing(other), (QStringList {u"new/"_s, u"new/k.txt=k.txt"_s}));
+    }
+
+    void undo_reports_entries_it_cannot_bring_back()
+    {
+        TempTree tree;
+        create_all(tree, {u"in/"_s, u"in/a.txt"_s});
+        FoldersAreVolumesOps ops;
+        const RenameTarget target {tree.at(u"out"_s), false};
+        const auto batch = Batch(tree, {u"in/a.txt=a.txt"_s}).run(ops, target).batch;
+        QVERIFY(QDir(tree.at(u"in"_s)).removeRecursively());
+
+        const UndoResult undone = undo_batch(batch, ops);
+        QCOMPARE(undone.restored, 0);
+        QCOMPARE(undone.failures.size(), 1);
+        QCOMPARE(undone.failures.first().path, tree.at(u"out/a.txt"_s));
+        QCOMPARE(undone.failures.first().reason, u"No such file or directory"_s);
+        QCOMPARE(tree_listing(tree.path()), (QStringList {u"out/"_s, u"out/a.txt=in/a.txt"_s}));
+    }
+
     // "bad\xff.txt" reads back with U+FFFD, which encodes to the name of
     // another file; neither may be touched, the rest of the batch goes on.
     void undecodable_name_touches_no_other_file()
@@ -350,7 +402,7 @@ private Q_SLOTS:
         QFile::remove(tree.at(u"b2"_s));
         const UndoResult undone = undo_batch(batch, ops);
         QCOMPARE(undone.restored, 1);
-        QVERIFY(undone.errors.isEmpty());
+        QVERIFY(undone.failures.isEmpty());
         QCOMPARE(tree_listing(tree.path()),
             (QStringList {u"a.txt=new a"_s, u"a2=a.txt"_s, u"c.txt=c.txt"_s, u"k.txt=k.txt"_s}));
     }

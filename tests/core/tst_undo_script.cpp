@@ -1,5 +1,6 @@
-#include "core/tst_file_ops_fixtures.h"
 #include "core/batch/undo_script.h"
+#include "core/fs/file_ops.h"
+#include "core/tst_file_ops_fixtures.h"
 #include "support/temp_tree.h"
 
 #include <QTest>
@@ -70,6 +71,36 @@ private Q_SLOTS:
         expected << u"undo_rename.sh="_s + QString::fromUtf8(undo_shell_script({batch})) << u"work/"_s;
         expected.sort();
         QCOMPARE(tree_listing(tree.path()), expected);
+    }
+
+    // A backslash is part of a name here: such entries rename, undo in the
+    // window and come back through the script like any other.
+    void backslash_names_rename_and_undo_both_ways()
+    {
+        TempTree tree;
+        tree.folder(u"work"_s);
+        tree.file(u"a\\b.txt"_s, "a\\b");
+        tree.file(u"d\\/in.txt"_s, "in");
+        const QList<RenameEntry> entries {{tree.at(u"a\\b.txt"_s), 0}, {tree.at(u"d\\"_s), 1}};
+        const NewNameFunction new_name = [](const QString& path, qint64) -> QString {
+            return u"\\new\\"_s + QFileInfo(path).fileName();
+        };
+        const QStringList renamed {
+            u"\\new\\a\\b.txt=a\\b"_s, u"\\new\\d\\/"_s, u"\\new\\d\\/in.txt=in"_s, u"work/"_s};
+        const QStringList original {u"a\\b.txt=a\\b"_s, u"d\\/"_s, u"d\\/in.txt=in"_s, u"work/"_s};
+        SystemFileOps ops;
+
+        const RenameBatch batch = run_rename_batch(new_name, entries, {}, ops, nullptr).batch;
+        QCOMPARE(tree_listing(tree.path()), renamed);
+        QCOMPARE(undo_batch(batch, ops).restored, 2);
+        QCOMPARE(tree_listing(tree.path()), original);
+
+        const QByteArray script
+            = undo_shell_script({run_rename_batch(new_name, entries, {}, ops, nullptr).batch});
+        QCOMPARE(tree_listing(tree.path()), renamed);
+        QCOMPARE(run_script(tree, script).exit_code, 0);
+        QVERIFY(QFile::remove(tree.at(u"undo_rename.sh"_s)));
+        QCOMPARE(tree_listing(tree.path()), original);
     }
 
     void shell_script_restores_chains_and_never_replaces()

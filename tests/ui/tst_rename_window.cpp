@@ -237,6 +237,37 @@ private Q_SLOTS:
         QVERIFY(f.h.w().rename_history.isEmpty());
     }
 
+    // Entries moved to another volume come back; one that cannot says where
+    // it stays and why.
+    void undo_across_volumes_names_what_stayed()
+    {
+        RenameFixture f({u"a.txt"_s, u"b.txt"_s});
+        struct FullOnTheWayBack : FoldersAreVolumesOps {
+            QString full;
+            FileResult move_no_replace(const QString& from, const QString& to) override
+            {
+                return to == full ? FileResult::failure(ENOSPC)
+                                  : FoldersAreVolumesOps::move_no_replace(from, to);
+            }
+        } ops;
+        ops.full = f.tree.at(u"b.txt"_s);
+        f.h.w().rename_file_ops = &ops;
+        f.h.w().new_location_path->setText(f.tree.at(u"out"_s));
+        f.h.w().select_all_files();
+        f.h.dialogs.question_answers.enqueue(true);
+        f.h.w().execute_rename();
+        QCOMPARE(f.tree.names(), QStringList {u"out"_s});
+
+        f.h.w().undo_rename();
+        QCOMPARE(f.h.dialogs.last().kind, u"warning"_s);
+        QCOMPARE(f.h.dialogs.last().title, u"撤消完成"_s);
+        QCOMPARE(f.h.dialogs.last().text,
+            u"已撤消 1 个文件的重命名\n\n以下 1 项未能撤消，仍在现在的位置:\n"_s + f.tree.at(u"out/b.txt"_s)
+                + u"\n    No space left on device"_s);
+        QCOMPARE(
+            tree_listing(f.tree.path()), (QStringList {u"a.txt=a.txt"_s, u"out/"_s, u"out/b.txt=b.txt"_s}));
+    }
+
     void undo_script_is_saved()
     {
         RenameFixture f({u"x1.txt"_s});

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "core/base/path_syntax.h"
+
 #include <QList>
 #include <QString>
 
 namespace quorlin::platform {
+
+// This system's paths: on Linux only "/" separates folders and a backslash
+// is an ordinary character of a name.
+const PathSyntax& path_syntax();
 
 // A volume the folder tree offers at its top level.
 struct Volume {

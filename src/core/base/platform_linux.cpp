@@ -11,6 +11,11 @@ using namespace Qt::StringLiterals;
 
 namespace quorlin::platform {
 
+const PathSyntax& path_syntax()
+{
+    return POSIX_PATHS;
+}
+
 QList<Volume> mounted_volumes()
 {
     // Kernel and memory file systems hold no user files.

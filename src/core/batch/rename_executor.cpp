@@ -1,9 +1,10 @@
 #include "core/batch/rename_executor.h"
 
+#include "core/base/platform.h"
+#include "core/engine/rename_engine.h"
 #include "core/fs/file_ops.h"
 #include "core/fs/file_status.h"
 #include "core/records/logger.h"
-#include "core/engine/rename_engine.h"
 
 #include <cerrno>
 #include <optional>
@@ -28,7 +29,7 @@ const QString MKDIR_MESSAGE = u"创建目录失败: "_s;
 // Why a name or path cannot be used safely, if it cannot.
 std::optional<QString> unusable_new_name(const QString& name)
 {
-    if (name.contains(u'/') || name.contains(u'\\'))
+    if (platform::path_syntax().contains_separator(name))
         return u"新文件名含有路径分隔符: "_s + name;
     if (name == "."_L1 || name == ".."_L1)
         return u"新文件名不能是 \""_s + name + u'"';
@@ -41,14 +42,9 @@ std::optional<QString> unusable_path(const QString& path, const QString& target_
 {
     if (has_undecodable_bytes(path) || has_undecodable_bytes(target_folder))
         return u"路径含有无法识别的字符（不是有效的 UTF-8），未做改动"_s;
-    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    const QStringView name = platform::path_syntax().file_name(path);
     if (name.isEmpty() || name == "."_L1 || name == ".."_L1)
         return u"路径不以文件名结尾，未做改动"_s;
-#ifndef Q_OS_WIN
-    // The names are split at "\" as well, which is no separator here.
-    if (name.contains(u'\\'))
-        return u"文件名含有反斜杠，无法安全重命名"_s;
-#endif
     return std::nullopt;
 }
 
@@ -66,7 +62,7 @@ namespace {
 
 QString folder_of(const QString& path)
 {
-    const qsizetype cut = path.lastIndexOf(u'/');
+    const qsizetype cut = platform::path_syntax().last_separator(path);
     return cut <= 0 ? path.left(cut + 1) : path.left(cut);
 }
 
@@ -178,12 +174,12 @@ UndoResult undo_batch(const RenameBatch& batch, FileOps& ops)
             && ops.same_file(old_path, new_path);
         if (!case_only && ops.exists(old_path))
             continue;
-        const FileResult r = case_only ? rename_case_only(ops, new_path, old_path)
-                                       : ops.rename_no_replace(new_path, old_path);
+        const FileResult r
+            = case_only ? rename_case_only(ops, new_path, old_path) : ops.move_no_replace(new_path, old_path);
         if (r.ok())
             ++result.restored;
         else
-            result.errors.append(r.text);
+            result.failures.append({new_path, r.text});
     }
     return result;
 }

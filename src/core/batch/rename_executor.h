@@ -73,14 +73,21 @@ RenameBatchResult run_rename_batch(const NewNameFunction& new_name_of, const QLi
 std::optional<QString> unusable_rename(
     const QString& path, const QString& new_name, const QString& target_folder);
 
+// An entry the undo could not bring back: where it stays and why.
+struct UndoFailure {
+    QString path;
+    QString reason;
+};
+
 struct UndoResult {
     int restored = 0;
-    QStringList errors; // the system's text of each failed restore
+    QList<UndoFailure> failures;
 };
 
 // Gives a batch's entries their old paths back, the last renamed first, so
-// that chains within the batch come back whole. Entries whose new path is
-// gone or whose old path is taken again are skipped.
+// that chains within the batch come back whole; an entry moved to another
+// volume comes back the way it went (a complete copy, then deleting it).
+// Entries whose new path is gone or whose old path is taken again are skipped.
 UndoResult undo_batch(const RenameBatch& batch, FileOps& ops);
 
 } // namespace quorlin

@@ -67,7 +67,8 @@ QByteArray undo_batch_file(const QList<RenameBatch>& history)
     for (const HistoryPair& pair : undo_order(history)) {
         QString from = pair.second;
         from.replace(u'/', u'\\');
-        lines.append(u"ren "_s + bat_quoted(from) + u' ' + bat_quoted(file_name_of(pair.first)));
+        lines.append(
+            u"ren "_s + bat_quoted(from) + u' ' + bat_quoted(file_name_of(pair.first, WINDOWS_PATHS)));
     }
     lines << u"echo 撤消完成!"_s << u"pause"_s;
     return (lines.join(u"\r\n"_s) + u"\r\n"_s).toUtf8();

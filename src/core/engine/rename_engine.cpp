@@ -19,12 +19,6 @@ void RenameEngine::reset_counter()
 
 namespace {
 
-QStringView file_name_view(QStringView path)
-{
-    const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
-    return path.mid(cut + 1);
-}
-
 // Where the extension part starts, or the length when there is none.
 qsizetype extension_start(QStringView file_name)
 {
@@ -65,9 +59,9 @@ char16_t* write_utf16(const Text& t, char16_t* out)
 
 } // namespace
 
-QString file_name_of(const QString& path)
+QString file_name_of(const QString& path, const PathSyntax& syntax)
 {
-    return file_name_view(path).toString();
+    return syntax.file_name(path).toString();
 }
 
 NameParts split_file_name(const QString& file_name)
@@ -79,7 +73,7 @@ NameParts split_file_name(const QString& file_name)
 // Called for every previewed row on every edit: one conversion in, one out.
 QString RenameEngine::preview_rename(const QString& filepath, qint64 index) const
 {
-    const QStringView file_name = file_name_view(filepath);
+    const QStringView file_name = path_syntax.file_name(filepath);
     const qsizetype ext_start = extension_start(file_name);
     const Text name = _apply_rules(text_of(file_name.left(ext_start)), filepath, index);
     const Text ext = _apply_ext_rules(text_of(file_name.mid(ext_start)));

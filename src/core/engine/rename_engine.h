@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/platform.h"
 #include "core/engine/rename_rules.h"
 #include "core/text/text.h"
 
@@ -30,6 +31,8 @@ public:
     RenameEngine& operator=(const RenameEngine&) = delete;
 
     RenameRules rules;
+    // How the paths given to it are split into folders and a name.
+    PathSyntax path_syntax = platform::path_syntax();
 
     // The new file name (name part and extension part, no folder).
     QString preview_rename(const QString& filepath, qint64 index = 0) const;
@@ -74,7 +77,7 @@ struct NameParts {
 };
 NameParts split_file_name(const QString& file_name);
 
-// The text after the last "/" or "\".
-QString file_name_of(const QString& path);
+// The text after the last separator.
+QString file_name_of(const QString& path, const PathSyntax& syntax = platform::path_syntax());
 
 } // namespace quorlin

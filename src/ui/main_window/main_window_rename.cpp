@@ -1,12 +1,12 @@
 // The rename command, its undo and the undo script.
 #include "ui/main_window/main_window.h"
 
+#include "core/batch/rename_executor.h"
+#include "core/batch/undo_script.h"
+#include "core/engine/rule_modules.h"
 #include "core/fs/file_ops.h"
 #include "core/fs/file_status.h"
 #include "core/records/logger.h"
-#include "core/batch/rename_executor.h"
-#include "core/engine/rule_modules.h"
-#include "core/batch/undo_script.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/main_window/main_window_rules_widgets.h"
 #include "ui/main_window/table_columns.h"
@@ -56,6 +56,10 @@ const QString NOTHING_TO_UNDO = u"没有可撤消的重命名操作"_s;
 const QString UNDO_FAILED = u"撤消失败: "_s;
 const QString UNDONE_TITLE = u"撤消完成"_s;
 const QString UNDONE = u"已撤消 %1 个文件的重命名"_s;
+const QString NOT_UNDONE = u"\n\n以下 %1 项未能撤消，仍在现在的位置:"_s;
+const QString NOT_UNDONE_MORE = u"\n……另有 %1 项"_s;
+// A box lists no more entries than fit on a screen.
+constexpr qsizetype NOT_UNDONE_SHOWN = 10;
 
 const QString NO_HISTORY = u"没有重命名历史记录"_s;
 const QString SAVE_SCRIPT_TITLE = u"保存撤消批处理"_s;
@@ -172,10 +176,21 @@ void MainWindow::undo_rename()
     }
     const RenameBatch batch = rename_history.takeLast();
     const UndoResult result = undo_batch(batch, operations(rename_file_ops));
-    for (const QString& error : result.errors)
-        qWarning().noquote() << UNDO_FAILED + error;
+    for (const UndoFailure& failure : result.failures)
+        qWarning().noquote() << UNDO_FAILED + failure.reason;
     refresh_directory();
-    dialogs.information(this, UNDONE_TITLE, UNDONE.arg(result.restored));
+    const QString undone = UNDONE.arg(result.restored);
+    if (result.failures.isEmpty()) {
+        dialogs.information(this, UNDONE_TITLE, undone);
+        return;
+    }
+    QString text = undone + NOT_UNDONE.arg(result.failures.size());
+    for (const UndoFailure& failure :
+        result.failures.first(std::min(result.failures.size(), NOT_UNDONE_SHOWN)))
+        text += u'\n' + failure.path + u"\n    "_s + failure.reason;
+    if (result.failures.size() > NOT_UNDONE_SHOWN)
+        text += NOT_UNDONE_MORE.arg(result.failures.size() - NOT_UNDONE_SHOWN);
+    dialogs.warning(this, UNDONE_TITLE, text);
 }
 
 void MainWindow::create_undo_batch()
