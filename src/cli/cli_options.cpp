@@ -1,6 +1,7 @@
 #include "cli/cli_options.h"
 
 #include "core/engine/rule_field_values.h"
+#include "core/engine/rule_modules.h"
 #include "core/records/rule_file.h"
 
 #include <QDir>
@@ -196,6 +197,8 @@ std::optional<CommandLine> parse_command_line(
             return std::nullopt;
         }
         line.rules = *loaded;
+    } else {
+        line.rules = start_rules();
     }
     for (const FieldSetting& setting : settings) {
         if (!set_rule_field_from_text(line.rules, *setting.field, setting.value, error))

@@ -30,7 +30,8 @@ struct CommandSyntax {
 
 struct CommandLine {
     bool help = false;
-    // The rule file (if any) with every --set applied, in order.
+    // The rule file, else the window's start rules, with every --set applied
+    // in order.
     RenameRules rules;
     bool json = false;
     // From the arguments or the paths file, in order; the position is the index.

@@ -8,6 +8,7 @@ namespace quorlin::cli {
 int run_preview(const QStringList& args);
 int run_rules(const QStringList& args);
 int run_rename(const QStringList& args);
+int run_fields(const QStringList& args);
 
 // The whole help text on the standard output.
 void print_help();

@@ -22,6 +22,7 @@ constexpr Command COMMANDS[] = {
     {"preview"_L1, run_preview},
     {"rules"_L1, run_rules},
     {"rename"_L1, run_rename},
+    {"fields"_L1, run_fields},
 };
 
 constexpr char HELP[] = R"(Usage:
@@ -29,6 +30,7 @@ constexpr char HELP[] = R"(Usage:
   quorlin-cli rename  [--rules FILE] [--set FIELD=VALUE]... [--to DIR [--copy]] [--json]
                       [--undo-script FILE] [--paths-from FILE] [PATH...]
   quorlin-cli rules   [--rules FILE] [--set FIELD=VALUE]...
+  quorlin-cli fields
   quorlin-cli --help | --version
 
 Computes the names that Quorlin's rename rules give to files and folders.
@@ -47,16 +49,21 @@ Commands:
             and the message, separated by tabs.
   rules     Print the resulting rule set in the rule-file layout, exactly
             the bytes a saved rule file holds (no line end after "}").
+  fields    List every field: its name, type (flag, number, text or
+            choice), start value and the values it takes, separated by
+            tabs.
 
 Options:
-  --rules FILE        Load a rule file first.
+  --rules FILE        Start from a rule file; the members it lacks take
+                      the record's defaults. Without it the rule set is the
+                      one the window starts with.
   --set FIELD=VALUE   Then set one field of the rule set; may be repeated.
                       Flags take true or false, whole numbers are decimal,
-                      texts are taken verbatim, case_mode is 0 to 5. A module
+                      texts are taken verbatim; a choice takes its name or
+                      its code (case_mode=upper or case_mode=2,
+                      numbering_type=decimal|hex|upper-letters). A module
                       runs when its *_enabled field is true. "quorlin-cli
-                      rules" lists every field with its default. Numbers
-                      are in base numbering_type + 2: set numbering_type=8
-                      for decimal (the default 0 is binary).
+                      fields" lists every field and its names.
   --json              (preview) Print one JSON array of objects
                       {"path": ..., "new_name": ...} in input order;
                       (rename) {"path": ..., "new_path": ..., "status":

@@ -13,6 +13,7 @@ private Q_SLOTS:
     void prints_the_rule_file_layout();
     void values_are_taken_verbatim_data();
     void values_are_taken_verbatim();
+    void rule_file_members_it_lacks_take_the_record_defaults();
 };
 
 // The output is a rule file byte for byte: it starts and ends as one, the
@@ -55,6 +56,18 @@ void TestCliRules::values_are_taken_verbatim()
     QVERIFY2(r.out.contains(QByteArray('\n' + line + '\n')), r.out.constData());
     QString error;
     QVERIFY2(parse_rule_file(r.out, &error).has_value(), qPrintable(error));
+}
+
+// Unlike the start without a rule file: binary numbering, no case change.
+void TestCliRules::rule_file_members_it_lacks_take_the_record_defaults()
+{
+    TempTree files;
+    const ProcessResult r = run_program(
+        built_program(u"quorlin-cli"_s), {u"rules"_s, u"--rules"_s, files.file(u"empty.json"_s, "{}")});
+    QCOMPARE(r.exit_code, 0);
+    for (const char* member : {"\"numbering_type\": 0,", "\"case_mode\": 0,",
+             "\"auto_date_format\": \"YMD\",", "\"folder_name_separator\": \"\","})
+        QVERIFY2(r.out.contains(member), member);
 }
 
 QTEST_GUILESS_MAIN(TestCliRules)

@@ -18,7 +18,8 @@ for f in bin/quorlin bin/quorlin-cli bin/updater \
          share/metainfo/io.quorlin.Quorlin.metainfo.xml \
          share/icons/hicolor/scalable/apps/quorlin.svg \
          share/icons/hicolor/48x48/apps/quorlin.png \
-         share/man/man1/quorlin-cli.1.gz; do
+         share/man/man1/quorlin-cli.1.gz \
+         share/bash-completion/completions/quorlin-cli share/zsh/site-functions/_quorlin-cli; do
     [ -e "$prefix/$f" ] || fail "not installed: $f"
 done
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace quorlin {
 
 namespace {
@@ -64,6 +66,16 @@ int case_index_for_mode(CaseMode mode)
             return int(i);
     }
     return -1;
+}
+
+RenameRules start_rules()
+{
+    RenameRules rules;
+    rules.auto_date_format = u"年月日"_s;
+    rules.numbering_type = 8;
+    rules.case_mode = case_mode_for_index(0);
+    rules.folder_name_separator = u"_"_s;
+    return rules;
 }
 
 } // namespace quorlin

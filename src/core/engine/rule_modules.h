@@ -34,4 +34,10 @@ CaseMode case_mode_for_index(int index);
 // The box index showing `mode`, or -1 for NONE.
 int case_index_for_mode(CaseMode mode);
 
+// The rule set the window starts with, and quorlin-cli without a rule file:
+// the record's defaults where the panel does not start elsewhere (decimal
+// numbering, the first case item, the date format's first item, "_" between
+// folder names).
+RenameRules start_rules();
+
 } // namespace quorlin

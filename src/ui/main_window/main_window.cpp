@@ -1,5 +1,6 @@
 #include "ui/main_window/main_window.h"
 
+#include "core/engine/rule_modules.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/main_window/folder_size_worker.h"
 #include "ui/main_window/main_window_rules_widgets.h"
@@ -15,6 +16,10 @@ MainWindow::MainWindow(Dialogs& dialogs_, QWidget* parent)
 {
     init_ui();
     setup_connections();
+    // The panel shows the start rules and the engine holds them, as
+    // quorlin-cli starts from them.
+    engine.rules = start_rules();
+    sync_rules_from_engine();
     setup_rename_commands();
     setup_tool_commands();
     setup_account_commands();

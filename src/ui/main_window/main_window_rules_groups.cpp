@@ -123,7 +123,6 @@ ResetableGroupBox* MainWindow::create_auto_date_group()
     auto_date_format->setEditable(true);
     auto_date_sep = line_edit("auto_date_sep", 30);
     auto_date_connect = line_edit("auto_date_connect", 30);
-    auto_date_connect->setText(DATE_CONNECT_START);
     auto_date_custom = line_edit("auto_date_custom", 0, u"如: %Y年%m月%d..."_s);
     auto_date_center = check_box("auto_date_center", u"中心"_s);
     auto_date_distance = spin_box("auto_date_distance", 0, 999, 0, 45);
@@ -166,7 +165,6 @@ ResetableGroupBox* MainWindow::create_numbering_group()
             u"Base 8 (八进制)"_s, u"Base 9"_s, u"Base 10 (十进制)"_s, u"Base 11"_s, u"Base 12"_s,
             u"Base 13"_s, u"Base 14"_s, u"Base 15"_s, u"Base 16 (十六进制)"_s, u"A-Z (大写字母)"_s,
             u"a-z (小写字母)"_s});
-    numbering_type->setCurrentIndex(NUMBER_TYPE_DECIMAL);
     numbering_roman = combo_box("numbering_roman", {NONE_ITEM, UPPER_TEXT, LOWER_TEXT});
     QGridLayout* layout = grid(1,
         {
@@ -253,7 +251,6 @@ ResetableGroupBox* MainWindow::create_folder_name_group()
 {
     folder_name_mode = combo_box("folder_name_mode", {NONE_ITEM, PREFIX_TEXT, SUFFIX_TEXT});
     folder_name_sep = line_edit("folder_name_sep");
-    folder_name_sep->setText(FOLDER_NAME_SEP_START);
     folder_name_levels = spin_box("folder_name_levels", 1, 10, 1);
     QGridLayout* layout = grid(2,
         {
