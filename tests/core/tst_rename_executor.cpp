@@ -76,35 +76,6 @@ private:
     QString racer_;
 };
 
-// A file system that ignores letter case, as seen through the operations:
-// a name finds the entry spelled in any case.
-class CaseInsensitiveOps : public SystemFileOps {
-public:
-    bool exists(const QString& path) override { return SystemFileOps::exists(resolved(path)); }
-    bool same_file(const QString& a, const QString& b) override
-    {
-        return SystemFileOps::same_file(resolved(a), resolved(b));
-    }
-    FileResult rename_no_replace(const QString& from, const QString& to) override
-    {
-        if (exists(to))
-            return FileResult::failure(EEXIST);
-        return SystemFileOps::rename_no_replace(resolved(from), to);
-    }
-
-private:
-    static QString resolved(const QString& path)
-    {
-        const QFileInfo info(path);
-        for (const QString& name :
-            info.dir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
-            if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
-                return info.dir().filePath(name);
-        }
-        return path;
-    }
-};
-
 const QDateTime FIXED_TIME(QDate(2024, 3, 15), QTime(9, 5, 7));
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/batch/rename_plan.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -43,30 +45,33 @@ struct RenameOutcome {
 using HistoryPair = QPair<QString, QString>;
 using RenameBatch = QList<HistoryPair>;
 
-// Where entries go: their own folder when `folder` is empty, else into
-// `folder` (created when missing), copied instead of moved with `copy`.
-struct RenameTarget {
-    QString folder;
-    bool copy = false;
-};
-
 struct RenameBatchResult {
-    QList<RenameOutcome> outcomes; // one per entry, in order
+    QList<RenameOutcome> outcomes; // one per entry, in entry order
     RenameBatch batch;
     int success = 0;
     int failure = 0;
 };
 
-// Runs one rename command over `entries`: asks the engine for each new name
-// (after reset_counter), performs the operation through `ops` without ever
-// replacing anything, and writes the batch to `logger` when given.
-RenameBatchResult run_rename_batch(RenameEngine& engine, const QList<RenameEntry>& entries,
-    const RenameTarget& target, FileOps& ops, RenameToolLogger* logger);
-
-// The same with the new names given by `new_name_of` (path, index).
 using NewNameFunction = std::function<QString(const QString& path, qint64 index)>;
+
+// Each entry's new name: from `new_name_of` (path, index), or the engine's
+// (after reset_counter), all asked before anything changes.
+QList<RenameRequest> name_requests(const NewNameFunction& new_name_of, const QList<RenameEntry>& entries);
+QList<RenameRequest> name_requests(RenameEngine& engine, const QList<RenameEntry>& entries);
+
+// Performs a plan's steps in order through `ops` without ever replacing
+// anything: the one place where a batch touches the file system. Writes the
+// batch (every step, temporary hops included) to `logger` when given. The
+// outcomes are per request; the batch lists the steps that took effect.
+RenameBatchResult run_rename_plan(const RenamePlan& plan, FileOps& ops, RenameToolLogger* logger);
+
+// Names, plans and runs one rename command over `entries`.
+RenameBatchResult run_rename_batch(RenameEngine& engine, const QList<RenameEntry>& entries,
+    const RenameTarget& target, FileOps& ops, RenameToolLogger* logger,
+    RenameOrder order = RenameOrder::Given);
 RenameBatchResult run_rename_batch(const NewNameFunction& new_name_of, const QList<RenameEntry>& entries,
-    const RenameTarget& target, FileOps& ops, RenameToolLogger* logger);
+    const RenameTarget& target, FileOps& ops, RenameToolLogger* logger,
+    RenameOrder order = RenameOrder::Given);
 
 // Why renaming `path` to `new_name` (in `target_folder`, or its own folder
 // when empty) cannot be done safely, or nothing when it can.

@@ -282,6 +282,11 @@ bool SystemFileOps::same_file(const QString& a, const QString& b)
         && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+FolderNaming SystemFileOps::naming(const QString& folder)
+{
+    return folder_naming(folder);
+}
+
 FileResult SystemFileOps::make_path(const QString& dir)
 {
     const QByteArray path = encoded(dir);
@@ -358,6 +363,11 @@ FileResult SystemFileOps::move_no_replace(const QString& from, const QString& to
     if (r.error != EXDEV)
         return r;
     return move_across_volumes(encoded(from), encoded(to));
+}
+
+bool differs_only_in_case(const QString& a, const QString& b)
+{
+    return a != b && a.toLower() == b.toLower();
 }
 
 FileResult rename_case_only(FileOps& ops, const QString& from, const QString& to)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/fs/folder_naming.h"
+
 #include <QString>
 
 namespace quorlin {
@@ -27,6 +29,8 @@ public:
     virtual bool exists(const QString& path) = 0;
     // True when both paths name the same entry (same device and inode).
     virtual bool same_file(const QString& a, const QString& b) = 0;
+    // How the file system of `folder` compares and limits names.
+    virtual FolderNaming naming(const QString& folder) = 0;
     // Creates a folder with every missing parent.
     virtual FileResult make_path(const QString& dir) = 0;
     // Renames; fails with EEXIST when `to` exists, never replacing it.
@@ -43,6 +47,7 @@ class SystemFileOps : public FileOps {
 public:
     bool exists(const QString& path) override;
     bool same_file(const QString& a, const QString& b) override;
+    FolderNaming naming(const QString& folder) override;
     FileResult make_path(const QString& dir) override;
     FileResult rename_no_replace(const QString& from, const QString& to) override;
     FileResult copy_no_replace(const QString& from, const QString& to) override;
@@ -52,6 +57,9 @@ public:
 // The no-replace rename for file systems without RENAME_NOREPLACE: a hard
 // link and unlink for non-folders, else a checked rename.
 FileResult rename_no_replace_fallback(const QByteArray& from, const QByteArray& to);
+
+// True when the two paths are spelled alike but for letter case.
+bool differs_only_in_case(const QString& a, const QString& b);
 
 // Renames `from` to `to` when both name the same entry and differ only in
 // letter case, through a temporary name that did not exist. If the second

@@ -1,5 +1,7 @@
 #include "core/fs/file_status.h"
 
+#include "core/base/platform.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -81,6 +83,12 @@ QString join_path(const QString& folder, const QString& name)
     if (folder.endsWith(u'/'))
         return folder + name;
     return folder + u'/' + name;
+}
+
+QString path_folder(const QString& path)
+{
+    const qsizetype cut = platform::path_syntax().last_separator(path);
+    return cut <= 0 ? path.left(cut + 1) : path.left(cut);
 }
 
 QString path_file_name(const QString& path)

@@ -45,6 +45,9 @@ QString special_file_refusal(const QString& path);
 // A folder path as given, the separator unless it already ends with one, and the name.
 QString join_path(const QString& folder, const QString& name);
 
+// The folder part of a path: before its last separator ("/" itself for a name at the root).
+QString path_folder(const QString& path);
+
 // The last component of a path.
 QString path_file_name(const QString& path);
 

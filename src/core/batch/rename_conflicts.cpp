@@ -1,0 +1,154 @@
+#include "core/batch/rename_conflicts.h"
+
+#include "core/batch/rename_executor.h"
+#include "core/engine/rename_engine.h"
+#include "core/fs/file_ops.h"
+#include "core/fs/file_status.h"
+#include "core/fs/folder_naming.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace quorlin {
+
+namespace {
+
+// Paths as their folders' file systems compare them, folder naming read once
+// per folder.
+class PathKeys {
+public:
+    explicit PathKeys(FileOps& ops)
+        : ops_(ops)
+    {
+    }
+    const FolderNaming& naming(const QString& folder)
+    {
+        auto it = namings_.constFind(folder);
+        if (it == namings_.cend())
+            it = namings_.insert(folder, ops_.naming(folder));
+        return *it;
+    }
+    QString key(const QString& folder, const QString& name)
+    {
+        const FolderNaming& n = naming(folder);
+        return n.ignores_case ? join_path(folder, name.toCaseFolded()) : join_path(folder, name);
+    }
+
+private:
+    FileOps& ops_;
+    QHash<QString, FolderNaming> namings_;
+};
+
+} // namespace
+
+QString target_path_of(const RenameRequest& request, const RenameTarget& target)
+{
+    return join_path(target.folder.isEmpty() ? path_folder(request.path) : target.folder, request.new_name);
+}
+
+bool is_unchanged(const RenameRequest& request, const RenameTarget& target)
+{
+    return target.folder.isEmpty() && request.new_name == file_name_of(request.path);
+}
+
+QList<Conflict> find_conflicts(const QList<RenameRequest>& requests, const RenameTarget& target, FileOps& ops)
+{
+    const qsizetype n = requests.size();
+    QList<Conflict> conflicts(n);
+    PathKeys keys(ops);
+    QList<QString> old_keys(n);
+    QList<QString> new_keys(n);
+    QList<bool> moving(n, false);
+    QHash<QString, qsizetype> old_owner;
+    old_owner.reserve(n);
+
+    for (qsizetype i = 0; i < n; ++i) {
+        const RenameRequest& r = requests.at(i);
+        const QString old_folder = path_folder(r.path);
+        old_keys[i] = keys.key(old_folder, file_name_of(r.path));
+        old_owner.insert(old_keys.at(i), i);
+        if (is_unchanged(r, target))
+            continue;
+        const QString new_folder = target.folder.isEmpty() ? old_folder : target.folder;
+        if (r.new_name.isEmpty() || unusable_rename(r.path, r.new_name, target.folder)) {
+            conflicts[i].kind = ConflictKind::Invalid;
+            continue;
+        }
+        if (r.new_name.toUtf8().size() > keys.naming(new_folder).name_max) {
+            conflicts[i].kind = ConflictKind::TooLong;
+            continue;
+        }
+        new_keys[i] = keys.key(new_folder, r.new_name);
+        moving[i] = true;
+    }
+
+    // A name several entries would get: an entry that keeps it holds it,
+    // else the first entry that gets it.
+    QHash<QString, qsizetype> new_owner;
+    new_owner.reserve(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        if (is_unchanged(requests.at(i), target))
+            new_owner.insert(old_keys.at(i), i);
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        if (!moving.at(i))
+            continue;
+        const auto it = new_owner.constFind(new_keys.at(i));
+        if (it == new_owner.cend()) {
+            new_owner.insert(new_keys.at(i), i);
+        } else {
+            moving[i] = false;
+            conflicts[i] = Conflict {ConflictKind::Duplicate, *it, requests.at(*it).path};
+        }
+    }
+
+    // An entry that stays blocks whoever was to get its name, which then
+    // stays too: re-checked until nothing changes.
+    const auto stay = [&](qsizetype i, Conflict conflict, QList<qsizetype>& again) {
+        moving[i] = false;
+        conflicts[i] = std::move(conflict);
+        const auto it = new_owner.constFind(old_keys.at(i));
+        if (it != new_owner.cend() && *it != i && moving.at(*it))
+            again.append(*it);
+    };
+    QList<qsizetype> pending;
+    for (qsizetype i = n - 1; i >= 0; --i)
+        pending.append(i);
+    while (!pending.isEmpty()) {
+        const qsizetype i = pending.takeLast();
+        if (!moving.at(i))
+            continue;
+        const auto holder = old_owner.constFind(new_keys.at(i));
+        if (holder != old_owner.cend() && *holder != i) {
+            const qsizetype j = *holder;
+            if (!moving.at(j) || target.copy) {
+                const ConflictKind kind
+                    = is_unchanged(requests.at(j), target) ? ConflictKind::Duplicate : ConflictKind::Exists;
+                stay(i, Conflict {kind, j, requests.at(j).path}, pending);
+            }
+            continue;
+        }
+        const QString& old_path = requests.at(i).path;
+        const QString path = target_path_of(requests.at(i), target);
+        // Its own name in another spelling is free where the folder ignores
+        // case, unless the entry is to stay there as well.
+        if (holder != old_owner.cend()) {
+            if (target.copy || path == old_path)
+                stay(i, Conflict {ConflictKind::Exists, -1, path}, pending);
+            continue;
+        }
+        const bool own_entry
+            = !target.copy && differs_only_in_case(path, old_path) && ops.same_file(path, old_path);
+        if (ops.exists(path) && !own_entry)
+            stay(i, Conflict {ConflictKind::Exists, -1, path}, pending);
+    }
+    return conflicts;
+}
+
+qsizetype count_conflicts(const QList<Conflict>& conflicts)
+{
+    return std::count_if(conflicts.cbegin(), conflicts.cend(), [](const Conflict& c) { return c.any(); });
+}
+
+} // namespace quorlin

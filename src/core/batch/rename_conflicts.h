@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace quorlin {
+
+class FileOps;
+
+// Where entries go: their own folder when `folder` is empty, else into
+// `folder` (created when missing), copied instead of moved with `copy`.
+struct RenameTarget {
+    QString folder;
+    bool copy = false;
+};
+
+// One entry of a batch as any source of new names gives it: the entry's full
+// path and the bare new name it is to get.
+struct RenameRequest {
+    QString path;
+    QString new_name;
+};
+
+enum class ConflictKind { None, Duplicate, Exists, Invalid, TooLong };
+
+// Why an entry's new name cannot come true as shown.
+struct Conflict {
+    ConflictKind kind = ConflictKind::None;
+    // Duplicate: the entry of the batch that keeps the name; Exists with a
+    // holder in the batch: that entry; else -1.
+    qsizetype with_entry = -1;
+    // The path of what holds the name (the other entry's path, or the
+    // existing target); empty for Invalid and TooLong.
+    QString with_path;
+
+    bool any() const { return kind != ConflictKind::None; }
+};
+
+// Where a request's entry goes: `target`'s folder, or its own.
+QString target_path_of(const RenameRequest& request, const RenameTarget& target);
+
+// True when the request leaves the entry where and as it is.
+bool is_unchanged(const RenameRequest& request, const RenameTarget& target);
+
+// The conflicts of a batch, one per request, for a batch run in the planned
+// order: the first entry (or one that keeps its name) holds a name that
+// several would get, names are compared as each target folder's file system
+// compares them, and a name held by an entry of the batch is free when that
+// entry itself moves away (never when copying). An entry that cannot move
+// keeps its name, which may in turn block another.
+QList<Conflict> find_conflicts(
+    const QList<RenameRequest>& requests, const RenameTarget& target, FileOps& ops);
+
+qsizetype count_conflicts(const QList<Conflict>& conflicts);
+
+} // namespace quorlin

@@ -1,0 +1,235 @@
+#include "core/batch/rename_plan.h"
+
+#include "core/fs/file_ops.h"
+#include "core/fs/file_status.h"
+
+#include <QHash>
+#include <QRandomGenerator>
+#include <QSet>
+
+#include <functional>
+#include <queue>
+
+using namespace Qt::StringLiterals;
+
+namespace quorlin {
+
+namespace {
+
+RenamePlan in_order(QList<RenameRequest> requests, const RenameTarget& target, bool reverse)
+{
+    RenamePlan plan {std::move(requests), target, {}, {}};
+    const qsizetype n = plan.requests.size();
+    plan.steps.reserve(n);
+    for (qsizetype k = 0; k < n; ++k) {
+        const qsizetype i = reverse ? n - 1 - k : k;
+        plan.steps.append(
+            {StepKind::Rename, i, plan.requests.at(i).path, target_path_of(plan.requests.at(i), target)});
+    }
+    return plan;
+}
+
+// A name in `folder` that nothing in the batch or on disk holds.
+class TemporaryNames {
+public:
+    TemporaryNames(FileOps& ops, const QSet<QString>& taken)
+        : ops_(ops)
+        , taken_(taken)
+        , tag_(QString::number(QRandomGenerator::global()->generate(), 16))
+    {
+    }
+    QString next(const QString& folder)
+    {
+        for (;;) {
+            const QString path
+                = join_path(folder, u".quorlin-"_s + tag_ + u'-' + QString::number(counter_++));
+            if (!taken_.contains(path) && !ops_.exists(path))
+                return path;
+        }
+    }
+
+private:
+    FileOps& ops_;
+    const QSet<QString>& taken_;
+    QString tag_;
+    qint64 counter_ = 0;
+};
+
+} // namespace
+
+RenamePlan plan_batch(
+    QList<RenameRequest> requests, const RenameTarget& target, RenameOrder order, FileOps& ops)
+{
+    if (order != RenameOrder::Planned)
+        return in_order(std::move(requests), target, order == RenameOrder::Reverse);
+
+    RenamePlan plan {std::move(requests), target, {}, {}};
+    plan.conflicts = find_conflicts(plan.requests, target, ops);
+    const QList<RenameRequest>& req = plan.requests;
+    const qsizetype n = req.size();
+
+    QList<bool> moving(n, false);
+    QList<QString> targets(n);
+    QHash<QString, qsizetype> mover_at; // old path of each moving entry
+    for (qsizetype i = 0; i < n; ++i) {
+        targets[i] = target_path_of(req.at(i), target);
+        moving[i] = !plan.conflicts.at(i).any() && !is_unchanged(req.at(i), target);
+        if (moving.at(i))
+            mover_at.insert(req.at(i).path, i);
+    }
+
+    // vacated_by[i]: the moving entry whose old name entry i is to take. The
+    // conflicts are found under the folders' name comparison; a mover whose
+    // target is another mover's name in another spelling is found by the
+    // same comparison here.
+    QList<qsizetype> vacated_by(n, -1);
+    if (!target.copy) {
+        QHash<QString, qsizetype> mover_key;
+        QHash<QString, FolderNaming> namings;
+        const auto key = [&](const QString& path) {
+            const QString folder = path_folder(path);
+            auto it = namings.constFind(folder);
+            if (it == namings.cend())
+                it = namings.insert(folder, ops.naming(folder));
+            return join_path(folder, comparable_name(path_file_name(path), *it));
+        };
+        for (qsizetype i = 0; i < n; ++i) {
+            if (moving.at(i))
+                mover_key.insert(key(req.at(i).path), i);
+        }
+        for (qsizetype i = 0; i < n; ++i) {
+            if (!moving.at(i))
+                continue;
+            const auto it = mover_key.constFind(key(targets.at(i)));
+            if (it != mover_key.cend() && *it != i)
+                vacated_by[i] = *it;
+        }
+    }
+
+    // Units: one entry, or a whole cycle (found along vacated_by: i's target
+    // is vacated_by[i]'s name).
+    QList<qsizetype> unit_of(n, -1);
+    QList<QList<qsizetype>> units; // a cycle's entries from its broken member backwards
+    QList<qsizetype> state(n, 0); // 0 unseen, 1 on the current walk, 2 done
+    for (qsizetype start = 0; start < n; ++start) {
+        if (state.at(start) != 0)
+            continue;
+        QList<qsizetype> walk;
+        qsizetype i = start;
+        while (i >= 0 && state.at(i) == 0) {
+            state[i] = 1;
+            walk.append(i);
+            i = vacated_by.at(i);
+        }
+        if (i >= 0 && state.at(i) == 1) {
+            // walk from i onwards is a cycle; i is the member broken open.
+            const qsizetype from = walk.indexOf(i);
+            QList<qsizetype> cycle;
+            cycle.append(i);
+            for (qsizetype k = walk.size() - 1; k > from; --k)
+                cycle.append(walk.at(k));
+            for (const qsizetype member : cycle)
+                unit_of[member] = units.size();
+            units.append(cycle);
+        }
+        for (const qsizetype w : walk)
+            state[w] = 2;
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        if (unit_of.at(i) < 0) {
+            unit_of[i] = units.size();
+            units.append(QList<qsizetype> {i});
+        }
+    }
+
+    // Edges between units: who frees a name goes before who takes it, and
+    // entries inside a moving folder go before that folder.
+    const qsizetype unit_count = units.size();
+    QList<QList<qsizetype>> after(unit_count);
+    QList<qsizetype> waiting(unit_count, 0);
+    const auto edge = [&](qsizetype first, qsizetype then) {
+        const qsizetype a = unit_of.at(first);
+        const qsizetype b = unit_of.at(then);
+        if (a == b)
+            return;
+        after[a].append(b);
+        ++waiting[b];
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        if (vacated_by.at(i) >= 0)
+            edge(vacated_by.at(i), i);
+    }
+    QSet<QString> moving_folders;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QString parent = path_folder(req.at(i).path);
+        if (mover_at.contains(parent))
+            moving_folders.insert(parent);
+    }
+    if (!moving_folders.isEmpty()) {
+        for (qsizetype i = 0; i < n; ++i) {
+            for (QString folder = path_folder(req.at(i).path); folder.size() > 1;
+                 folder = path_folder(folder)) {
+                if (moving_folders.contains(folder))
+                    edge(i, mover_at.value(folder));
+            }
+        }
+    }
+
+    // Only cycles need a temporary name; it avoids every name of the batch.
+    QSet<QString> taken;
+    if (unit_count < n) {
+        for (qsizetype i = 0; i < n; ++i) {
+            taken.insert(req.at(i).path);
+            taken.insert(targets.at(i));
+        }
+    }
+    TemporaryNames temporary(ops, taken);
+    const auto emit_unit = [&](qsizetype u) {
+        const QList<qsizetype>& members = units.at(u);
+        const qsizetype first = members.first();
+        if (members.size() == 1) {
+            const StepKind kind = plan.conflicts.at(first).any() ? StepKind::Refused : StepKind::Rename;
+            plan.steps.append({kind, first, req.at(first).path, targets.at(first)});
+            return;
+        }
+        const QString hop = temporary.next(path_folder(req.at(first).path));
+        plan.steps.append({StepKind::ToTemporary, first, req.at(first).path, hop, u});
+        for (qsizetype k = 1; k < members.size(); ++k) {
+            const qsizetype m = members.at(k);
+            plan.steps.append({StepKind::Rename, m, req.at(m).path, targets.at(m), u});
+        }
+        plan.steps.append({StepKind::FromTemporary, first, hop, targets.at(first), u});
+    };
+
+    // Among the units free to go, the one with the earliest entry first.
+    std::priority_queue<std::pair<qsizetype, qsizetype>, std::vector<std::pair<qsizetype, qsizetype>>,
+        std::greater<>>
+        ready;
+    const auto earliest
+        = [&](qsizetype u) { return *std::min_element(units.at(u).cbegin(), units.at(u).cend()); };
+    for (qsizetype u = 0; u < unit_count; ++u) {
+        if (waiting.at(u) == 0)
+            ready.push({earliest(u), u});
+    }
+    QList<bool> emitted(unit_count, false);
+    plan.steps.reserve(n + 2);
+    while (!ready.empty()) {
+        const qsizetype u = ready.top().second;
+        ready.pop();
+        emitted[u] = true;
+        emit_unit(u);
+        for (const qsizetype v : after.at(u)) {
+            if (--waiting[v] == 0)
+                ready.push({earliest(v), v});
+        }
+    }
+    // Units that wait on each other (a folder moved into itself): in table
+    // order, where the checks of each step fail them without harm.
+    for (qsizetype u = 0; u < unit_count; ++u) {
+        if (!emitted.at(u))
+            emit_unit(u);
+    }
+    return plan;
+}
+
+} // namespace quorlin
