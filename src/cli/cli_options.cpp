@@ -2,10 +2,10 @@
 
 #include "core/engine/rule_field_values.h"
 #include "core/engine/rule_modules.h"
+#include "core/fs/file_status.h"
 #include "core/records/rule_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStringDecoder>
 
 #include <cstdio>
@@ -48,12 +48,13 @@ qsizetype first_bad_line(const QByteArray& content)
 // One path per LF-ended line; a CR before the LF and empty lines are dropped.
 std::optional<QStringList> read_paths_file(const QString& file_name, QString* error)
 {
-    QFile file(file_name);
-    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    if (file.error() != QFileDevice::NoError) {
-        *error = u"cannot read the paths file %1: %2"_s.arg(file_name, file.errorString());
+    QString reason;
+    const std::optional<QByteArray> read = read_regular_file(file_name, &reason);
+    if (!read) {
+        *error = u"cannot read the paths file %1: %2"_s.arg(file_name, reason);
         return std::nullopt;
     }
+    const QByteArray& content = *read;
     // One decoding pass over the whole file, then cutting; far cheaper than
     // a decoder per line for long lists.
     const auto text = decode_utf8(content);

@@ -1,3 +1,4 @@
+#include "support/named_pipe.h"
 #include "support/temp_tree.h"
 
 #include <QtTest>
@@ -22,6 +23,7 @@ private:
     ProcessResult cli(const QStringList& args, const QString& working_dir = {}) const;
     TempTree tree_;
     TempTree files_;
+    NamedPipe pipe_ {files_.at(u"pipe.json"_s)};
     QString dir_;
 };
 
@@ -133,6 +135,14 @@ void TestCliPreview::bad_arguments_data()
         << QStringList {u"preview"_s, u"--paths-from"_s, not_utf8} << u"line 2"_s;
     QTest::newRow("paths and paths file")
         << QStringList {u"preview"_s, u"--paths-from"_s, extra_member, u"/a"_s} << u"--paths-from"_s;
+    const QString refused = pipe_.path() + u": 不是普通文件"_s;
+    QTest::newRow("rule file is a pipe") << QStringList {u"rules"_s, u"--rules"_s, pipe_.path()} << refused;
+    QTest::newRow("rule file is a pipe, preview")
+        << QStringList {u"preview"_s, u"--rules"_s, pipe_.path(), u"/a"_s} << refused;
+    QTest::newRow("paths file is a pipe")
+        << QStringList {u"preview"_s, u"--paths-from"_s, pipe_.path()} << refused;
+    QTest::newRow("rule file is a folder")
+        << QStringList {u"rules"_s, u"--rules"_s, files_.path()} << files_.path() + u": 不是普通文件"_s;
     QTest::newRow("rules takes no json") << QStringList {u"rules"_s, u"--json"_s} << u"--json"_s;
     QTest::newRow("rules takes no paths") << QStringList {u"rules"_s, u"/a"_s} << u"/a"_s;
 }

@@ -1,4 +1,5 @@
 #include "core/tst_file_ops_fixtures.h"
+#include "support/named_pipe.h"
 #include "support/temp_tree.h"
 
 #include <QRegularExpression>
@@ -129,6 +130,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("copy without folder") << QStringList {u"--copy"_s} << u"--copy needs --to"_s;
         QTest::newRow("empty folder") << QStringList {u"--to"_s, u" "_s} << u"--to needs a folder"_s;
+        QTest::newRow("rule file is a pipe")
+            << QStringList {u"--rules"_s, pipe_.path()} << pipe_.path() + u": 不是普通文件"_s;
         QTest::newRow("unwritable undo script") << QStringList {u"--undo-script"_s, u"/nonexistent/undo.sh"_s}
                                                 << u"cannot write the undo script"_s;
     }
@@ -167,6 +170,8 @@ private Q_SLOTS:
 
 private:
     std::optional<QTemporaryDir> logs_;
+    TempTree pipes_;
+    NamedPipe pipe_ {pipes_.at(u"pipe.json"_s)};
 };
 
 QTEST_GUILESS_MAIN(TestCliRename)

@@ -1,11 +1,11 @@
 #include "core/names/rename_pairs.h"
+#include "support/named_pipe.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/stat.h>
-
 using namespace quorlin;
+using namespace quorlin::test;
 using namespace Qt::StringLiterals;
 
 using Pairs = QList<RenamePair>;
@@ -121,11 +121,12 @@ void TestRenamePairs::invalid_utf8_keeps_earlier_lines()
 void TestRenamePairs::unreadable_file()
 {
     QVERIFY(read_pair_file(dir.filePath(u"missing.txt"_s)).error.has_value());
-    QVERIFY(read_pair_file(dir.path()).error.has_value());
+    QCOMPARE(read_pair_file(dir.path()).error, u"不是普通文件"_s);
+    QCOMPARE(read_pair_file(u"/dev/null"_s).error, u"不是普通文件"_s);
     // Opening a pipe would wait for a writer for ever.
-    const QString fifo = dir.filePath(u"pipe"_s);
-    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    QCOMPARE(read_pair_file(fifo).error, u"不是普通文件"_s);
+    const NamedPipe fifo(dir.filePath(u"pipe"_s));
+    QVERIFY(fifo.made());
+    QCOMPARE(read_pair_file(fifo.path()).error, u"不是普通文件"_s);
 }
 
 void TestRenamePairs::matching_rows()

@@ -1,5 +1,6 @@
 #include "core/records/config_manager.h"
 #include "core/records/rule_file.h"
+#include "support/named_pipe.h"
 #include "support/temp_tree.h"
 
 #include <QtTest>
@@ -139,6 +140,8 @@ private Q_SLOTS:
     void loads();
     void load_failures_data();
     void load_failures();
+    void load_refuses_what_is_not_a_file_data();
+    void load_refuses_what_is_not_a_file();
     void save_failure_is_reported();
 
 private:
@@ -294,6 +297,29 @@ void TestRuleFile::load_failures()
     QVERIFY(!ConfigManager().load_rules(path).has_value());
     const QByteArray err = capture.text();
     QVERIFY2(err.startsWith("加载配置失败: ") && err.endsWith('\n') && err.count('\n') == 1, err.constData());
+}
+
+void TestRuleFile::load_refuses_what_is_not_a_file_data()
+{
+    QTest::addColumn<QString>("name"); // in the tree, or an absolute path
+    QTest::newRow("named pipe") << u"pipe.json"_s;
+    QTest::newRow("folder") << u"folder.json"_s;
+    QTest::newRow("device") << u"/dev/null"_s;
+    QTest::newRow("link to a pipe") << u"link.json"_s;
+}
+
+// Reading a pipe or a device could wait or run for ever; it is refused as saving is.
+void TestRuleFile::load_refuses_what_is_not_a_file()
+{
+    QFETCH(QString, name);
+    TempTree tree;
+    const NamedPipe pipe(tree.at(u"pipe.json"_s));
+    QVERIFY(pipe.made());
+    tree.folder(u"folder.json"_s);
+    QVERIFY(QFile::link(pipe.path(), tree.at(u"link.json"_s)));
+    StderrCapture capture;
+    QVERIFY(!ConfigManager().load_rules(name.startsWith(u'/') ? name : tree.at(name)).has_value());
+    QCOMPARE(capture.text(), QByteArray("加载配置失败: 不是普通文件\n"));
 }
 
 void TestRuleFile::save_failure_is_reported()

@@ -1,4 +1,5 @@
 #include "core/records/config_manager.h"
+#include "support/named_pipe.h"
 #include "support/temp_tree.h"
 #include "support/ui/window_harness.h"
 #include "ui/main_window/main_window_rules_widgets.h"
@@ -123,6 +124,7 @@ private Q_SLOTS:
     void loaded_file_shows_every_value();
     void loaded_case_insensitive_regex_shows_in_no_widget();
     void loading_what_the_panel_shows_changes_nothing();
+    void failed_load_changes_nothing_data();
     void failed_load_changes_nothing();
     void save_writes_the_panel();
     void save_as_names_the_path_and_reports_failure();
@@ -215,10 +217,20 @@ void TestRulesFiles::loading_what_the_panel_shows_changes_nothing()
     QCOMPARE(w.case_mode->currentIndex(), 0);
 }
 
+void TestRulesFiles::failed_load_changes_nothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("unknown member") << u"bad.json"_s;
+    QTest::newRow("named pipe, which would block") << u"pipe.json"_s;
+}
+
 void TestRulesFiles::failed_load_changes_nothing()
 {
+    QFETCH(QString, name);
     TempTree tree;
-    const QString path = tree.file(u"bad.json"_s, "{\n  \"add_prefix\": \"x\",\n  \"by_hand\": 1\n}");
+    tree.file(u"bad.json"_s, "{\n  \"add_prefix\": \"x\",\n  \"by_hand\": 1\n}");
+    const NamedPipe pipe(tree.at(u"pipe.json"_s));
+    const QString path = tree.at(name);
     WindowHarness h;
     MainWindow& w = h.w();
     w.add_prefix->setText(u"kept"_s);

@@ -6,9 +6,11 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace quorlin {
 
@@ -48,12 +50,44 @@ EntryStatus status_at(int dir_fd, const char* name)
     return from_statx(rc, st);
 }
 
+static const QString NOT_REGULAR_FILE = QStringLiteral("不是普通文件");
+
 QString special_file_refusal(const QString& path)
 {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
-        return QStringLiteral("不是普通文件");
+        return NOT_REGULAR_FILE;
     return {};
+}
+
+std::optional<QByteArray> read_regular_file(const QString& path, QString* error)
+{
+    // O_NONBLOCK: opening a pipe must not wait for a writer; the type is
+    // checked on what was opened, so nothing can be swapped in after a check.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        return std::nullopt;
+    }
+    struct stat st;
+    const int status = ::fstat(fd, &st) == 0 ? 0 : errno;
+    if (status != 0 || !S_ISREG(st.st_mode)) {
+        *error = status != 0 ? QString::fromLocal8Bit(std::strerror(status)) : NOT_REGULAR_FILE;
+        ::close(fd);
+        return std::nullopt;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        *error = file.errorString();
+        ::close(fd);
+        return std::nullopt;
+    }
+    QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        *error = file.errorString();
+        return std::nullopt;
+    }
+    return content;
 }
 
 QString format_local_time(qint64 ns)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace quorlin {
 
@@ -41,6 +44,10 @@ private:
 // a regular file stands there (a folder, pipe, device or socket; links
 // followed), and opening it could block or never end. Empty when it may.
 QString special_file_refusal(const QString& path);
+
+// The whole content of the regular file at `path` (links followed). Anything
+// else is refused with special_file_refusal's text, without waiting on it.
+std::optional<QByteArray> read_regular_file(const QString& path, QString* error);
 
 // A folder path as given, the separator unless it already ends with one, and the name.
 QString join_path(const QString& folder, const QString& name);

@@ -2,7 +2,6 @@
 
 #include "core/fs/file_status.h"
 
-#include <QFile>
 #include <QHash>
 #include <QStringDecoder>
 
@@ -52,14 +51,11 @@ QList<QByteArrayView> split_lines(QByteArrayView bytes)
 
 PairFileRead read_pair_file(const QString& path)
 {
-    if (QString refusal = special_file_refusal(path); !refusal.isEmpty())
-        return {{}, refusal};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, file.errorString()};
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {{}, file.errorString()};
+    QString error;
+    std::optional<QByteArray> read = read_regular_file(path, &error);
+    if (!read)
+        return {{}, error};
+    QByteArray bytes = std::move(*read);
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
 

@@ -1,10 +1,10 @@
 #include "core/online/http_client.h"
 
 #include "core/base/settings.h"
+#include "core/fs/file_status.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -99,9 +99,9 @@ QSslConfiguration tls_configuration(const HttpOptions& options)
     configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
     if (!options.extra_ca_file.isEmpty()) {
         QList<QSslCertificate> authorities = system_authorities();
-        QFile file(options.extra_ca_file);
-        if (file.open(QIODevice::ReadOnly))
-            authorities += QSslCertificate::fromData(file.readAll(), QSsl::Pem);
+        QString error;
+        if (const std::optional<QByteArray> pem = read_regular_file(options.extra_ca_file, &error))
+            authorities += QSslCertificate::fromData(*pem, QSsl::Pem);
         configuration.setCaCertificates(authorities);
     }
     return configuration;

@@ -1,10 +1,9 @@
 #include "core/records/rule_file.h"
 
+#include "core/engine/rule_field_values.h"
 #include "core/fs/file_status.h"
 #include "core/records/json_writer.h"
-#include "core/engine/rule_field_values.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -140,17 +139,10 @@ std::optional<RenameRules> parse_rule_file(const QByteArray& content, QString* e
 
 std::optional<RenameRules> read_rule_file(const QString& path, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
+    const std::optional<QByteArray> content = read_regular_file(path, error);
+    if (!content)
         return std::nullopt;
-    }
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *error = file.errorString();
-        return std::nullopt;
-    }
-    return parse_rule_file(content, error);
+    return parse_rule_file(*content, error);
 }
 
 bool write_rule_file(const RenameRules& rules, const QString& path, QString* error)
