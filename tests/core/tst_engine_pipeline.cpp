@@ -1,4 +1,5 @@
 #include "core/engine/rename_engine.h"
+#include "core/fs/paths.h"
 #include "engine_rules_fixture.h"
 
 #include <QtTest>

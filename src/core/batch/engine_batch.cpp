@@ -1,6 +1,7 @@
-#include "core/fs/file_ops.h"
-#include "core/engine/rename_engine.h"
 #include "core/batch/rename_executor.h"
+#include "core/engine/rename_engine.h"
+#include "core/fs/file_ops.h"
+#include "core/fs/paths.h"
 
 #include <cerrno>
 

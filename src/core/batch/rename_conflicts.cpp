@@ -5,6 +5,7 @@
 #include "core/fs/file_ops.h"
 #include "core/fs/file_status.h"
 #include "core/fs/folder_naming.h"
+#include "core/fs/paths.h"
 
 #include <QHash>
 

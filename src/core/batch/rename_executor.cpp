@@ -4,6 +4,7 @@
 #include "core/engine/rename_engine.h"
 #include "core/fs/file_ops.h"
 #include "core/fs/file_status.h"
+#include "core/fs/paths.h"
 #include "core/records/logger.h"
 
 #include <QHash>

@@ -2,6 +2,7 @@
 
 #include "core/fs/file_ops.h"
 #include "core/fs/file_status.h"
+#include "core/fs/paths.h"
 
 #include <QHash>
 #include <QRandomGenerator>

@@ -1,7 +1,8 @@
 #include "core/batch/selection_filter.h"
 
-#include "core/text/case_mapping.h"
 #include "core/engine/rename_engine.h"
+#include "core/fs/paths.h"
+#include "core/text/case_mapping.h"
 
 #include <QFileInfo>
 #include <QStringEncoder>

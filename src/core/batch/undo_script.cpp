@@ -1,6 +1,7 @@
 #include "core/batch/undo_script.h"
 
 #include "core/engine/rename_engine.h"
+#include "core/fs/paths.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,7 @@
 #include "core/engine/rename_engine.h"
 
 #include "core/engine/regex_cache.h"
+#include "core/fs/paths.h"
 #include "core/text/unicode_text.h"
 
 namespace quorlin {
@@ -18,15 +19,6 @@ void RenameEngine::reset_counter()
 }
 
 namespace {
-
-// Where the extension part starts, or the length when there is none.
-qsizetype extension_start(QStringView file_name)
-{
-    const qsizetype dot = file_name.lastIndexOf(u'.');
-    if (dot < 0 || file_name.startsWith(u'.'))
-        return file_name.size();
-    return dot;
-}
 
 Text text_of(QStringView s)
 {
@@ -59,22 +51,11 @@ char16_t* write_utf16(const Text& t, char16_t* out)
 
 } // namespace
 
-QString file_name_of(const QString& path, const PathSyntax& syntax)
-{
-    return syntax.file_name(path).toString();
-}
-
-NameParts split_file_name(const QString& file_name)
-{
-    const qsizetype ext = extension_start(file_name);
-    return {file_name.left(ext), file_name.mid(ext)};
-}
-
 // Called for every previewed row on every edit: one conversion in, one out.
 QString RenameEngine::preview_rename(const QString& filepath, qint64 index) const
 {
     const QStringView file_name = path_syntax.file_name(filepath);
-    const qsizetype ext_start = extension_start(file_name);
+    const qsizetype ext_start = rule_extension_start(file_name);
     const Text name = _apply_rules(text_of(file_name.left(ext_start)), filepath, index);
     const Text ext = _apply_ext_rules(text_of(file_name.mid(ext_start)));
     QString out(utf16_length(name) + utf16_length(ext), Qt::Uninitialized);

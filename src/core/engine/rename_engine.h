@@ -70,14 +70,4 @@ private:
     std::unique_ptr<RegexCache> regex_cache_;
 };
 
-// Splits a file name into name part and extension part (dot included).
-struct NameParts {
-    QString name;
-    QString ext;
-};
-NameParts split_file_name(const QString& file_name);
-
-// The text after the last separator.
-QString file_name_of(const QString& path, const PathSyntax& syntax = platform::path_syntax());
-
 } // namespace quorlin

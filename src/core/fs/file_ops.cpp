@@ -1,5 +1,7 @@
 #include "core/fs/file_ops.h"
 
+#include "core/fs/paths.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -377,7 +379,7 @@ FileResult rename_case_only(FileOps& ops, const QString& from, const QString& to
     FileResult r = ops.rename_no_replace(from, temp);
     if (r.error == ENAMETOOLONG) {
         // A name near the longest allowed has no room for the suffix.
-        base = from.left(from.lastIndexOf(u'/') + 1) + u".tmp_rename"_s;
+        base = folder_with_separator(from) + u".tmp_rename"_s;
         temp = base;
         r = ops.rename_no_replace(from, temp);
     }

@@ -2,6 +2,7 @@
 
 #include "core/fs/file_status.h"
 #include "core/fs/file_types.h"
+#include "core/fs/paths.h"
 #include "core/text/text.h"
 
 #include <algorithm>

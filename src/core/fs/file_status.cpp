@@ -1,7 +1,5 @@
 #include "core/fs/file_status.h"
 
-#include "core/base/platform.h"
-
 #include <QFile>
 #include <QFileInfo>
 
@@ -110,27 +108,6 @@ QString TimeFormatter::format(qint64 ns)
         has_minute_ = true;
     }
     return text_;
-}
-
-QString join_path(const QString& folder, const QString& name)
-{
-    if (folder.endsWith(u'/'))
-        return folder + name;
-    return folder + u'/' + name;
-}
-
-QString path_folder(const QString& path)
-{
-    const qsizetype cut = platform::path_syntax().last_separator(path);
-    return cut <= 0 ? path.left(cut + 1) : path.left(cut);
-}
-
-QString path_file_name(const QString& path)
-{
-    QString trimmed = path;
-    while (trimmed.size() > 1 && trimmed.endsWith(u'/'))
-        trimmed.chop(1);
-    return trimmed.mid(trimmed.lastIndexOf(u'/') + 1);
 }
 
 } // namespace quorlin

@@ -49,13 +49,4 @@ QString special_file_refusal(const QString& path);
 // else is refused with special_file_refusal's text, without waiting on it.
 std::optional<QByteArray> read_regular_file(const QString& path, QString* error);
 
-// A folder path as given, the separator unless it already ends with one, and the name.
-QString join_path(const QString& folder, const QString& name);
-
-// The folder part of a path: before its last separator ("/" itself for a name at the root).
-QString path_folder(const QString& path);
-
-// The last component of a path.
-QString path_file_name(const QString& path);
-
 } // namespace quorlin

@@ -1,5 +1,7 @@
 #include "core/fs/file_types.h"
 
+#include "core/fs/paths.h"
+
 using namespace Qt::StringLiterals;
 
 namespace quorlin {
@@ -113,30 +115,6 @@ QString format_size(qint64 bytes)
         ++unit;
     }
     return QString::number(value, 'f', 1) + u' ' + QLatin1StringView(units[unit]);
-}
-
-static qsizetype extension_dot(const QString& name)
-{
-    const qsizetype dot = name.lastIndexOf(u'.');
-    if (dot <= 0)
-        return -1;
-    for (qsizetype i = 0; i < dot; ++i) {
-        if (name.at(i) != u'.')
-            return dot;
-    }
-    return -1;
-}
-
-QString file_extension(const QString& name)
-{
-    const qsizetype dot = extension_dot(name);
-    return dot < 0 ? QString() : name.mid(dot);
-}
-
-QString file_stem(const QString& name)
-{
-    const qsizetype dot = extension_dot(name);
-    return dot < 0 ? name : name.left(dot);
 }
 
 QString get_file_type_description(const QString& name)

@@ -1,5 +1,7 @@
 #include "core/fs/folder_listing.h"
 
+#include "core/fs/paths.h"
+
 #include <QFile>
 #include <QUtf8StringView>
 

@@ -1,7 +1,8 @@
 #include "core/names/name_conversion.h"
 
-#include "core/text/case_mapping.h"
 #include "core/fs/file_types.h"
+#include "core/fs/paths.h"
+#include "core/text/case_mapping.h"
 #include "core/text/text.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,7 @@
 #include "core/names/name_extract.h"
 
 #include "core/fs/file_types.h"
+#include "core/fs/paths.h"
 
 namespace quorlin {
 

@@ -1,8 +1,9 @@
 #include "core/records/logger.h"
 
-#include "core/fs/file_status.h"
 #include "core/base/install_layout.h"
 #include "core/engine/rename_engine.h"
+#include "core/fs/file_status.h"
+#include "core/fs/paths.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,7 @@
 // The new-name column.
 #include "ui/main_window/main_window.h"
 
+#include "core/fs/paths.h"
 #include "ui/main_window/main_window_rules_widgets.h"
 
 #include "core/batch/selection_filter.h"

@@ -4,6 +4,7 @@
 #include "core/fs/file_status.h"
 #include "core/fs/file_types.h"
 #include "core/fs/folder_listing.h"
+#include "core/fs/paths.h"
 #include "core/text/text.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/main_window/table_cell.h"

@@ -1,9 +1,10 @@
 // The folder tree: well-known folders and volumes, listed lazily on expansion.
 #include "ui/main_window/main_window.h"
 
+#include "core/base/platform.h"
 #include "core/fs/file_status.h"
 #include "core/fs/folder_listing.h"
-#include "core/base/platform.h"
+#include "core/fs/paths.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,0 +1,76 @@
+#include "core/fs/paths.h"
+
+namespace quorlin {
+
+QString join_path(const QString& folder, const QString& name)
+{
+    if (folder.endsWith(u'/'))
+        return folder + name;
+    return folder + u'/' + name;
+}
+
+QString path_file_name(const QString& path)
+{
+    QStringView trimmed = path;
+    while (trimmed.size() > 1 && trimmed.endsWith(u'/'))
+        trimmed.chop(1);
+    return platform::path_syntax().file_name(trimmed).toString();
+}
+
+QString folder_with_separator(const QString& path)
+{
+    return path.left(platform::path_syntax().last_separator(path) + 1);
+}
+
+QString path_folder(const QString& path)
+{
+    const qsizetype cut = platform::path_syntax().last_separator(path);
+    return cut <= 0 ? path.left(cut + 1) : path.left(cut);
+}
+
+QString file_name_of(const QString& path, const PathSyntax& syntax)
+{
+    return syntax.file_name(path).toString();
+}
+
+qsizetype rule_extension_start(QStringView file_name)
+{
+    const qsizetype dot = file_name.lastIndexOf(u'.');
+    if (dot < 0 || file_name.startsWith(u'.'))
+        return file_name.size();
+    return dot;
+}
+
+NameParts split_file_name(const QString& file_name)
+{
+    const qsizetype ext = rule_extension_start(file_name);
+    return {file_name.left(ext), file_name.mid(ext)};
+}
+
+namespace {
+qsizetype table_extension_dot(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot <= 0)
+        return -1;
+    for (qsizetype i = 0; i < dot; ++i) {
+        if (name.at(i) != u'.')
+            return dot;
+    }
+    return -1;
+}
+} // namespace
+
+QString file_extension(const QString& name)
+{
+    const qsizetype dot = table_extension_dot(name);
+    return dot < 0 ? QString() : name.mid(dot);
+}
+
+QString file_stem(const QString& name)
+{
+    const qsizetype dot = table_extension_dot(name);
+    return dot < 0 ? name : name.left(dot);
+}
+
+} // namespace quorlin
