@@ -1,6 +1,7 @@
 #include "updater/package_download.h"
 
 #include "updater/update_log.h"
+#include "updater/write_all.h"
 
 #include <QCryptographicHash>
 #include <QEventLoop>
@@ -10,6 +11,7 @@
 #include <QNetworkRequest>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QTimer>
 #include <QUrl>
 
 #include <cerrno>
@@ -24,7 +26,18 @@ namespace updater {
 namespace {
 
 constexpr int TRANSFER_TIMEOUT_MS = 30000;
+constexpr int DEFAULT_DEADLINE_SECONDS = 300;
+constexpr int LONGEST_DEADLINE_SECONDS = 24 * 3600;
 constexpr qint64 CHUNK_SIZE = 8192;
+
+// However slowly the bytes trickle in, the whole download ends within this
+// many seconds: QUORLIN_DOWNLOAD_DEADLINE, else five minutes.
+int deadline_seconds()
+{
+    bool ok = false;
+    const int seconds = qEnvironmentVariableIntValue("QUORLIN_DOWNLOAD_DEADLINE", &ok);
+    return ok && seconds > 0 ? qMin(seconds, LONGEST_DEADLINE_SECONDS) : DEFAULT_DEADLINE_SECONDS;
+}
 
 // The system's authorities plus those of the PEM file named by
 // QUORLIN_EXTRA_CA, the setting the main program honours too.
@@ -66,6 +79,18 @@ Descriptor create_afresh(const QString& path, QString& error)
     return fd;
 }
 
+// A download that failed is of no use: it goes, unless something else
+// has taken its name meanwhile.
+void remove_if_ours(const QString& path, int fd)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat ours { };
+    struct stat named { };
+    if (::fstat(fd, &ours) == 0 && ::lstat(name.constData(), &named) == 0 && ours.st_dev == named.st_dev
+        && ours.st_ino == named.st_ino)
+        ::unlink(name.constData());
+}
+
 DownloadOutcome failure(const QString& error)
 {
     DownloadOutcome outcome;
@@ -78,30 +103,16 @@ int download_progress(qint64 downloaded, qint64 total)
     return 10 + static_cast<int>(qMin(downloaded, total) * 40 / total);
 }
 
-} // namespace
-
-DownloadOutcome download_package(
-    const QString& url, const QString& target, const std::function<void(int)>& progress)
+// Streams the body into `fd`; the error, or an empty text and the digest.
+QString receive(const QUrl& address, int fd, const QString& target, const std::function<void(int)>& progress,
+    QByteArray& sha256)
 {
-    const QUrl address(url, QUrl::StrictMode);
-    const QString scheme = address.scheme().toLower();
-    if (!address.isValid() || (scheme != u"http"_s && scheme != u"https"_s))
-        return failure(u"Unsupported download address: "_s + url);
-
-    DownloadOutcome outcome;
-    outcome.file = create_afresh(target, outcome.error);
-    if (!outcome.file.is_open())
-        return outcome;
-    QFile file;
-    if (!file.open(outcome.file.get(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
-        return failure(target + u": "_s + file.errorString());
-
     QNetworkRequest request(address);
     request.setTransferTimeout(TRANSFER_TIMEOUT_MS);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     // The bytes written must be the bytes Content-Length counts and the hash covers.
     request.setRawHeader("Accept-Encoding", "identity");
-    if (scheme == u"https"_s)
+    if (address.scheme().toLower() == u"https"_s)
         request.setSslConfiguration(tls_configuration());
 
     QNetworkAccessManager network;
@@ -118,8 +129,8 @@ DownloadOutcome download_package(
             const QByteArray chunk = reply->read(CHUNK_SIZE);
             if (chunk.isEmpty())
                 break;
-            if (file.write(chunk) != chunk.size()) {
-                write_error = target + u": "_s + file.errorString();
+            if (!write_all(fd, chunk.constData(), chunk.size())) {
+                write_error = target + u": "_s + qt_error_string(errno);
                 reply->abort();
                 return;
             }
@@ -134,23 +145,51 @@ DownloadOutcome download_package(
     QObject::connect(reply, &QNetworkReply::readyRead, reply, take_available);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    const int deadline = deadline_seconds();
+    bool deadline_passed = false;
+    QTimer::singleShot(deadline * 1000, reply, [&] {
+        deadline_passed = true;
+        reply->abort();
+    });
     if (!reply->isFinished())
         loop.exec();
     take_available();
 
     const QNetworkReply::NetworkError error = reply->error();
-    const QString error_text = error == QNetworkReply::OperationCanceledError
-        ? u"no data received for %1 seconds"_s.arg(TRANSFER_TIMEOUT_MS / 1000)
-        : reply->errorString();
+    QString error_text = reply->errorString();
+    if (deadline_passed)
+        error_text = u"the download did not finish within %1 seconds"_s.arg(deadline);
+    else if (error == QNetworkReply::OperationCanceledError)
+        error_text = u"no data received for %1 seconds"_s.arg(TRANSFER_TIMEOUT_MS / 1000);
     delete reply;
     if (!write_error.isEmpty())
-        return failure(write_error);
+        return write_error;
     if (error != QNetworkReply::NoError && !is_http_status_error(error))
-        return failure(error_text);
-    if (!file.flush())
-        return failure(target + u": "_s + file.errorString());
+        return error_text;
+    sha256 = digest.result().toHex();
+    return {};
+}
+
+} // namespace
+
+DownloadOutcome download_package(
+    const QString& url, const QString& target, const std::function<void(int)>& progress)
+{
+    const QUrl address(url, QUrl::StrictMode);
+    const QString scheme = address.scheme().toLower();
+    if (!address.isValid() || (scheme != u"http"_s && scheme != u"https"_s))
+        return failure(u"Unsupported download address: "_s + url);
+
+    DownloadOutcome outcome;
+    outcome.file = create_afresh(target, outcome.error);
+    if (!outcome.file.is_open())
+        return outcome;
+    const QString error = receive(address, outcome.file.get(), target, progress, outcome.sha256);
+    if (!error.isEmpty()) {
+        remove_if_ours(target, outcome.file.get());
+        return failure(error);
+    }
     outcome.ok = true;
-    outcome.sha256 = digest.result().toHex();
     return outcome;
 }
 

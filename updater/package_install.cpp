@@ -3,6 +3,7 @@
 #include "updater/descriptor.h"
 #include "updater/member_path.h"
 #include "updater/update_log.h"
+#include "updater/write_all.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -28,6 +30,8 @@ namespace {
 
 constexpr mode_t DEFAULT_FILE_MODE = 0644;
 constexpr mode_t FOLDER_MODE = 0755;
+// Program files compress a few times; far more than this is a zip bomb.
+constexpr zip_uint64_t MOST_EXPANSION = 100;
 
 struct Failure {
     InstallOutcome::Kind kind;
@@ -63,6 +67,15 @@ struct Folder {
 };
 
 constexpr int FOLDER_FLAGS = O_PATH | O_DIRECTORY | O_CLOEXEC;
+
+struct Member {
+    zip_uint64_t index;
+    QString name; // as the archive holds it
+    QStringList segments; // where it goes below the installation folder
+    zip_uint64_t size; // as its entry declares it
+    bool is_folder;
+    bool is_updater; // names the updater itself: left out
+};
 
 // Opens each folder of `segments` below `base`, creating the missing ones.
 // One level at a time and never through a link: a link inside the
@@ -142,21 +155,6 @@ mode_t member_mode(zip_t* archive, zip_uint64_t index, const Folder& folder, con
     return DEFAULT_FILE_MODE;
 }
 
-bool write_all(int fd, const char* data, qint64 size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<size_t>(size));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += written;
-        size -= written;
-    }
-    return true;
-}
-
 // A new file of our own in the folder, under a name no member uses.
 Descriptor create_temp_file(const Folder& folder, QByteArray& name)
 {
@@ -172,7 +170,7 @@ Descriptor create_temp_file(const Folder& folder, QByteArray& name)
 // Writes the member to a temporary file beside the target, then renames it
 // into place, so that the target is either the old file or the whole new one.
 std::optional<Failure> extract_file(
-    zip_t* archive, zip_uint64_t index, const Folder& folder, const QString& file_name)
+    zip_t* archive, const Member& member, const Folder& folder, const QString& file_name)
 {
     const QString target = folder.path + u'/' + file_name;
     const QByteArray name = native(file_name);
@@ -189,21 +187,28 @@ std::optional<Failure> extract_file(
             if (!placed)
                 ::unlinkat(folder.fd.get(), temp_name.constData(), 0);
         });
-        zip_file_t* member = zip_fopen_index(archive, index, 0);
-        if (!member)
+        zip_file_t* data = zip_fopen_index(archive, member.index, 0);
+        if (!data)
             return other_failure(target + u": "_s + QString::fromUtf8(zip_strerror(archive)));
-        const auto close_member = qScopeGuard([member] { zip_fclose(member); });
+        const auto close_data = qScopeGuard([data] { zip_fclose(data); });
         char buffer[65536];
+        zip_uint64_t written = 0;
         for (;;) {
-            const zip_int64_t count = zip_fread(member, buffer, sizeof buffer);
+            const zip_int64_t count = zip_fread(data, buffer, sizeof buffer);
             if (count < 0)
-                return other_failure(target + u": "_s + QString::fromUtf8(zip_file_strerror(member)));
+                return other_failure(target + u": "_s + QString::fromUtf8(zip_file_strerror(data)));
             if (count == 0)
                 break;
+            // The archive checks a member's size only at its end, after all of it was written.
+            if (static_cast<zip_uint64_t>(count) > member.size - written)
+                return Failure {InstallOutcome::UnsafePackage,
+                    target + u": the member holds more than the %1 bytes it declares"_s.arg(member.size)};
+            written += static_cast<zip_uint64_t>(count);
             if (!write_all(fd.get(), buffer, count))
                 return system_failure(target, errno);
         }
-        if (::fchmod(fd.get(), member_mode(archive, index, folder, name)) != 0 || ::fsync(fd.get()) != 0)
+        if (::fchmod(fd.get(), member_mode(archive, member.index, folder, name)) != 0
+            || ::fsync(fd.get()) != 0)
             return system_failure(target, errno);
         if (::renameat(folder.fd.get(), temp_name.constData(), folder.fd.get(), name.constData()) != 0)
             return system_failure(target, errno);
@@ -212,19 +217,65 @@ std::optional<Failure> extract_file(
     return std::nullopt;
 }
 
-std::optional<Failure> extract_member(zip_t* archive, zip_uint64_t index, const QString& name,
-    const QStringList& segments, const Folder& installation)
+std::optional<Failure> extract_member(zip_t* archive, const Member& member, const Folder& installation)
 {
     Folder folder;
-    if (is_directory_member(name))
-        return open_folders(installation, segments, folder);
-    if (segments.isEmpty()) {
-        log(u"Skipped member without a usable name: "_s + name);
+    if (member.is_folder)
+        return open_folders(installation, member.segments, folder);
+    if (member.segments.isEmpty()) {
+        log(u"Skipped member without a usable name: "_s + member.name);
         return std::nullopt;
     }
-    if (auto failure = open_folders(installation, segments.first(segments.size() - 1), folder))
+    if (auto failure = open_folders(installation, member.segments.first(member.segments.size() - 1), folder))
         return failure;
-    return extract_file(archive, index, folder, segments.constLast());
+    return extract_file(archive, member, folder, member.segments.constLast());
+}
+
+// Every member in archive order, with what its entry declares.
+std::optional<Failure> list_members(zip_t* archive, const QString& own_file_name, QList<Member>& members)
+{
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS, &st) != 0)
+            return other_failure(QString::fromUtf8(zip_strerror(archive)));
+        if (!(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE))
+            return other_failure(u"member %1 declares no name or size"_s.arg(i));
+        Member member {static_cast<zip_uint64_t>(i), QString::fromUtf8(st.name), {}, st.size, false, false};
+        member.segments = member_segments(member.name);
+        member.is_folder = is_directory_member(member.name);
+        member.is_updater = names_the_updater(member.name, member.segments, own_file_name);
+        members.append(member);
+    }
+    return std::nullopt;
+}
+
+// Checked before anything is written, so that a package too large for the
+// folder's volume, or one that expands absurdly, never starts filling it.
+std::optional<Failure> check_sizes(
+    const QList<Member>& members, const InstallRequest& request, const Folder& installation)
+{
+    zip_uint64_t total = 0;
+    for (const Member& member : members) {
+        if (!member.is_folder && !member.is_updater)
+            total = member.size > UINT64_MAX - total ? UINT64_MAX : total + member.size;
+    }
+    struct stat package { };
+    if (::fstat(request.package_fd, &package) != 0)
+        return system_failure(request.package, errno);
+    if (total / MOST_EXPANSION > static_cast<zip_uint64_t>(package.st_size))
+        return Failure {InstallOutcome::UnsafePackage,
+            u"%1: its members expand to %2 bytes, more than %3 times its size of %4 bytes"_s
+                .arg(request.package)
+                .arg(total)
+                .arg(MOST_EXPANSION)
+                .arg(package.st_size)};
+    const std::optional<qint64> free = request.free_space(installation.fd.get());
+    if (free && total > static_cast<zip_uint64_t>(*free))
+        return Failure {InstallOutcome::NotEnoughSpace,
+            u"%1: the package needs %2 bytes, only %3 are free"_s.arg(request.dir).arg(total).arg(*free)};
+    return std::nullopt;
 }
 
 // Each attempt reads its own copy of the package's descriptor.
@@ -257,6 +308,14 @@ zip_t* open_archive(int package_fd, QString& error)
 
 } // namespace
 
+std::optional<qint64> free_space_of(int folder_fd)
+{
+    struct statvfs st { };
+    if (::fstatvfs(folder_fd, &st) != 0)
+        return std::nullopt;
+    return static_cast<qint64>(st.f_bavail) * static_cast<qint64>(st.f_frsize);
+}
+
 InstallOutcome open_package(const QString& path, Descriptor& package)
 {
     if (package.is_open())
@@ -288,21 +347,20 @@ InstallOutcome install_package(const InstallRequest& request)
         return {InstallOutcome::OtherError, request.package + u": "_s + error};
     const auto close_archive = qScopeGuard([archive] { zip_discard(archive); });
 
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        const char* raw_name = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
-        if (!raw_name)
-            return {InstallOutcome::OtherError, QString::fromUtf8(zip_strerror(archive))};
-        const QString name = QString::fromUtf8(raw_name);
-        const QStringList segments = member_segments(name);
-        if (names_the_updater(name, segments, request.own_file_name)) {
-            log(u"Skipped the updater's own file: "_s + name);
+    QList<Member> members;
+    if (auto failure = list_members(archive, request.own_file_name, members))
+        return {failure->kind, failure->error};
+    if (auto failure = check_sizes(members, request, installation))
+        return {failure->kind, failure->error};
+    for (const Member& member : members) {
+        if (member.is_updater) {
+            log(u"Skipped the updater's own file: "_s + member.name);
             continue;
         }
-        if (auto failure
-            = extract_member(archive, static_cast<zip_uint64_t>(i), name, segments, installation))
+        if (auto failure = extract_member(archive, member, installation))
             return {failure->kind, failure->error};
-        request.progress(50 + static_cast<int>((i + 1) * 40 / count));
+        request.progress(
+            50 + static_cast<int>((static_cast<qsizetype>(member.index) + 1) * 40 / members.size()));
     }
     return {};
 }

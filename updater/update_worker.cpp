@@ -178,6 +178,13 @@ private:
                 log(u"Extraction successful"_s);
                 return true;
             }
+            if (outcome.kind == InstallOutcome::NotEnoughSpace
+                || outcome.kind == InstallOutcome::UnsafePackage) {
+                log(u"Package refused: "_s + outcome.error);
+                signals_->status(outcome.kind == InstallOutcome::NotEnoughSpace ? texts::NOT_ENOUGH_SPACE
+                                                                                : texts::UNSAFE_PACKAGE);
+                return false;
+            }
             if (outcome.kind == InstallOutcome::PermissionError) {
                 log(u"Permission error (attempt %1/%2): %3"_s.arg(attempt)
                         .arg(INSTALL_ATTEMPTS)

@@ -4,6 +4,12 @@
 
 using namespace quorlin::test;
 
+namespace {
+// Every option, as a usage line shows it.
+const char* const USAGE
+    = "Usage: updater [-h] [--zip <zip>] [--url <url>] [--hash <hash>] --dir <dir> --exe <exe> [--pid <pid>]";
+} // namespace
+
 class TestUpdaterCommandLine : public QObject {
     Q_OBJECT
 
@@ -58,7 +64,7 @@ void TestUpdaterCommandLine::unusable_command_line_ends_before_anything_runs()
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 2);
     const QString err = QString::fromUtf8(process.readAllStandardError());
-    QVERIFY2(err.startsWith(QStringLiteral("Usage: updater [options]\n")), qPrintable(err));
+    QVERIFY2(err.startsWith(QString::fromUtf8(USAGE) + u'\n'), qPrintable(err));
     QVERIFY2(err.contains(error), qPrintable(err));
     QVERIFY(!QFile::exists(sandbox.log_file()));
 }
@@ -69,8 +75,9 @@ void TestUpdaterCommandLine::help_names_every_option()
         = run_program(built_program(QStringLiteral("updater")), {QStringLiteral("--help")});
     QCOMPARE(result.exit_code, 0);
     const QString help = QString::fromUtf8(result.out);
-    for (const char* expected : {"Usage: updater [options]", "Independent Updater",
-             "--zip <zip>    Path to local update zip file", "--url <url>    URL to download update package",
+    QVERIFY2(help.startsWith(QString::fromUtf8(USAGE) + u'\n'), qPrintable(help));
+    for (const char* expected : {"Independent Updater", "--zip <zip>    Path to local update zip file",
+             "--url <url>    URL to download update package",
              "--hash <hash>  Expected SHA256 hash of the package", "--dir <dir>    Installation directory",
              "--exe <exe>    Main executable name to restart",
              "--pid <pid>    PID of the main process to wait for"}) {

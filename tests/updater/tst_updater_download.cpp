@@ -30,6 +30,7 @@ enum class Fault {
     Refused, // nothing listens on the port
     UntrustedTls,
     UnwritableTarget,
+    TooSlow, // a body that trickles in past the download's deadline
 };
 
 struct Package {
@@ -88,6 +89,8 @@ private Q_SLOTS:
     void download_replaces_a_link_at_its_target();
     void failed_download_installs_nothing_data();
     void failed_download_installs_nothing();
+    void write_failure_tells_why_and_leaves_nothing_data();
+    void write_failure_tells_why_and_leaves_nothing();
 };
 
 void TestUpdaterDownload::downloaded_package_is_checked_and_installed_data()
@@ -202,7 +205,7 @@ void TestUpdaterDownload::failed_download_installs_nothing_data()
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<QString>("status");
     QTest::addColumn<QString>("log_line"); // the start of the one log line
-    QTest::addColumn<QByteArray>("kept"); // what stays at the download's target
+    QTest::addColumn<QByteArray>("kept"); // what stays at the download's target; null: nothing
 
     const QString hash_failed = QStringLiteral("status: 校验失败：下载文件损坏");
     const QString download_failed = QStringLiteral("status: 下载失败: ");
@@ -222,6 +225,9 @@ void TestUpdaterDownload::failed_download_installs_nothing_data()
                              << QByteArray();
     QTest::newRow("refused") << Fault::Refused << download_failed << QStringLiteral("Download failed: ")
                              << QByteArray();
+    QTest::newRow("past the deadline")
+        << Fault::TooSlow << download_failed
+        << QStringLiteral("Download failed: the download did not finish within 2 seconds") << QByteArray();
     QTest::newRow("untrusted certificate")
         << Fault::UntrustedTls << download_failed << QStringLiteral("Download failed: ") << QByteArray();
     QTest::newRow("unwritable target")
@@ -256,6 +262,16 @@ void TestUpdaterDownload::failed_download_installs_nothing()
     case Fault::UnwritableTarget:
         target = QStringList {QStringLiteral("--zip"), sandbox.tree.at(QStringLiteral("missing/update.zip"))};
         break;
+    case Fault::TooSlow: {
+        // A kilobyte every tenth of a second: each read is quick, the whole would take half a minute.
+        HttpResponse slow = HttpResponse::text(make_package(sandbox.tree).bytes, "application/zip");
+        slow.chunked = true;
+        slow.chunk_size = 1024;
+        slow.chunk_interval_ms = 100;
+        installation.server.route("GET", QStringLiteral("/update.zip"), slow);
+        sandbox.extra_environment.insert(QStringLiteral("QUORLIN_DOWNLOAD_DEADLINE"), QStringLiteral("2"));
+        break;
+    }
     }
     installation.server.route(
         "GET", QStringLiteral("/missing.zip"), HttpResponse::text("<html>missing</html>", "text/html", 404));
@@ -274,16 +290,69 @@ void TestUpdaterDownload::failed_download_installs_nothing()
     QCOMPARE(run.statuses().size(), 3);
     QVERIFY2(run.statuses().at(1).startsWith(status), qPrintable(run.statuses().at(1)));
     QCOMPARE(run.statuses().constLast(), QStringLiteral("finished: failure"));
-    // A failed download is kept for inspection; nothing of it reaches the installation folder.
+    // A download that fails its check is kept for inspection, one that failed
+    // to arrive is removed; nothing of either reaches the installation folder.
     const QString download = target.isEmpty()
         ? QDir(sandbox.temp).filePath(QStringLiteral("update_package.zip"))
         : target.constLast();
-    QCOMPARE(read_file(download), kept);
+    if (kept.isNull())
+        QVERIFY(!QFile::exists(download));
+    else
+        QCOMPARE(read_file(download), kept);
     QCOMPARE(read_file(sandbox.tree.at(QStringLiteral("app/app.txt"))), QByteArray("old"));
     if (fault == Fault::NoHash)
         QCOMPARE(installation.server.requests().size(), 0);
     QVERIFY2(run.elapsed_ms >= 4500, qPrintable(QString::number(run.elapsed_ms)));
     QCOMPARE(sandbox.restarted_from(500), QString());
+}
+
+void TestUpdaterDownload::write_failure_tells_why_and_leaves_nothing_data()
+{
+    QTest::addColumn<bool>("full_volume"); // else a file size limit
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("TEMP on a full volume") << true << QStringLiteral("No space left on device");
+    QTest::newRow("file size limit") << false << QStringLiteral("File too large");
+}
+
+void TestUpdaterDownload::write_failure_tells_why_and_leaves_nothing()
+{
+    QFETCH(bool, full_volume);
+    QFETCH(QString, reason);
+
+    DownloadInstallation installation;
+    UpdaterSandbox& sandbox = installation.sandbox;
+    // Room for 60 KiB, not a multiple of the writes: the last one is cut short.
+    QStringList prefix;
+    if (full_volume) {
+        if (!small_volumes_possible(sandbox.temp))
+            QSKIP("no volume can be mounted here");
+        prefix = on_small_volume(sandbox.temp, 60);
+    } else {
+        // Ignored, the signal leaves the write to fail with its reason.
+        prefix = QStringList {QStringLiteral("sh"), QStringLiteral("-c"),
+            QStringLiteral("trap '' XFSZ; exec \"$@\""), QStringLiteral("sh"), QStringLiteral("prlimit"),
+            QStringLiteral("--fsize=61440")};
+    }
+    const Package package = make_package(sandbox.tree);
+    installation.server.route(
+        "GET", QStringLiteral("/update.zip"), HttpResponse::text(package.bytes, "application/zip"));
+    QVERIFY(installation.server.start_in_thread());
+
+    const UpdaterRun run
+        = sandbox.run({QStringLiteral("--url"), installation.url(QStringLiteral("/update.zip")),
+                          QStringLiteral("--hash"), package.sha256},
+            prefix);
+
+    const QString error = QDir(sandbox.temp).filePath(QStringLiteral("update_package.zip: ")) + reason;
+    QCOMPARE(run.log, QStringList {QStringLiteral("Download failed: ") + error});
+    QCOMPARE(run.statuses(),
+        QStringList({QStringLiteral("status: 正在下载更新包..."),
+            QStringLiteral("status: 下载失败: ") + error, QStringLiteral("finished: failure")}));
+    if (full_volume)
+        QCOMPARE(read_file(sandbox.temp + QStringLiteral(".listing")), QByteArray());
+    else
+        QCOMPARE(listing(sandbox.temp), QStringList {});
+    QCOMPARE(read_file(sandbox.tree.at(QStringLiteral("app/app.txt"))), QByteArray("old"));
 }
 
 QUORLIN_PARALLEL_TEST_MAIN(TestUpdaterDownload)

@@ -22,13 +22,15 @@ struct ZipMember {
     QString name;
     QByteArray data;
     int mode = 0100644; // st_mode as a Unix archiver stores it; 0 stores none
+    qint64 declared_size = -1; // the size its headers claim, when not its real one
 };
 
 // Python's zipfile keeps member names exactly as given, odd ones included.
 inline bool write_zip(const QString& path, const QList<ZipMember>& members)
 {
     static const QString script = QStringLiteral(R"(
-import base64, json, sys, zipfile
+import base64, json, struct, sys, zipfile
+false_sizes = []
 with zipfile.ZipFile(sys.argv[1], 'w') as archive:
     for m in json.load(sys.stdin):
         info = zipfile.ZipInfo(m['name'])
@@ -36,12 +38,19 @@ with zipfile.ZipFile(sys.argv[1], 'w') as archive:
         info.create_system = 3 if m['mode'] else 0
         info.external_attr = m['mode'] << 16
         archive.writestr(info, base64.b64decode(m['data']))
+        if m['declared'] >= 0:
+            info.file_size = m['declared']
+            false_sizes.append((info.header_offset, m['declared']))
+with open(sys.argv[1], 'r+b') as archive:
+    for offset, size in false_sizes:
+        archive.seek(offset + 22)
+        archive.write(struct.pack('<I', size))
 )");
     QJsonArray list;
     for (const ZipMember& member : members) {
         list.append(QJsonObject {{QStringLiteral("name"), member.name},
             {QStringLiteral("data"), QString::fromLatin1(member.data.toBase64())},
-            {QStringLiteral("mode"), member.mode}});
+            {QStringLiteral("mode"), member.mode}, {QStringLiteral("declared"), member.declared_size}});
     }
     QProcess python;
     python.start(QStringLiteral("python3"), {QStringLiteral("-c"), script, path});
@@ -190,6 +199,43 @@ public:
     QString temp;
     QMap<QString, QString> extra_environment;
 };
+
+// Small volumes live in a mount namespace of their own, so that they go
+// when the program on them ends.
+inline QStringList in_mount_namespace()
+{
+    return {QStringLiteral("unshare"), QStringLiteral("--map-root-user"), QStringLiteral("--mount")};
+}
+
+// Whether this machine lets a test mount a small volume (not in every container).
+inline bool small_volumes_possible(const QString& folder)
+{
+    QProcess probe;
+    probe.start(in_mount_namespace().constFirst(),
+        in_mount_namespace().mid(1)
+            + QStringList {QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                QStringLiteral("quorlin-test"), folder});
+    return probe.waitForFinished() && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+}
+
+// A command prefix that runs a program with `folder` on a fresh volume of
+// `kib` KiB. The folder's entries when the program ends are written to
+// `folder` + ".listing", outside the volume.
+inline QStringList on_small_volume(const QString& folder, int kib)
+{
+    static const QString script = QStringLiteral(R"(
+folder=$1 size=$2
+shift 2
+mount -t tmpfs -o size="$size"k quorlin-test "$folder" || exit 125
+"$@"
+status=$?
+ls -A "$folder" > "$folder.listing"
+exit $status
+)");
+    return in_mount_namespace()
+        + QStringList {QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"), folder,
+            QString::number(kib)};
+}
 
 // Every entry below `root`, relative and sorted, folders ending in "/".
 inline QStringList listing(const QString& root)
