@@ -103,6 +103,13 @@ int download_progress(qint64 downloaded, qint64 total)
     return 10 + static_cast<int>(qMin(downloaded, total) * 40 / total);
 }
 
+// After a redirect Qt may keep the redirect's length before the package's
+// ("0, 262433"); the last one counts the body.
+qint64 content_length(const QNetworkReply& reply)
+{
+    return reply.rawHeader("Content-Length").split(',').constLast().trimmed().toLongLong();
+}
+
 // Streams the body into `fd`; the error, or an empty text and the digest.
 QString receive(const QUrl& address, int fd, const QString& target, const std::function<void(int)>& progress,
     QByteArray& sha256)
@@ -124,7 +131,7 @@ QString receive(const QUrl& address, int fd, const QString& target, const std::f
     int last_progress = -1;
     QString write_error;
     const auto take_available = [&] {
-        const qint64 total = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        const qint64 total = content_length(*reply);
         while (write_error.isEmpty() && reply->bytesAvailable() > 0) {
             const QByteArray chunk = reply->read(CHUNK_SIZE);
             if (chunk.isEmpty())
