@@ -19,13 +19,50 @@ for f in bin/quorlin bin/quorlin-cli bin/updater \
          share/icons/hicolor/scalable/apps/quorlin.svg \
          share/icons/hicolor/48x48/apps/quorlin.png \
          share/man/man1/quorlin-cli.1.gz \
-         share/bash-completion/completions/quorlin-cli share/zsh/site-functions/_quorlin-cli; do
+         share/bash-completion/completions/quorlin-cli share/zsh/site-functions/_quorlin-cli \
+         share/kio/servicemenus/quorlin-rename.desktop share/nemo/actions/quorlin-rename.nemo_action \
+         share/file-manager/actions/quorlin-rename.desktop lib/quorlin/nautilus-rename \
+         share/doc/quorlin/examples/thunar-uca.xml; do
     [ -e "$prefix/$f" ] || fail "not installed: $f"
 done
 
 "$validate_desktop" "$prefix/share/applications/quorlin.desktop" || fail "desktop entry"
 "$appstreamcli" validate --no-net "$prefix/share/metainfo/io.quorlin.Quorlin.metainfo.xml" >/dev/null \
     || fail "metainfo"
+# Installing the program must not make it the opener of every folder.
+! grep -q '^MimeType=.*inode/directory' "$prefix/share/applications/quorlin.desktop" \
+    || fail "the desktop entry claims folders"
+
+# The file-manager actions. Dolphin's and Caja's formats extend the desktop
+# entry with a type of their own and the keys that go with it; the validator
+# knows neither, so exactly those findings are let through.
+validate_action() {
+    local file="$1" expected="$2" findings
+    findings=$("$validate_desktop" "$file" 2>&1 | grep -vE "$expected" || true)
+    [ -z "$findings" ] || fail "$file: $findings"
+    grep -q '^Exec=quorlin %[FU]$' "$file" || fail "$file: no Exec line for a selection"
+    grep -q '^Name=用 Quorlin 批量重命名$' "$file" || fail "$file: action name"
+}
+validate_action "$prefix/share/kio/servicemenus/quorlin-rename.desktop" \
+    'key "(MimeType|Actions)" is present in group "Desktop Entry", but the type is "Service"'
+validate_action "$prefix/share/file-manager/actions/quorlin-rename.desktop" \
+    'value "Action" for key "Type"|key "(Tooltip|Profiles)" in group "Desktop Entry", but keys extending'
+nemo="$prefix/share/nemo/actions/quorlin-rename.nemo_action"
+[ "$(head -n 1 "$nemo")" = "[Nemo Action]" ] || fail "nemo action group"
+for key in 'Name=用 Quorlin 批量重命名' 'Exec=quorlin %F' 'Selection=notnone' 'Extensions=any;'; do
+    grep -qxF "$key" "$nemo" || fail "nemo action: no $key"
+done
+/usr/bin/python3 -c 'import sys, xml.dom.minidom as m; d = m.parse(sys.argv[1]);
+assert d.getElementsByTagName("command")[0].firstChild.data == "quorlin %F"' \
+    "$prefix/share/doc/quorlin/examples/thunar-uca.xml" || fail "thunar action"
+# The Nautilus script hands on absolute paths, the shown folder without a selection.
+mkdir -p "$work/fake" "$work/shown"
+printf '#!/bin/sh\nprintf "%%s\\n" "$@"\n' > "$work/fake/quorlin"
+chmod +x "$work/fake/quorlin"
+got=$(cd "$work/shown" && PATH="$work/fake:$PATH" "$prefix/lib/quorlin/nautilus-rename" "-a b" "/x/y")
+[ "$got" = "$(printf '%s\n' "$work/shown/-a b" /x/y)" ] || fail "nautilus script: $got"
+got=$(cd "$work/shown" && PATH="$work/fake:$PATH" "$prefix/lib/quorlin/nautilus-rename")
+[ "$got" = "$work/shown" ] || fail "nautilus script without selection: $got"
 
 # The installed command-line tool works on a real folder from anywhere.
 mkdir -p "$work/photos"

@@ -1,6 +1,9 @@
 #include "support/temp_tree.h"
 #include "support/ui/window_harness.h"
 #include "ui/main_window/start_folder.h"
+#include "ui/widgets/resetable_group_box.h"
+
+#include <QLineEdit>
 
 #include <QUrl>
 #include <QtTest>
@@ -13,6 +16,7 @@ class TestStartFolder : public QObject {
 private Q_SLOTS:
     void initTestCase() { test::use_temporary_home(); }
     void folder_argument_is_loaded_after_show();
+    void several_entries_are_listed_exactly();
     void other_arguments_leave_the_window_empty();
 };
 
@@ -31,11 +35,32 @@ void TestStartFolder::folder_argument_is_loaded_after_show()
     QCOMPARE(loaded, (QStringList {tree.at(u"照片/a.jpg"_s), tree.at(u"照片/b.jpg"_s)}));
 }
 
+// A selection handed over by a file manager: exactly those files and
+// folders become rows, folders as entries of their own, and they rename.
+void TestStartFolder::several_entries_are_listed_exactly()
+{
+    test::TempTree tree;
+    const QString file = tree.file(u"相册/b.txt"_s);
+    const QString folder = tree.folder(u"相册/a 2024"_s);
+    tree.file(u"相册/a 2024/inside.jpg"_s);
+    tree.file(u"相册/not chosen.txt"_s);
+    test::WindowHarness h;
+
+    open_start_arguments(h.w(), {file, QUrl::fromLocalFile(folder).toString(), file});
+    QTRY_COMPARE(h.w().file_list.size(), 2);
+    QCOMPARE(h.row_paths(), (QStringList {file, folder}));
+    QCOMPARE(h.status(), u"已载入 2 个条目"_s);
+
+    h.w().add_check->setChecked(true);
+    h.w().add_prefix->setText(u"x-"_s);
+    QCOMPARE(h.column(1), (QStringList {u"x-b.txt"_s, u"📁 x-a 2024"_s}));
+}
+
 void TestStartFolder::other_arguments_leave_the_window_empty()
 {
     test::TempTree tree;
     test::WindowHarness h;
-    open_start_arguments(h.w(), {tree.file(u"note.txt"_s), tree.at(u"missing"_s)});
+    open_start_arguments(h.w(), {u"-x"_s, tree.at(u"missing"_s)});
     QTest::qWait(50);
     QVERIFY(h.w().file_list.isEmpty());
     QVERIFY(h.dialogs.shown.isEmpty());

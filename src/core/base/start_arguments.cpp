@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -9,8 +10,8 @@ using namespace Qt::StringLiterals;
 namespace quorlin {
 
 namespace {
-// The local folder an argument names, or an empty text.
-QString folder_of(const QString& argument)
+// The existing local file or folder an argument names, or an empty text.
+QString entry_of(const QString& argument)
 {
     QString path = argument;
     if (argument.startsWith(u"file:"_s, Qt::CaseInsensitive)) {
@@ -22,7 +23,7 @@ QString folder_of(const QString& argument)
     if (path.isEmpty())
         return {};
     const QFileInfo info(path);
-    if (!info.isDir())
+    if (!info.isDir() && !info.isFile())
         return {};
     return QDir::cleanPath(info.absoluteFilePath());
 }
@@ -31,16 +32,21 @@ QString folder_of(const QString& argument)
 StartArguments parse_start_arguments(const QStringList& arguments)
 {
     StartArguments result;
+    QSet<QString> seen;
     for (const QString& argument : arguments) {
-        if (result.folder.isEmpty()) {
-            if (const QString folder = folder_of(argument); !folder.isEmpty()) {
-                result.folder = folder;
-                continue;
-            }
+        const QString entry = entry_of(argument);
+        if (entry.isEmpty()) {
+            result.ignored_messages.append(
+                u"quorlin: ignoring argument \"%1\": not an existing file or folder"_s.arg(argument));
+            continue;
         }
-        result.ignored_messages.append(
-            u"quorlin: ignoring argument \"%1\": only one existing folder can be opened"_s.arg(argument));
+        if (!seen.contains(entry)) {
+            seen.insert(entry);
+            result.entries.append(entry);
+        }
     }
+    if (result.entries.size() == 1 && QFileInfo(result.entries.first()).isDir())
+        result.folder = result.entries.takeFirst();
     return result;
 }
 

@@ -83,6 +83,9 @@ public:
     void load_folder(const QString& folder, std::optional<bool> include_subfolders = std::nullopt);
     void add_file_to_table(const QString& path);
     void add_folder_to_table(const QString& path);
+    // Appends the files and folders not yet listed as rows, in order; returns
+    // how many were added.
+    int add_entries(const QStringList& paths);
     void open_folder();
     void select_folder_dialog();
     void goto_path();

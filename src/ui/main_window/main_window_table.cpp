@@ -381,9 +381,8 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 void MainWindow::dropEvent(QDropEvent* event)
 {
     event->acceptProposedAction();
-    int added = 0;
     int undecodable = 0;
-    QSet<QString> listed(file_list.cbegin(), file_list.cend());
+    QStringList files;
     for (const QUrl& url : event->mimeData()->urls()) {
         const QString path = url.toLocalFile();
         if (path.isEmpty())
@@ -399,17 +398,42 @@ void MainWindow::dropEvent(QDropEvent* event)
             load_folder(path);
             return;
         }
-        if (info.isFile() && !listed.contains(path)) {
-            add_file_to_table(path);
-            listed.insert(path);
-            ++added;
-        }
+        if (info.isFile())
+            files.append(path);
     }
     warn_undecodable(undecodable);
-    if (added > 0) {
-        update_preview();
+    if (const int added = add_entries(files); added > 0)
         show_status(u"已添加 %1 个文件"_s.arg(added));
+}
+
+int MainWindow::add_entries(const QStringList& paths)
+{
+    QSet<QString> listed(file_list.cbegin(), file_list.cend());
+    int added = 0;
+    bool folders = false;
+    for (const QString& path : paths) {
+        if (listed.contains(path))
+            continue;
+        const QFileInfo info(path);
+        if (info.isDir()) {
+            pending_folder_sizes.append({int(file_list.size()), path});
+            add_folder_row(path, path_file_name(path), status_of(path, true), SIZE_PENDING);
+            folders = true;
+        } else if (info.isFile()) {
+            add_file_to_table(path);
+        } else {
+            continue;
+        }
+        listed.insert(path);
+        ++added;
     }
+    if (added > 0)
+        update_preview();
+    if (folders) {
+        _stop_folder_size_calculation();
+        _start_folder_size_calculation();
+    }
+    return added;
 }
 
 } // namespace quorlin

@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
+
 namespace quorlin {
 
 void open_start_arguments(MainWindow& window, const QStringList& arguments)
@@ -14,9 +16,13 @@ void open_start_arguments(MainWindow& window, const QStringList& arguments)
     const StartArguments start = parse_start_arguments(arguments);
     for (const QString& message : start.ignored_messages)
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-    if (start.folder.isEmpty())
-        return;
-    QTimer::singleShot(0, &window, [&window, folder = start.folder] { window.load_folder(folder); });
+    if (!start.folder.isEmpty()) {
+        QTimer::singleShot(0, &window, [&window, folder = start.folder] { window.load_folder(folder); });
+    } else if (!start.entries.isEmpty()) {
+        QTimer::singleShot(0, &window, [&window, entries = start.entries] {
+            window.show_status(u"已载入 %1 个条目"_s.arg(window.add_entries(entries)));
+        });
+    }
 }
 
 } // namespace quorlin
