@@ -12,6 +12,26 @@ namespace quorlin::test {
 
 TempTree::TempTree() = default;
 
+TempTree::TempTree(const QString& parent)
+    : dir_(parent + u"/tree-XXXXXX")
+{
+}
+
+std::unique_ptr<TempTree> tree_keeping_time(const QDateTime& modified)
+{
+    for (const QString& parent : {QDir::tempPath(), QStringLiteral("/dev/shm")}) {
+        auto tree = std::make_unique<TempTree>(parent);
+        const QString probe = tree->file(QStringLiteral("probe"));
+        struct stat st;
+        if (tree->isValid() && TempTree::set_times(probe, modified, modified)
+            && ::stat(QFile::encodeName(probe).constData(), &st) == 0
+            && qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000 == modified.toMSecsSinceEpoch()
+            && QFile::remove(probe))
+            return tree;
+    }
+    return nullptr;
+}
+
 QString TempTree::at(const QString& relative) const
 {
     return dir_.filePath(relative);
@@ -38,9 +58,10 @@ bool TempTree::set_times(const QString& path, const QDateTime& accessed, const Q
 {
     const auto to_ts = [](const QDateTime& t) {
         const qint64 ms = t.toMSecsSinceEpoch();
+        const qint64 seconds = ms / 1000 - (ms % 1000 < 0 ? 1 : 0); // before 1970 too
         timespec ts {};
-        ts.tv_sec = static_cast<time_t>(ms / 1000);
-        ts.tv_nsec = static_cast<long>((ms % 1000) * 1000000);
+        ts.tv_sec = static_cast<time_t>(seconds);
+        ts.tv_nsec = static_cast<long>((ms - seconds * 1000) * 1000000);
         return ts;
     };
     const timespec times[2] = {to_ts(accessed), to_ts(modified)};

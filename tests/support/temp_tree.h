@@ -5,12 +5,16 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <memory>
+
 namespace quorlin::test {
 
 // A temporary folder that tests fill with files and folders.
 class TempTree {
 public:
     TempTree();
+    // A tree inside `parent` instead of the temporary folder.
+    explicit TempTree(const QString& parent);
     bool isValid() const { return dir_.isValid(); }
     QString path() const { return dir_.path(); }
     // Full path of a relative entry.
@@ -26,6 +30,11 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+// A tree on a file system that keeps `modified` exactly (the temporary
+// folder's, else /dev/shm's), or null when neither does: many file systems
+// clamp dates to 1901-2446 or thereabouts.
+std::unique_ptr<TempTree> tree_keeping_time(const QDateTime& modified);
 
 // Runs a program and collects what it printed.
 struct ProcessResult {

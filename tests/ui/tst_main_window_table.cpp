@@ -49,6 +49,7 @@ private Q_SLOTS:
     void initTestCase() { use_temporary_home(); }
     void plain_load_fills_every_cell();
     void nested_load_orders_rows_and_skips_links();
+    void far_future_dates_show_and_sort();
     void size_limit_and_refresh();
     void folder_sizes_survive_reloads();
     void drops();
@@ -111,6 +112,22 @@ void TestMainWindowTable::plain_load_fills_every_cell()
     QCOMPARE(h.cell(row_of(h, u"README"_s), 3), u"文件"_s);
     QCOMPARE(row_of(h, u"link.txt"_s), -1);
     QVERIFY(h.dialogs.shown.isEmpty());
+}
+
+// Past 2262, seconds counted in 64-bit nanoseconds overflow; the table
+// and its date sort must still see the file system's date.
+void TestMainWindowTable::far_future_dates_show_and_sort()
+{
+    TempTree tree;
+    const QDateTime y2300(QDate(2300, 1, 1), QTime(0, 0));
+    const QDateTime y2200(QDate(2200, 6, 1), QTime(12, 30));
+    QVERIFY(TempTree::set_times(tree.file(u"a.txt"_s), y2300, y2300));
+    QVERIFY(TempTree::set_times(tree.file(u"b.txt"_s), y2200, y2200));
+    WindowHarness h;
+    h.w().load_folder(tree.path(), false);
+    h.w().sort_files(u"date"_s);
+    QCOMPARE(h.column(0), (QStringList {u"b.txt"_s, u"a.txt"_s}));
+    QCOMPARE(h.column(5), (QStringList {u"2200-06-01 12:30"_s, u"2300-01-01 00:00"_s}));
 }
 
 void TestMainWindowTable::nested_load_orders_rows_and_skips_links()

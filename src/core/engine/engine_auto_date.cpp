@@ -1,6 +1,6 @@
 #include "core/engine/date_pattern.h"
-#include "core/fs/file_status.h"
 #include "core/engine/rename_engine.h"
+#include "core/fs/file_status.h"
 
 #include <array>
 #include <chrono>
@@ -74,20 +74,22 @@ std::optional<Text> date_text(const RenameRules& rules, const LocalTime& time)
     return format_date_pattern(U"%Y%m%d", time);
 }
 
-qint64 current_time_ns()
+FileTime current_time()
 {
     using namespace std::chrono;
-    return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
+    const auto now = system_clock::now().time_since_epoch();
+    const auto whole = floor<seconds>(now);
+    return {whole.count(), int(duration_cast<nanoseconds>(now - whole).count())};
 }
 
-// Nanoseconds since the epoch of the moment the mode names.
-qint64 source_time_ns(const EntryStatus& status, int mode)
+// The moment the mode names.
+FileTime source_time(const EntryStatus& status, int mode)
 {
     switch (mode) {
-    case 1: return status.modified_ns;
-    case 2: return status.accessed_ns;
-    case 3: return current_time_ns();
-    default: return status.created_ns;
+    case 1: return status.modified;
+    case 2: return status.accessed;
+    case 3: return current_time();
+    default: return status.created;
     }
 }
 
@@ -111,10 +113,8 @@ Text RenameEngine::_apply_auto_date(const Text& text, const QString& filepath) c
     const EntryStatus status = status_of(filepath, false);
     if (!status.ok())
         return text;
-    const qint64 moment = source_time_ns(status, r.auto_date_mode);
-    // Floor division, so that moments before 1970 keep their second.
-    const qint64 seconds = moment / 1000000000 - (moment % 1000000000 < 0 ? 1 : 0);
-    const auto time = local_time(seconds, int((moment - seconds * 1000000000) / 1000));
+    const FileTime moment = source_time(status, r.auto_date_mode);
+    const auto time = local_time(moment.seconds, moment.nanoseconds / 1000);
     if (!time)
         return text;
     const auto date = date_text(r, *time);

@@ -16,22 +16,20 @@ namespace quorlin {
 
 namespace {
 
-using Key = std::variant<qint64, Text>;
+using Key = std::variant<qint64, FileTime, Text>;
 
 // Size and times by path (following links); a vanished entry counts as 0.
-std::optional<qint64> numeric_key(const QString& path, SortKey key, QString& error)
+std::optional<Key> status_key(const QString& path, SortKey key, QString& error)
 {
     const EntryStatus status = status_of(path, true);
-    if (status.error == ENOENT || status.error == ENOTDIR)
-        return 0;
-    if (!status.ok()) {
+    if (!status.ok() && status.error != ENOENT && status.error != ENOTDIR) {
         error = path + u": " + QString::fromLocal8Bit(std::strerror(status.error));
         return std::nullopt;
     }
     switch (key) {
     case SortKey::Size: return status.size;
-    case SortKey::Created: return status.created_ns;
-    default: return status.modified_ns;
+    case SortKey::Created: return status.created;
+    default: return status.modified;
     }
 }
 
@@ -44,10 +42,7 @@ std::optional<Key> key_of(const QString& path, SortKey key, QString& error)
     case SortKey::Length: return qint64(code_point_length(name));
     default: break;
     }
-    const auto number = numeric_key(path, key, error);
-    if (!number)
-        return std::nullopt;
-    return *number;
+    return status_key(path, key, error);
 }
 
 } // namespace

@@ -19,13 +19,13 @@ static EntryStatus from_statx(int rc, const struct statx& st)
         s.error = errno ? errno : EIO;
         return s;
     }
-    const auto ns = [](const statx_timestamp& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    const auto time = [](const statx_timestamp& t) { return FileTime {t.tv_sec, int(t.tv_nsec)}; };
     s.is_folder = S_ISDIR(st.stx_mode);
     s.is_regular = S_ISREG(st.stx_mode);
     s.size = qint64(st.stx_size);
-    s.modified_ns = ns(st.stx_mtime);
-    s.accessed_ns = ns(st.stx_atime);
-    s.created_ns = (st.stx_mask & STATX_BTIME) ? ns(st.stx_btime) : s.modified_ns;
+    s.modified = time(st.stx_mtime);
+    s.accessed = time(st.stx_atime);
+    s.created = (st.stx_mask & STATX_BTIME) ? time(st.stx_btime) : s.modified;
     return s;
 }
 
@@ -88,22 +88,22 @@ std::optional<QByteArray> read_regular_file(const QString& path, QString* error)
     return content;
 }
 
-QString format_local_time(qint64 ns)
+QString format_local_time(FileTime time)
 {
-    const time_t seconds = time_t(ns / 1000000000 - (ns % 1000000000 < 0 ? 1 : 0));
+    const time_t seconds = time_t(time.seconds);
     struct tm local;
     if (!localtime_r(&seconds, &local))
         return {};
-    char text[32];
-    const size_t n = strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
-    return QString::fromLatin1(text, qsizetype(n));
+    // strftime would write year 1 as "1"; four digits keep the column even.
+    return QString::asprintf("%04lld-%02d-%02d %02d:%02d", qint64(local.tm_year) + 1900, local.tm_mon + 1,
+        local.tm_mday, local.tm_hour, local.tm_min);
 }
 
-QString TimeFormatter::format(qint64 ns)
+QString TimeFormatter::format(FileTime time)
 {
-    const qint64 minute = ns / 60000000000 - (ns % 60000000000 < 0 ? 1 : 0);
+    const qint64 minute = time.seconds / 60 - (time.seconds % 60 < 0 ? 1 : 0);
     if (!has_minute_ || minute != minute_) {
-        text_ = format_local_time(ns);
+        text_ = format_local_time(time);
         minute_ = minute;
         has_minute_ = true;
     }

@@ -7,17 +7,27 @@
 
 namespace quorlin {
 
+// A moment as file systems keep it: seconds since the epoch and the
+// nanoseconds into that second. Nanoseconds since the epoch in 64 bits
+// would end in 2262; this holds every date a file system can.
+struct FileTime {
+    qint64 seconds = 0;
+    int nanoseconds = 0; // 0 to 999999999
+
+    friend auto operator<=>(const FileTime&, const FileTime&) = default;
+};
+
 // What the table and the auto-date step read of an entry, with one statx call.
 struct EntryStatus {
     int error = 0; // errno when the status could not be read
     bool is_folder = false;
     bool is_regular = false;
     qint64 size = 0;
-    // Nanoseconds since the epoch. Creation is the birth time where the file
-    // system keeps one, else the modification time.
-    qint64 created_ns = 0;
-    qint64 modified_ns = 0;
-    qint64 accessed_ns = 0;
+    // Creation is the birth time where the file system keeps one, else the
+    // modification time.
+    FileTime created;
+    FileTime modified;
+    FileTime accessed;
 
     bool ok() const { return error == 0; }
 };
@@ -26,13 +36,13 @@ EntryStatus status_of(const QString& path, bool follow_links);
 // Relative to an open folder, without following links (the fast listing).
 EntryStatus status_at(int dir_fd, const char* name);
 
-// Local time as "%Y-%m-%d %H:%M".
-QString format_local_time(qint64 ns);
+// Local time as "YYYY-MM-DD hh:mm", the year with at least four digits.
+QString format_local_time(FileTime time);
 
 // format_local_time for many entries: entries of the same minute share one text.
 class TimeFormatter {
 public:
-    QString format(qint64 ns);
+    QString format(FileTime time);
 
 private:
     qint64 minute_ = 0;

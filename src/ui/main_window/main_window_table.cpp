@@ -172,9 +172,9 @@ void MainWindow::append_row(const QString& path, const QString& name, const QStr
     file_table->setItem(row, COLUMN_SIZE, new TableCell(size));
     file_table->setItem(row, COLUMN_TYPE, new TableCell(type));
     file_table->setItem(
-        row, COLUMN_CREATED, new TableCell(status.ok() ? times.format(status.created_ns) : QString()));
+        row, COLUMN_CREATED, new TableCell(status.ok() ? times.format(status.created) : QString()));
     file_table->setItem(
-        row, COLUMN_MODIFIED, new TableCell(status.ok() ? times.format(status.modified_ns) : QString()));
+        row, COLUMN_MODIFIED, new TableCell(status.ok() ? times.format(status.modified) : QString()));
     file_table->setItem(row, COLUMN_LENGTH, new TableCell(QString::number(code_point_length(name))));
     file_table->setItem(row, COLUMN_STATUS, new TableCell(QString()));
 }
@@ -328,7 +328,7 @@ void MainWindow::refresh_files()
         if (!status.ok())
             continue;
         if (QTableWidgetItem* modified = file_table->item(row, COLUMN_MODIFIED))
-            modified->setText(format_local_time(status.modified_ns));
+            modified->setText(format_local_time(status.modified));
         if (!status.is_folder) {
             if (QTableWidgetItem* size = file_table->item(row, COLUMN_SIZE))
                 size->setText(format_size(status.size));
