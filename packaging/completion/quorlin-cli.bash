@@ -42,6 +42,10 @@ _quorlin_cli()
         COMPREPLY=($(compgen -d -- "$cur"))
         return
         ;;
+    --order)
+        COMPREPLY=($(compgen -W "given reverse" -- "$cur"))
+        return
+        ;;
     --rules | --paths-from | --undo-script)
         COMPREPLY=($(compgen -f -- "$cur"))
         return

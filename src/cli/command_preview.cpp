@@ -2,45 +2,97 @@
 #include "cli/cli_output.h"
 #include "cli/commands.h"
 
+#include "core/batch/rename_conflicts.h"
+#include "core/batch/rename_executor.h"
 #include "core/engine/rename_engine.h"
+#include "core/fs/file_ops.h"
 
 using namespace Qt::StringLiterals;
 
 namespace quorlin::cli {
 
+namespace {
+
+const char* conflict_word(ConflictKind kind)
+{
+    switch (kind) {
+    case ConflictKind::Duplicate: return "duplicate";
+    case ConflictKind::Exists: return "exists";
+    case ConflictKind::Invalid: return "invalid";
+    case ConflictKind::TooLong: return "too_long";
+    case ConflictKind::None: break;
+    }
+    return "";
+}
+
+} // namespace
+
 int run_preview(const QStringList& args)
 {
     QString error;
-    const auto line
-        = parse_command_line(args, CommandSyntax {.json = true, .paths = true, .extra = {}}, &error);
+    const CommandSyntax syntax {.json = true, .paths = true, .extra = {{"--check"_L1, false}}};
+    const auto line = parse_command_line(args, syntax, &error);
     if (!line)
         return usage_error(error);
     if (line->help) {
         print_help();
         return EXIT_OK;
     }
+    const bool check = line->extra.contains(u"--check"_s);
 
     RenameEngine engine;
     engine.rules = line->rules;
-    engine.reset_counter();
+    QList<RenameEntry> entries;
+    entries.reserve(line->paths.size());
+    for (qsizetype i = 0; i < line->paths.size(); ++i)
+        entries.append({engine_path(line->paths[i]), i});
+    const QList<RenameRequest> requests = name_requests(engine, entries);
+    // Only the JSON objects and --check show conflicts; the plain listing
+    // stays a pure name computation.
+    QList<Conflict> conflicts;
+    if (line->json || check) {
+        SystemFileOps ops;
+        conflicts = find_conflicts(requests, {}, ops);
+    }
+
     Output out(stdout);
     if (line->json)
         out << "[";
-    for (qsizetype i = 0; i < line->paths.size(); ++i) {
+    for (qsizetype i = 0; i < requests.size(); ++i) {
         const QString& path = line->paths[i];
-        const QString new_name = engine.preview_rename(engine_path(path), i);
-        if (line->json) {
-            out << (i == 0 ? "\n  {\"path\": " : ",\n  {\"path\": ");
-            out.json_string(path) << ", \"new_name\": ";
-            out.json_string(new_name) << "}";
-        } else {
+        const QString& new_name = requests.at(i).new_name;
+        if (!line->json) {
             out.text(path) << "\t";
             out.text(new_name) << "\n";
+            continue;
         }
+        out << (i == 0 ? "\n  {\"path\": " : ",\n  {\"path\": ");
+        out.json_string(path) << ", \"new_name\": ";
+        out.json_string(new_name) << ", \"conflict\": ";
+        const Conflict& c = conflicts.at(i);
+        if (!c.any()) {
+            out << "null}";
+            continue;
+        }
+        out << "{\"kind\": \"" << conflict_word(c.kind) << "\", \"with\": ";
+        if (c.with_entry >= 0)
+            out.json_string(line->paths.at(c.with_entry));
+        else if (!c.with_path.isEmpty())
+            out.json_string(c.with_path);
+        else
+            out << "null";
+        out << "}}";
     }
     if (line->json)
         out << (line->paths.isEmpty() ? "]\n" : "\n]\n");
-    return finish_output(out);
+    const int status = finish_output(out);
+    const qsizetype conflicted = count_conflicts(conflicts);
+    if (status == EXIT_OK && check && conflicted > 0) {
+        std::fprintf(stderr, "quorlin-cli: %lld of %lld entries have a conflict\n", qlonglong(conflicted),
+            qlonglong(requests.size()));
+        return EXIT_FAILED;
+    }
+    return status;
 }
 
 } // namespace quorlin::cli

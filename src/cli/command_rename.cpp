@@ -2,11 +2,11 @@
 #include "cli/cli_output.h"
 #include "cli/commands.h"
 
-#include "core/fs/file_ops.h"
-#include "core/records/logger.h"
-#include "core/engine/rename_engine.h"
 #include "core/batch/rename_executor.h"
 #include "core/batch/undo_script.h"
+#include "core/engine/rename_engine.h"
+#include "core/fs/file_ops.h"
+#include "core/records/logger.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -27,6 +27,20 @@ QByteArray status_word(RenameStatus status)
     return "failed";
 }
 
+std::optional<RenameOrder> order_named(const QString& name)
+{
+    static const std::pair<QLatin1StringView, RenameOrder> ORDERS[] = {
+        {"planned"_L1, RenameOrder::Planned},
+        {"given"_L1, RenameOrder::Given},
+        {"reverse"_L1, RenameOrder::Reverse},
+    };
+    for (const auto& [word, order] : ORDERS) {
+        if (name == word)
+            return order;
+    }
+    return std::nullopt;
+}
+
 bool names_same_entry(FileOps& ops, const QString& a, const QString& b)
 {
     return QDir::cleanPath(a) == QDir::cleanPath(b) || ops.same_file(a, b);
@@ -40,7 +54,7 @@ int run_rename(const QStringList& args)
     const CommandSyntax syntax {
         .json = true,
         .paths = true,
-        .extra = {{"--to"_L1, true}, {"--copy"_L1, false}, {"--undo-script"_L1, true}},
+        .extra = {{"--to"_L1, true}, {"--copy"_L1, false}, {"--undo-script"_L1, true}, {"--order"_L1, true}},
     };
     const auto line = parse_command_line(args, syntax, &error);
     if (!line)
@@ -54,6 +68,9 @@ int run_rename(const QStringList& args)
         return usage_error(u"--to needs a folder"_s);
     if (line->extra.contains(u"--copy"_s) && to.isEmpty())
         return usage_error(u"--copy needs --to"_s);
+    const std::optional<RenameOrder> order = order_named(line->extra.value(u"--order"_s, u"planned"_s));
+    if (!order)
+        return usage_error(u"--order takes given or reverse, not %1"_s.arg(line->extra.value(u"--order"_s)));
 
     RenameEngine engine;
     engine.rules = line->rules;
@@ -82,7 +99,7 @@ int run_rename(const QStringList& args)
 
     const RenameTarget target {
         to.isEmpty() ? QString() : engine_path(to.trimmed()), line->extra.contains(u"--copy"_s)};
-    const RenameBatchResult result = run_rename_batch(engine, entries, target, ops, &get_logger());
+    const RenameBatchResult result = run_rename_batch(engine, entries, target, ops, &get_logger(), *order);
 
     Output out(stdout);
     if (line->json)

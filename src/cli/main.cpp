@@ -26,9 +26,10 @@ constexpr Command COMMANDS[] = {
 };
 
 constexpr char HELP[] = R"(Usage:
-  quorlin-cli preview [--rules FILE] [--set FIELD=VALUE]... [--json] [--paths-from FILE] [PATH...]
+  quorlin-cli preview [--rules FILE] [--set FIELD=VALUE]... [--json] [--check]
+                      [--paths-from FILE] [PATH...]
   quorlin-cli rename  [--rules FILE] [--set FIELD=VALUE]... [--to DIR [--copy]] [--json]
-                      [--undo-script FILE] [--paths-from FILE] [PATH...]
+                      [--order given|reverse] [--undo-script FILE] [--paths-from FILE] [PATH...]
   quorlin-cli rules   [--rules FILE] [--set FIELD=VALUE]...
   quorlin-cli fields
   quorlin-cli --help | --version
@@ -42,11 +43,16 @@ Commands:
             a line end.
   rename    Rename each path as the window's rename command does, without
             asking: nothing is ever replaced, an unchanged name is left
-            alone, and each entry is written to the operation log (in
+            alone, and every step is written to the operation log (in
             QUORLIN_LOG_DIR when set, else "logs" beside the program when
             writable, else ~/.quorlin/logs). Each
             line is the path, the new path, success, unchanged or failed,
-            and the message, separated by tabs.
+            and the message, separated by tabs. The batch runs in a
+            planned order: a chain (a to b while b goes to c) renames b
+            first, a cycle (a and b swapped) goes through a temporary name
+            in the same folder, and entries inside a folder of the batch go
+            before that folder. An entry with a conflict (see --json) is
+            not touched and fails.
   rules     Print the resulting rule set in the rule-file layout, exactly
             the bytes a saved rule file holds (no line end after "}").
   fields    List every field: its name, type (flag, number, text or
@@ -65,9 +71,21 @@ Options:
                       runs when its *_enabled field is true. "quorlin-cli
                       fields" lists every field and its names.
   --json              (preview) Print one JSON array of objects
-                      {"path": ..., "new_name": ...} in input order;
+                      {"path": ..., "new_name": ..., "conflict": ...} in
+                      input order; "conflict" is null or {"kind": K,
+                      "with": PATH or null}: K is "duplicate" (an earlier
+                      entry, or one keeping its name, gets the same name;
+                      "with" is that path), "exists" (an entry that stays
+                      holds the name), "invalid" or "too_long" (for the
+                      volume). Names are compared as the folder's file
+                      system compares them (ignoring case on vfat, exfat,
+                      ntfs3 and case-folding ext4 folders).
                       (rename) {"path": ..., "new_path": ..., "status":
                       "success"|"unchanged"|"failed", "message": ...}.
+  --check             (preview) Exit with 1 when any entry has a conflict.
+  --order ORDER       (rename) given: run in the order of the paths, as
+                      listed; reverse: the other way round; without it the
+                      planned order.
   --to DIR            (rename) Move the entries into DIR, created when missing.
   --copy              (rename) With --to, copy files instead of moving them.
   --undo-script FILE  (rename) Write a shell script that undoes the batch.
@@ -80,8 +98,8 @@ Paths are taken in order; each path's index, the input of the numbering
 step, is its position in the list counted from 0. Relative paths are taken
 from the current folder.
 
-Exit status: 0 on success; 1 when the output cannot be written or an entry
-failed to rename; 2 for an unknown command, option or field, a value that
+Exit status: 0 on success; 1 when the output cannot be written, an entry
+failed to rename, or (preview --check) an entry has a conflict; 2 for an unknown command, option or field, a value that
 does not parse for its field, or a rule file or paths file that cannot be
 read, reported on the error output before anything is done.
 )";

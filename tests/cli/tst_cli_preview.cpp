@@ -16,6 +16,8 @@ private Q_SLOTS:
     void json_from_paths_file();
     void rule_file_then_settings();
     void relative_paths_use_the_current_folder();
+    void conflicts_data();
+    void conflicts();
     void bad_arguments_data();
     void bad_arguments();
 
@@ -73,10 +75,75 @@ void TestCliPreview::json_from_paths_file()
     QCOMPARE(r.exit_code, 0);
     QCOMPARE(QString::fromUtf8(r.out),
         u"[\n  {\"path\": \""_s + dir_
-            + u"/report.txt\", \"new_name\": \"I.report.txt\"},\n"
+            + u"/report.txt\", \"new_name\": \"I.report.txt\", \"conflict\": null},\n"
               u"  {\"path\": \"/x\\\\y/tab\\there \\\"q\\\".txt\", \"new_name\": "
-              u"\"II.tab\\there \\\"q\\\".txt\"},\n"
-              u"  {\"path\": \"/y/终.md\", \"new_name\": \"III.终.md\"}\n]\n"_s);
+              u"\"II.tab\\there \\\"q\\\".txt\", \"conflict\": null},\n"
+              u"  {\"path\": \"/y/终.md\", \"new_name\": \"III.终.md\", \"conflict\": null}\n]\n"_s);
+}
+
+void TestCliPreview::conflicts_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("json"); // %1: the folder
+    QTest::addColumn<int>("check_exit");
+
+    const QStringList fixed_photo {u"--set"_s, u"name_enabled=true"_s, u"--set"_s, u"name_mode=fixed"_s,
+        u"--set"_s, u"name_fixed=photo"_s};
+    QTest::newRow("duplicate and existing")
+        << QStringList {u"a.jpg"_s, u"b.jpg"_s, u"held.png"_s, u"photo.png"_s}
+        << fixed_photo + QStringList {u"a.jpg"_s, u"b.jpg"_s, u"held.png"_s}
+        << u"[\n"
+           u"  {\"path\": \"a.jpg\", \"new_name\": \"photo.jpg\", \"conflict\": null},\n"
+           u"  {\"path\": \"b.jpg\", \"new_name\": \"photo.jpg\", \"conflict\": {\"kind\": \"duplicate\", "
+           u"\"with\": \"a.jpg\"}},\n"
+           u"  {\"path\": \"held.png\", \"new_name\": \"photo.png\", \"conflict\": {\"kind\": \"exists\", "
+           u"\"with\": \"%1/photo.png\"}}\n]\n"_s
+        << 1;
+    const QStringList replace_q {
+        u"--set"_s, u"replace_enabled=true"_s, u"--set"_s, u"replace_find=q"_s, u"--set"_s};
+    QTest::newRow("invalid") << QStringList {u"q.txt"_s, u"r.txt"_s}
+                             << replace_q + QStringList {u"replace_with=a/"_s, u"q.txt"_s, u"r.txt"_s}
+                             << u"[\n"
+                                u"  {\"path\": \"q.txt\", \"new_name\": \"a/.txt\", \"conflict\": {\"kind\": "
+                                u"\"invalid\", \"with\": null}},\n"
+                                u"  {\"path\": \"r.txt\", \"new_name\": \"r.txt\", \"conflict\": null}\n]\n"_s
+                             << 1;
+    const QString long_text(252, u'q');
+    QTest::newRow("too long") << QStringList {u"q.txt"_s}
+                              << replace_q + QStringList {u"replace_with="_s + long_text, u"q.txt"_s}
+                              << u"[\n  {\"path\": \"q.txt\", \"new_name\": \""_s + long_text
+            + u".txt\", \"conflict\": {\"kind\": \"too_long\", \"with\": null}}\n]\n"_s
+                              << 1;
+    // A chain comes true in the planned order: no conflict.
+    QTest::newRow("chain") << QStringList {u"1.txt"_s, u"2.txt"_s}
+                           << QStringList {u"--set"_s, u"name_enabled=true"_s, u"--set"_s,
+                                  u"name_mode=remove"_s, u"--set"_s, u"numbering_enabled=true"_s, u"--set"_s,
+                                  u"numbering_mode=prefix"_s, u"--set"_s, u"numbering_start=2"_s, u"1.txt"_s,
+                                  u"2.txt"_s}
+                           << u"[\n"
+                              u"  {\"path\": \"1.txt\", \"new_name\": \"2.txt\", \"conflict\": null},\n"
+                              u"  {\"path\": \"2.txt\", \"new_name\": \"3.txt\", \"conflict\": null}\n]\n"_s
+                           << 0;
+}
+
+void TestCliPreview::conflicts()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, args);
+    QFETCH(QString, json);
+    QFETCH(int, check_exit);
+    TempTree tree;
+    for (const QString& name : files)
+        tree.file(name);
+    const ProcessResult r = cli(QStringList {u"preview"_s, u"--json"_s} + args, tree.path());
+    QCOMPARE(r.exit_code, 0);
+    QCOMPARE(QString::fromUtf8(r.out), json.arg(tree.path()));
+    // --check keeps the plain listing and tells by its exit status.
+    const ProcessResult checked = cli(QStringList {u"preview"_s, u"--check"_s} + args, tree.path());
+    QCOMPARE(checked.exit_code, check_exit);
+    QCOMPARE(checked.out, cli(QStringList {u"preview"_s} + args, tree.path()).out);
+    QCOMPARE(tree.names(), files);
 }
 
 // --set applies after the rule file wherever it stands on the line.

@@ -132,6 +132,8 @@ private Q_SLOTS:
         QTest::newRow("empty folder") << QStringList {u"--to"_s, u" "_s} << u"--to needs a folder"_s;
         QTest::newRow("rule file is a pipe")
             << QStringList {u"--rules"_s, pipe_.path()} << pipe_.path() + u": 不是普通文件"_s;
+        QTest::newRow("unknown order")
+            << QStringList {u"--order"_s, u"random"_s} << u"--order takes given or reverse, not random"_s;
         QTest::newRow("unwritable undo script") << QStringList {u"--undo-script"_s, u"/nonexistent/undo.sh"_s}
                                                 << u"cannot write the undo script"_s;
     }
@@ -147,6 +149,64 @@ private Q_SLOTS:
         QVERIFY2(QString::fromUtf8(r.err).contains(message), r.err.constData());
         QCOMPARE(tree_listing(tree.path()), QStringList {u"x1.txt=one"_s});
         QCOMPARE(QDir(logs_->path()).entryList(QDir::Files), QStringList());
+    }
+
+    // 1.txt and 2.txt numbered from 2: the planned order renames 2.txt first;
+    // the table order fails 1.txt, the reverse table order succeeds too.
+    void order_of_a_chain_data()
+    {
+        QTest::addColumn<QStringList>("order");
+        QTest::addColumn<int>("exit_code");
+        QTest::addColumn<QStringList>("listing");
+        const QStringList done {u"2.txt=1"_s, u"3.txt=2"_s};
+        QTest::newRow("planned") << QStringList {} << 0 << done;
+        QTest::newRow("given") << QStringList {u"--order"_s, u"given"_s} << 1
+                               << QStringList {u"1.txt=1"_s, u"3.txt=2"_s};
+        QTest::newRow("reverse") << QStringList {u"--order"_s, u"reverse"_s} << 0 << done;
+    }
+    void order_of_a_chain()
+    {
+        QFETCH(QStringList, order);
+        QFETCH(int, exit_code);
+        QFETCH(QStringList, listing);
+        TempTree tree;
+        tree.file(u"1.txt"_s, "1");
+        tree.file(u"2.txt"_s, "2");
+        const QStringList numbered {u"--set"_s, u"name_enabled=true"_s, u"--set"_s, u"name_mode=remove"_s,
+            u"--set"_s, u"numbering_enabled=true"_s, u"--set"_s, u"numbering_mode=prefix"_s, u"--set"_s,
+            u"numbering_start=2"_s};
+        const ProcessResult r = cli(
+            QStringList {u"rename"_s} + order + numbered + QStringList {u"1.txt"_s, u"2.txt"_s}, tree.path());
+        QCOMPARE(r.exit_code, exit_code);
+        QCOMPARE(tree_listing(tree.path()), listing);
+    }
+
+    // a and A swapped by inverting the case: a cycle on a case-sensitive
+    // folder, through a temporary name that the log and the undo script show.
+    void case_swap_through_a_temporary_name()
+    {
+        TempTree tree;
+        tree.file(u"a"_s, "small");
+        tree.file(u"A"_s, "capital");
+        const ProcessResult r
+            = cli({u"rename"_s, u"--set"_s, u"case_enabled=true"_s, u"--set"_s, u"case_mode=invert"_s,
+                      u"--undo-script"_s, tree.at(u"undo.sh"_s), u"a"_s, u"A"_s},
+                tree.path());
+        QCOMPARE(r.exit_code, 0);
+        QCOMPARE(
+            QString::fromUtf8(r.out), u"a\t%1/A\tsuccess\t成功\nA\t%1/a\tsuccess\t成功\n"_s.arg(tree.path()));
+        QCOMPARE(read_text(tree.at(u"A"_s)) + u' ' + read_text(tree.at(u"a"_s)), u"small capital"_s);
+        const QStringList logs = QDir(logs_->path()).entryList({u"operations_*"_s}, QDir::Files);
+        QCOMPARE(logs.size(), 1);
+        static const QRegularExpression temporary(u"\\.quorlin-[0-9a-f]+-0"_s);
+        const QString log
+            = without_times(read_text(logs_->filePath(logs.first()))).replace(temporary, u"~"_s);
+        QVERIFY2(log.contains(
+                     u"[T] ✓ 成功 | a → ~ | 成功\n[T] ✓ 成功 | A → a | 成功\n[T] ✓ 成功 | ~ → A | 成功\n"_s),
+            qPrintable(log));
+        QCOMPARE(run_program(u"/bin/sh"_s, {tree.at(u"undo.sh"_s)}).exit_code, 0);
+        QCOMPARE(read_text(tree.at(u"a"_s)) + u' ' + read_text(tree.at(u"A"_s)), u"small capital"_s);
+        QCOMPARE(tree.names(), (QStringList {u"A"_s, u"a"_s, u"undo.sh"_s}));
     }
 
     // Installed where the user cannot write, the log goes to the home folder.
