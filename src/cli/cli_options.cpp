@@ -48,10 +48,9 @@ qsizetype first_bad_line(const QByteArray& content)
 // One path per LF-ended line; a CR before the LF and empty lines are dropped.
 std::optional<QStringList> read_paths_file(const QString& file_name, QString* error)
 {
-    QString reason;
-    const std::optional<QByteArray> read = read_regular_file(file_name, &reason);
+    const Result<QByteArray> read = read_regular_file(file_name);
     if (!read) {
-        *error = u"cannot read the paths file %1: %2"_s.arg(file_name, reason);
+        *error = u"cannot read the paths file %1: %2"_s.arg(file_name, read.reason());
         return std::nullopt;
     }
     const QByteArray& content = *read;

@@ -58,33 +58,27 @@ QString special_file_refusal(const QString& path)
     return {};
 }
 
-std::optional<QByteArray> read_regular_file(const QString& path, QString* error)
+Result<QByteArray> read_regular_file(const QString& path)
 {
     // O_NONBLOCK: opening a pipe must not wait for a writer; the type is
     // checked on what was opened, so nothing can be swapped in after a check.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        *error = QString::fromLocal8Bit(std::strerror(errno));
-        return std::nullopt;
-    }
+    if (fd < 0)
+        return Failure {QString::fromLocal8Bit(std::strerror(errno))};
     struct stat st;
     const int status = ::fstat(fd, &st) == 0 ? 0 : errno;
     if (status != 0 || !S_ISREG(st.st_mode)) {
-        *error = status != 0 ? QString::fromLocal8Bit(std::strerror(status)) : NOT_REGULAR_FILE;
         ::close(fd);
-        return std::nullopt;
+        return Failure {status != 0 ? QString::fromLocal8Bit(std::strerror(status)) : NOT_REGULAR_FILE};
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        *error = file.errorString();
         ::close(fd);
-        return std::nullopt;
+        return Failure {file.errorString()};
     }
     QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *error = file.errorString();
-        return std::nullopt;
-    }
+    if (file.error() != QFileDevice::NoError)
+        return Failure {file.errorString()};
     return content;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/base/result.h"
+
 #include <QByteArray>
 #include <QString>
-
-#include <optional>
 
 namespace quorlin {
 
@@ -57,6 +57,6 @@ QString special_file_refusal(const QString& path);
 
 // The whole content of the regular file at `path` (links followed). Anything
 // else is refused with special_file_refusal's text, without waiting on it.
-std::optional<QByteArray> read_regular_file(const QString& path, QString* error);
+Result<QByteArray> read_regular_file(const QString& path);
 
 } // namespace quorlin

@@ -51,11 +51,10 @@ QList<QByteArrayView> split_lines(QByteArrayView bytes)
 
 PairFileRead read_pair_file(const QString& path)
 {
-    QString error;
-    std::optional<QByteArray> read = read_regular_file(path, &error);
+    Result<QByteArray> read = read_regular_file(path);
     if (!read)
-        return {{}, error};
-    QByteArray bytes = std::move(*read);
+        return {{}, read.reason()};
+    QByteArray bytes = *std::move(read);
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
 

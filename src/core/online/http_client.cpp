@@ -99,8 +99,7 @@ QSslConfiguration tls_configuration(const HttpOptions& options)
     configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
     if (!options.extra_ca_file.isEmpty()) {
         QList<QSslCertificate> authorities = system_authorities();
-        QString error;
-        if (const std::optional<QByteArray> pem = read_regular_file(options.extra_ca_file, &error))
+        if (const Result<QByteArray> pem = read_regular_file(options.extra_ca_file))
             authorities += QSslCertificate::fromData(*pem, QSsl::Pem);
         configuration.setCaCertificates(authorities);
     }

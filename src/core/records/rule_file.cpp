@@ -139,9 +139,11 @@ std::optional<RenameRules> parse_rule_file(const QByteArray& content, QString* e
 
 std::optional<RenameRules> read_rule_file(const QString& path, QString* error)
 {
-    const std::optional<QByteArray> content = read_regular_file(path, error);
-    if (!content)
+    const Result<QByteArray> content = read_regular_file(path);
+    if (!content) {
+        *error = content.reason();
         return std::nullopt;
+    }
     return parse_rule_file(*content, error);
 }
 
