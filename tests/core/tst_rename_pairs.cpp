@@ -28,6 +28,9 @@ private Q_SLOTS:
     void invalid_utf8_keeps_earlier_lines();
     void unreadable_file();
     void matching_rows();
+    void csv_data();
+    void csv();
+    void csv_file_header_and_paths();
 
 private:
     QTemporaryDir dir;
@@ -132,11 +135,56 @@ void TestRenamePairs::unreadable_file()
 void TestRenamePairs::matching_rows()
 {
     // Row 2 has no name cell and so is not listed.
-    const QList<RowName> shown = {{0, u"a.txt"_s}, {1, u"📁 dir"_s}, {3, u"a.txt"_s}, {4, u"B.txt"_s}};
+    const QList<PairTarget> targets = {{0, u"a.txt"_s, u"/f/a.txt"_s}, {1, u"📁 dir"_s, u"/f/dir"_s},
+        {3, u"a.txt"_s, u"/f/sub/a.txt"_s}, {4, u"B.txt"_s, u"/f/B.txt"_s}};
     const Pairs pairs = {{u"a.txt"_s, u"x"_s}, {u"b.txt"_s, u"case counts"_s}, {u"📁 dir"_s, u"z"_s},
-        {u"dir"_s, u"mark counts"_s}, {u"a.txt"_s, u"q"_s}, {u"B.txt"_s, u"w"_s}};
-    QCOMPARE(
-        match_pairs(shown, pairs), (QList<RowName> {{0, u"x"_s}, {1, u"z"_s}, {0, u"q"_s}, {4, u"w"_s}}));
+        {u"dir"_s, u"relative to the folder"_s}, {u"a.txt"_s, u"q"_s}, {u"B.txt"_s, u"w"_s},
+        {u"/f/sub/a.txt"_s, u"full path"_s}, {u"sub/a.txt"_s, u"relative path"_s}, {u"/g/a.txt"_s, u"other"_s}};
+    const PairMatches matched = match_pairs(targets, pairs, u"/f"_s);
+    QCOMPARE(matched.matches,
+        (QList<RowName> {{0, u"x"_s}, {1, u"z"_s}, {1, u"relative to the folder"_s}, {0, u"q"_s}, {4, u"w"_s},
+            {3, u"full path"_s}, {3, u"relative path"_s}}));
+    QCOMPARE(matched.unmatched, (Pairs {{u"b.txt"_s, u"case counts"_s}, {u"/g/a.txt"_s, u"other"_s}}));
+}
+
+void TestRenamePairs::csv_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Pairs>("pairs");
+    QTest::newRow("plain, CRLF, trimmed") << u"a.txt, b.txt\r\nc,d\n"_s << Pairs {{u"a.txt"_s, u"b.txt"_s}, {u"c"_s, u"d"_s}};
+    QTest::newRow("quoted comma and quote")
+        << u"\"a, \"\"x\"\".txt\",\"b.txt\"\n"_s << Pairs {{u"a, \"x\".txt"_s, u"b.txt"_s}};
+    QTest::newRow("quoted keeps spaces") << u"\" a \",\"b \""_s << Pairs {{u" a "_s, u"b "_s}};
+    QTest::newRow("line break inside quotes") << u"\"a\nb\",c\n"_s << Pairs {{u"a\nb"_s, u"c"_s}};
+    QTest::newRow("third column ignored, one cell skipped")
+        << u"a,b,c\nonly\n\n"_s << Pairs {{u"a"_s, u"b"_s}};
+    QTest::newRow("CJK") << u"照片.jpg,\"新,照片.jpg\""_s << Pairs {{u"照片.jpg"_s, u"新,照片.jpg"_s}};
+}
+
+void TestRenamePairs::csv()
+{
+    QFETCH(QString, text);
+    QFETCH(Pairs, pairs);
+    QCOMPARE(parse_csv_pairs(text), pairs);
+}
+
+void TestRenamePairs::csv_file_header_and_paths()
+{
+    const QString path = dir.filePath(u"list.CSV"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\xEF\xBB\xBF\"old name\",\"new name\"\r\n\"a,1.txt\",b.txt\r\nmissing.txt,c.txt\r\n");
+    file.close();
+    const PairFileRead read = read_pair_file(path);
+    QVERIFY(read.may_have_header);
+    const QList<PairTarget> targets = {{0, u"a,1.txt"_s, u"/f/a,1.txt"_s}};
+    const PairMatches matched = match_pairs(targets, read.pairs, u"/f"_s, read.may_have_header);
+    QCOMPARE(matched.matches, (QList<RowName> {{0, u"b.txt"_s}}));
+    QCOMPARE(matched.unmatched, (Pairs {{u"missing.txt"_s, u"c.txt"_s}}));
+
+    // A first record that names an entry is a pair, not a header.
+    const PairMatches first = match_pairs(targets, {{u"a,1.txt"_s, u"x"_s}}, u"/f"_s, true);
+    QCOMPARE(first.matches, (QList<RowName> {{0, u"x"_s}}));
 }
 
 QTEST_GUILESS_MAIN(TestRenamePairs)

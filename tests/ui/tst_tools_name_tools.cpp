@@ -211,7 +211,8 @@ void TestToolsNameTools::import_pairs()
     QCOMPARE(dialogs->last().kind, u"information"_s);
     QCOMPARE(dialogs->last().title, u"导入完成"_s);
     QCOMPARE(dialogs->last().text,
-        u"成功导入 3 个重命名配对\n\n文件格式说明:\n每行一个配对，格式: 原名称<分隔符>新名称\n"
+        u"成功导入 3 个重命名配对\n\n未匹配: 2\n  missing.txt\n  B.TXT\n\n"
+        "文件格式说明:\n每行一个配对，格式: 原名称<分隔符>新名称\n"
         "支持的分隔符: Tab, |, ->, 逗号"_s);
 }
 

@@ -41,22 +41,35 @@ void MainWindow::import_rename_pairs()
         return;
     const PairFileRead read = read_pair_file(path);
 
-    QList<RowName> shown;
+    QList<PairTarget> targets;
     for (int row = 0; row < file_table->rowCount(); ++row) {
         if (const QTableWidgetItem* name = file_table->item(row, COLUMN_NAME))
-            shown.append({row, name->text()});
+            targets.append({row, name->text(), file_list.value(row)});
     }
-    const QList<RowName> matches = match_pairs(shown, read.pairs);
-    for (const RowName& match : matches)
+    const PairMatches matched
+        = match_pairs(targets, read.pairs, current_folder.value_or(QString()), read.may_have_header);
+    for (const RowName& match : matched.matches)
         file_table->setItem(match.row, COLUMN_NEW_NAME, new_cell(match.name));
 
     if (read.error) {
         dialogs.warning(this, u"导入失败"_s, u"读取文件时出错:\n"_s + *read.error);
         return;
     }
+    QString text = u"成功导入 %1 个重命名配对\n\n"_s.arg(matched.matches.size());
+    if (!matched.unmatched.isEmpty()) {
+        // The first few are enough to tell which lines the user has to look at.
+        constexpr qsizetype listed = 20;
+        text += u"未匹配: %1\n"_s.arg(matched.unmatched.size());
+        for (const RenamePair& pair : matched.unmatched.first(std::min(listed, matched.unmatched.size())))
+            text += u"  "_s + pair.old_name + u'\n';
+        if (matched.unmatched.size() > listed)
+            text += u"  …\n"_s;
+        text += u'\n';
+    }
     dialogs.information(this, u"导入完成"_s,
-        u"成功导入 %1 个重命名配对\n\n文件格式说明:\n每行一个配对，格式: 原名称<分隔符>新名称\n"
-        "支持的分隔符: Tab, |, ->, 逗号"_s.arg(matches.size()));
+        text
+            + u"文件格式说明:\n每行一个配对，格式: 原名称<分隔符>新名称\n"
+              "支持的分隔符: Tab, |, ->, 逗号"_s);
 }
 
 void MainWindow::clear_import_pairs()
