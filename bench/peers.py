@@ -2,7 +2,8 @@
 # perl file-rename, mmv) on the same realistic names, dry run and real
 # rename, relative and absolute paths. Run through bench/peers.sh.
 #
-#   peers.py BUILD_DIR COUNT...     REPS (environment) repetitions, default 5
+#   peers.py BUILD_DIR COUNT...
+# Environment: REPS repetitions (default 5), MODES "dry real" or one of them.
 import os
 import re
 import shutil
@@ -217,6 +218,7 @@ def main():
     build = sys.argv[1]
     counts = [int(c) for c in sys.argv[2:]] or [10000, 100000]
     reps = int(os.environ.get("REPS", "5"))
+    modes = os.environ.get("MODES", "dry real").split()
     work = tempfile.mkdtemp(prefix="quorlin-peers-")
     try:
         bench = Bench(build, work, reps)
@@ -227,7 +229,7 @@ def main():
             os.makedirs(master)
             for n in names:
                 open(os.path.join(master, n), "wb").close()
-            for mode in ("dry", "real"):
+            for mode in modes:
                 for rule in ("a", "b", "c"):
                     for paths_kind in ("relative", "absolute"):
                         medians = measure(bench, names, rule, mode, paths_kind)

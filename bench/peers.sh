@@ -3,7 +3,8 @@
 # realistic names: dry run and real rename, relative and absolute paths,
 # every result checked against the others; prints one table of ratios.
 #
-#   bench/peers.sh [BUILD_DIR] [COUNT...]     REPS=N repetitions (default 5)
+#   bench/peers.sh [BUILD_DIR] [COUNT...]
+#   REPS=N repetitions (default 5); MODES="dry" or "real" for one half only
 #
 # Needs the targets quorlin-cli and rename_floor built in BUILD_DIR.
 set -eu

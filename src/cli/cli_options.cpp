@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 
 #include <cstdio>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -30,22 +31,9 @@ std::optional<QString> decode_utf8(QByteArrayView bytes)
     return text;
 }
 
-// The line number of the first line that is not UTF-8, for the message.
-qsizetype first_bad_line(const QByteArray& content)
-{
-    qsizetype line_number = 1;
-    for (qsizetype start = 0; start < content.size(); ++line_number) {
-        qsizetype end = content.indexOf('\n', start);
-        if (end < 0)
-            end = content.size();
-        if (!decode_utf8(QByteArrayView(content).sliced(start, end - start)))
-            return line_number;
-        start = end + 1;
-    }
-    return line_number;
-}
-
 // One path per LF-ended line; a CR before the LF and empty lines are dropped.
+// The lines are cut in the bytes and each is decoded on its own, straight
+// into its path: no decoded copy of the whole file.
 std::optional<QStringList> read_paths_file(const QString& file_name, QString* error)
 {
     const Result<QByteArray> read = read_regular_file(file_name);
@@ -54,27 +42,30 @@ std::optional<QStringList> read_paths_file(const QString& file_name, QString* er
         return std::nullopt;
     }
     const QByteArray& content = *read;
-    // One decoding pass over the whole file, then cutting; far cheaper than
-    // a decoder per line for long lists.
-    const auto text = decode_utf8(content);
-    if (!text) {
-        *error = u"line %1 of the paths file %2 is not valid UTF-8"_s.arg(first_bad_line(content))
-                     .arg(file_name);
-        return std::nullopt;
-    }
-    const QChar* data = text->constData();
-    const qsizetype size = text->size();
+    // A byte order mark is skipped at the start of the file only; in a line
+    // it is part of the path.
+    constexpr QByteArrayView BOM("\xEF\xBB\xBF");
+    QStringDecoder decoder(QStringDecoder::Utf8,
+        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const char* data = content.constData();
+    const qsizetype size = content.size();
     QStringList paths;
-    paths.reserve(content.count('\n') + 1);
-    for (qsizetype start = 0; start < size;) {
-        qsizetype end = text->indexOf(u'\n', start);
-        if (end < 0)
-            end = size;
+    qsizetype line_number = 0;
+    for (qsizetype start = content.startsWith(BOM) ? BOM.size() : 0; start < size;) {
+        const auto* line_end = static_cast<const char*>(std::memchr(data + start, '\n', std::size_t(size - start)));
+        const qsizetype end = line_end ? line_end - data : size;
+        ++line_number;
         qsizetype length = end - start;
-        if (length > 0 && data[end - 1] == u'\r')
+        if (length > 0 && data[end - 1] == '\r')
             --length;
-        if (length > 0)
-            paths.append(QString(data + start, length));
+        if (length > 0) {
+            QString path = decoder(QByteArrayView(data + start, length));
+            if (decoder.hasError()) {
+                *error = u"line %1 of the paths file %2 is not valid UTF-8"_s.arg(line_number).arg(file_name);
+                return std::nullopt;
+            }
+            paths.append(std::move(path));
+        }
         start = end + 1;
     }
     return paths;
@@ -221,11 +212,42 @@ int usage_error(const QString& message)
     return EXIT_USAGE;
 }
 
+namespace {
+
+// True when cleaning would change nothing: no empty, "." or ".." part (a
+// backslash is left to cleanPath, where it may be a separator).
+bool is_clean_relative(QStringView path)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= path.size(); ++i) {
+        if (i < path.size() && path[i] == u'\\')
+            return false;
+        if (i < path.size() && path[i] != u'/')
+            continue;
+        const QStringView part = path.sliced(start, i - start);
+        if (part.isEmpty() || part == u"." || part == u"..")
+            return false;
+        start = i + 1;
+    }
+    return true;
+}
+
+} // namespace
+
 QString engine_path(const QString& path)
 {
-    if (path.startsWith(u'/') || !QDir::isRelativePath(path))
+    // Without a leading "/" only a path with a colon (a drive, a resource)
+    // can be absolute; the general test builds a QFileInfo.
+    if (path.startsWith(u'/') || (path.contains(u':') && !QDir::isRelativePath(path)))
         return path;
-    return QDir::cleanPath(QDir::currentPath() + u'/' + path);
+    // Asked once: the command never changes its folder, and asking per path
+    // was a getcwd call for each of them.
+    static const QString current_folder = [] {
+        const QString folder = QDir::currentPath();
+        return folder.endsWith(u'/') ? folder : folder + u'/';
+    }();
+    const QString joined = current_folder + path;
+    return is_clean_relative(path) ? joined : QDir::cleanPath(joined);
 }
 
 } // namespace quorlin::cli

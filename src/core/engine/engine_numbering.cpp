@@ -106,7 +106,7 @@ Text RenameEngine::_format_number(qint64 n) const
     return number;
 }
 
-Text RenameEngine::_apply_numbering(const Text& text, qint64 index) const
+Text RenameEngine::_apply_numbering(Text text, qint64 index) const
 {
     const RenameRules& r = rules;
     if (r.numbering_mode < 1 || r.numbering_mode > 4)
@@ -117,17 +117,15 @@ Text RenameEngine::_apply_numbering(const Text& text, qint64 index) const
     const qint64 n
         = qint64(quint64(qint64(r.numbering_start)) + quint64(step) * quint64(qint64(r.numbering_increment)));
     const Text number = _format_number(n);
-    const Text separator = to_text(r.numbering_separator);
+    const Text& separator = rule_text_(r.numbering_separator);
     switch (r.numbering_mode) {
-    case 1: return number + separator + text;
-    case 2: return text + separator + number;
-    case 3: return number + separator + text + separator + number;
+    case 1: return joined({number, separator, text});
+    case 2: return joined({text, separator, number});
+    case 3: return joined({number, separator, text, separator, number});
     default: {
         const std::size_t at
             = std::size_t(std::clamp<qint64>(r.numbering_insert_pos, 0, qint64(text.size())));
-        Text out = text;
-        out.insert(at, number);
-        return out;
+        return text.insert(at, number);
     }
     }
 }

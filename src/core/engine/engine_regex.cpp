@@ -8,7 +8,7 @@ namespace quorlin {
 // empty match is replaced too, also right after a non-empty one; after an
 // empty match the next match may start at the same place only if it is not
 // empty. Any failure (a limit included) leaves the text unchanged.
-Text RenameEngine::_apply_regex(const Text& text) const
+Text RenameEngine::_apply_regex(Text text) const
 {
     const std::optional<PreparedRegex> regex
         = regex_cache_->prepare(rules.regex_pattern, rules.regex_case_insensitive, rules.regex_replace);
@@ -21,10 +21,10 @@ Text RenameEngine::_apply_regex(const Text& text) const
     const std::span<const std::size_t> groups(ovector, 2 * pcre2_get_ovector_count(regex->match_data));
 
     Text out;
-    out.reserve(length);
     std::size_t copied = 0;
     std::size_t from = 0;
     uint32_t options = 0;
+    bool matched = false;
     while (from <= length) {
         const int rc = pcre2_match(
             regex->code, subject, length, from, options, regex->match_data, regex->match_context);
@@ -37,12 +37,18 @@ Text RenameEngine::_apply_regex(const Text& text) const
         // \K inside a look-around can report a match that ends before it starts.
         if (start > end)
             return text;
+        if (!matched) {
+            out.reserve(length + 16);
+            matched = true;
+        }
         out.append(text, copied, start - copied);
         regex->replacement->expand(text, groups, out);
         copied = end;
         from = end;
         options = start == end ? PCRE2_NOTEMPTY_ATSTART : 0;
     }
+    if (!matched)
+        return text;
     out.append(text, copied);
     return out;
 }

@@ -41,7 +41,7 @@ void crop(Text& text, int mode, const Text& crop_text)
     if (mode <= 0 || crop_text.empty())
         return;
     if (mode == 3) {
-        text = replace_all(text, crop_text, Text());
+        text = replace_all(std::move(text), crop_text, Text());
         return;
     }
     const std::size_t at = text.find(crop_text);
@@ -78,10 +78,9 @@ void collapse_spaces(Text& text)
 
 } // namespace
 
-Text RenameEngine::_apply_remove(const Text& input) const
+Text RenameEngine::_apply_remove(Text text) const
 {
     const RenameRules& r = rules;
-    Text text = input;
 
     if (r.remove_first_n > 0)
         text.erase(0, std::min(std::size_t(r.remove_first_n), text.size()));
@@ -95,14 +94,14 @@ Text RenameEngine::_apply_remove(const Text& input) const
             text.erase(first, std::min(std::size_t(r.remove_to), text.size()) - first);
     }
     if (!r.remove_chars.isEmpty()) {
-        const Text chars = to_text(r.remove_chars);
+        const Text& chars = rule_text_(r.remove_chars);
         std::erase_if(text, [&chars](char32_t c) { return chars.find(c) != Text::npos; });
     }
     if (!r.remove_words.isEmpty()) {
-        for (const Text& word : split_words(to_text(r.remove_words)))
-            text = replace_all(text, word, Text());
+        for (const Text& word : split_words(rule_text_(r.remove_words)))
+            text = replace_all(std::move(text), word, Text());
     }
-    crop(text, r.remove_crop_mode, to_text(r.remove_crop_text));
+    crop(text, r.remove_crop_mode, rule_text_(r.remove_crop_text));
     if (r.remove_digits)
         std::erase_if(text, unicode::is_decimal_digit);
     if (r.remove_chinese)

@@ -26,23 +26,23 @@ Text with_leading_dot(const QString& extension)
 
 } // namespace
 
-Text RenameEngine::_apply_name(const Text& text) const
+Text RenameEngine::_apply_name(Text text) const
 {
     switch (rules.name_mode) {
     case 1: return Text();
-    case 2: return to_text(rules.name_fixed);
-    case 3: return Text(text.rbegin(), text.rend());
+    case 2: return rule_text_(rules.name_fixed);
+    case 3: std::reverse(text.begin(), text.end()); return text;
     default: return text;
     }
 }
 
-Text RenameEngine::_apply_replace(const Text& text) const
+Text RenameEngine::_apply_replace(Text text) const
 {
-    return replace_all(
-        text, to_text(rules.replace_find), to_text(rules.replace_with), !rules.replace_case_sensitive);
+    return replace_all(std::move(text), rule_text_(rules.replace_find), rule_text_(rules.replace_with),
+        !rules.replace_case_sensitive);
 }
 
-Text RenameEngine::_apply_case(const Text& text) const
+Text RenameEngine::_apply_case(Text text) const
 {
     switch (rules.case_mode) {
     case CaseMode::LOWER: return case_mapping::lower(text);
@@ -55,7 +55,7 @@ Text RenameEngine::_apply_case(const Text& text) const
     return text;
 }
 
-Text RenameEngine::_apply_move_copy(const Text& text) const
+Text RenameEngine::_apply_move_copy(Text text) const
 {
     const int mode = rules.move_copy_mode;
     const int target = rules.move_copy_target;
@@ -86,28 +86,30 @@ Text RenameEngine::_apply_move_copy(const Text& text) const
     Text rest = text;
     if (!copy)
         rest.erase(begin, end - begin);
-    const Text separator = to_text(rules.move_copy_separator);
+    const Text& separator = rule_text_(rules.move_copy_separator);
     switch (target) {
-    case 1: return piece + separator + rest;
-    case 2: return rest + separator + piece;
+    case 1: return joined({piece, separator, rest});
+    case 2: return joined({rest, separator, piece});
     case 3: return rest.insert(clamp_to(count, rest.size()), piece);
     default: return text;
     }
 }
 
-Text RenameEngine::_apply_add(const Text& text) const
+Text RenameEngine::_apply_add(Text text) const
 {
-    Text out = text;
-    if (!rules.add_insert.isEmpty() && rules.add_insert_pos >= 0)
-        out.insert(clamp_to(rules.add_insert_pos, out.size()), to_text(rules.add_insert));
-    if (!rules.add_prefix.isEmpty())
-        out.insert(0, to_text(rules.add_prefix));
-    if (!rules.add_suffix.isEmpty())
-        out.append(to_text(rules.add_suffix));
-    return out;
+    const bool inserts = !rules.add_insert.isEmpty() && rules.add_insert_pos >= 0;
+    const Text& insert = rule_text_(rules.add_insert);
+    const Text& prefix = rule_text_(rules.add_prefix);
+    const Text& suffix = rule_text_(rules.add_suffix);
+    text.reserve(text.size() + (inserts ? insert.size() : 0) + prefix.size() + suffix.size());
+    if (inserts)
+        text.insert(clamp_to(rules.add_insert_pos, text.size()), insert);
+    text.insert(0, prefix);
+    text.append(suffix);
+    return text;
 }
 
-Text RenameEngine::_apply_ext_rules(const Text& ext) const
+Text RenameEngine::_apply_ext_rules(Text ext) const
 {
     if (!rules.ext_enabled)
         return ext;
@@ -119,7 +121,7 @@ Text RenameEngine::_apply_ext_rules(const Text& ext) const
             return ext;
         return U'.' + case_mapping::sentence(ext.substr(1));
     case 4: return rules.ext_fixed.isEmpty() ? ext : with_leading_dot(rules.ext_fixed);
-    case 5: return rules.ext_fixed.isEmpty() ? ext : ext + with_leading_dot(rules.ext_fixed);
+    case 5: return rules.ext_fixed.isEmpty() ? ext : ext.append(with_leading_dot(rules.ext_fixed));
     case 6: return Text();
     default: return ext;
     }

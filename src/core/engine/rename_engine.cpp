@@ -23,7 +23,6 @@ namespace {
 Text text_of(QStringView s)
 {
     Text out;
-    out.reserve(std::size_t(s.size()));
     unicode::append_utf16(s.utf16(), std::size_t(s.size()), out);
     return out;
 }
@@ -63,30 +62,29 @@ QString RenameEngine::preview_rename(const QString& filepath, qint64 index) cons
     return out;
 }
 
-Text RenameEngine::_apply_rules(const Text& name, const QString& filepath, qint64 index) const
+Text RenameEngine::_apply_rules(Text text, const QString& filepath, qint64 index) const
 {
     const RenameRules& r = rules;
-    Text text = name;
     if (r.regex_enabled && !r.regex_pattern.isEmpty())
-        text = _apply_regex(text);
+        text = _apply_regex(std::move(text));
     if (r.name_enabled)
-        text = _apply_name(text);
+        text = _apply_name(std::move(text));
     if (r.replace_enabled && !r.replace_find.isEmpty())
-        text = _apply_replace(text);
+        text = _apply_replace(std::move(text));
     if (r.case_enabled)
-        text = _apply_case(text);
+        text = _apply_case(std::move(text));
     if (r.remove_enabled)
-        text = _apply_remove(text);
+        text = _apply_remove(std::move(text));
     if (r.move_enabled)
-        text = _apply_move_copy(text);
+        text = _apply_move_copy(std::move(text));
     if (r.add_enabled)
-        text = _apply_add(text);
+        text = _apply_add(std::move(text));
     if (r.auto_date_enabled)
         text = _apply_auto_date(text, filepath);
     if (r.folder_name_enabled)
         text = _apply_folder_name(text, filepath);
     if (r.numbering_enabled)
-        text = _apply_numbering(text, index);
+        text = _apply_numbering(std::move(text), index);
     return text;
 }
 

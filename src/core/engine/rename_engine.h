@@ -2,6 +2,7 @@
 
 #include "core/base/platform.h"
 #include "core/engine/rename_rules.h"
+#include "core/engine/rule_texts.h"
 #include "core/text/text.h"
 
 #include <QList>
@@ -41,21 +42,22 @@ public:
     QList<BatchRenameResult> execute_rename(const QStringList& files);
 
     // The pipeline on the name part.
-    Text _apply_rules(const Text& name, const QString& filepath, qint64 index) const;
+    Text _apply_rules(Text name, const QString& filepath, qint64 index) const;
 
     // Steps 1 to 10 in pipeline order (the step checks of the pipeline run
-    // before them), then the extension step.
-    Text _apply_regex(const Text& text) const;
-    Text _apply_name(const Text& text) const;
-    Text _apply_replace(const Text& text) const;
-    Text _apply_case(const Text& text) const;
-    Text _apply_remove(const Text& text) const;
-    Text _apply_move_copy(const Text& text) const;
-    Text _apply_add(const Text& text) const;
+    // before them), then the extension step. A step that changes nothing
+    // hands its text back without a copy.
+    Text _apply_regex(Text text) const;
+    Text _apply_name(Text text) const;
+    Text _apply_replace(Text text) const;
+    Text _apply_case(Text text) const;
+    Text _apply_remove(Text text) const;
+    Text _apply_move_copy(Text text) const;
+    Text _apply_add(Text text) const;
     Text _apply_auto_date(const Text& text, const QString& filepath) const;
     Text _apply_folder_name(const Text& text, const QString& filepath) const;
-    Text _apply_numbering(const Text& text, qint64 index) const;
-    Text _apply_ext_rules(const Text& ext) const;
+    Text _apply_numbering(Text text, qint64 index) const;
+    Text _apply_ext_rules(Text ext) const;
 
     // Date text of a moment given as Unix time with microseconds, in local time.
     Text _format_date(qint64 unix_seconds, int microseconds) const;
@@ -68,6 +70,7 @@ private:
     int pass_counter_ = 0;
     // Compiled pattern, kept while the pattern text and flags stay the same.
     std::unique_ptr<RegexCache> regex_cache_;
+    RuleTexts rule_text_;
 };
 
 } // namespace quorlin

@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace quorlin {
 
@@ -27,6 +29,19 @@ inline Text to_text(const QString& s)
 inline QString from_text(const Text& t)
 {
     return QString::fromUcs4(t.data(), static_cast<qsizetype>(t.size()));
+}
+
+// The parts one after another, in one allocation.
+inline Text joined(std::initializer_list<std::u32string_view> parts)
+{
+    std::size_t size = 0;
+    for (std::u32string_view part : parts)
+        size += part.size();
+    Text out;
+    out.reserve(size);
+    for (std::u32string_view part : parts)
+        out.append(part);
+    return out;
 }
 
 // Length of a QString in code points, as every length the user sees is counted.

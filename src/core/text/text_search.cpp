@@ -3,6 +3,7 @@
 #include "core/text/unicode_text.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace quorlin {
 
@@ -25,13 +26,14 @@ std::size_t find_folded(const Text& text, const Text& needle, std::size_t from)
 
 } // namespace
 
-Text replace_all(const Text& text, const Text& find, const Text& with, bool ignore_case)
+Text replace_all(Text text, const Text& find, const Text& with, bool ignore_case)
 {
     if (find.empty() || find.size() > text.size())
         return text;
-    Text needle = find;
+    Text folded;
     if (ignore_case)
-        std::transform(needle.begin(), needle.end(), needle.begin(), unicode::fold_case);
+        std::transform(find.begin(), find.end(), std::back_inserter(folded), unicode::fold_case);
+    const Text& needle = ignore_case ? folded : find;
     // Folding maps one code point to one, so positions in the text carry over.
     const auto next = [&](std::size_t from) {
         return ignore_case ? find_folded(text, needle, from) : text.find(needle, from);

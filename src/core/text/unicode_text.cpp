@@ -73,13 +73,19 @@ void to_utf16(const Text& text, std::u16string& out)
 
 void append_utf16(const char16_t* data, std::size_t length, Text& out)
 {
+    // Written through a pointer into room made at once: a push_back per
+    // code point checks the capacity each time.
+    const std::size_t used = out.size();
+    out.resize(used + length);
+    char32_t* to = out.data() + used;
     const char16_t* end = data + length;
     while (data < end) {
         char32_t c = *data++;
         if (c >= 0xD800 && c <= 0xDBFF && data < end && *data >= 0xDC00 && *data <= 0xDFFF)
             c = 0x10000 + ((c - 0xD800) << 10) + (*data++ - 0xDC00);
-        out.push_back(c);
+        *to++ = c;
     }
+    out.resize(std::size_t(to - out.data()));
 }
 
 Text to_nfd(const Text& text)
