@@ -14,6 +14,7 @@ private Q_SLOTS:
     void initTestCase();
     void prints_path_and_new_name();
     void json_from_paths_file();
+    void paths_file_byte_order_mark_only_at_its_start();
     void rule_file_then_settings();
     void relative_paths_use_the_current_folder();
     void conflicts_data();
@@ -144,6 +145,16 @@ void TestCliPreview::conflicts()
     QCOMPARE(checked.exit_code, check_exit);
     QCOMPARE(checked.out, cli(QStringList {u"preview"_s} + args, tree.path()).out);
     QCOMPARE(tree.names(), files);
+}
+
+// The mark is not part of the first path; at the start of a later line it is.
+void TestCliPreview::paths_file_byte_order_mark_only_at_its_start()
+{
+    TempTree lists;
+    const QString paths = lists.file(u"paths.txt"_s, "\xEF\xBB\xBF/a/x.txt\n\xEF\xBB\xBF/b/y.txt\r\n");
+    const ProcessResult r = cli({u"preview"_s, u"--paths-from"_s, paths});
+    QCOMPARE(r.exit_code, 0);
+    QCOMPARE(r.out, QByteArray("/a/x.txt\tx.txt\n\xEF\xBB\xBF/b/y.txt\ty.txt\n"));
 }
 
 // --set applies after the rule file wherever it stands on the line.
