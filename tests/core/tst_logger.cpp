@@ -3,6 +3,7 @@
 #include "support/temp_tree.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -95,6 +96,56 @@ private Q_SLOTS:
         RenameToolLogger reader(tree.path(), fixed_clock());
         QVERIFY(reader.export_log(tree.at(u"export.txt"_s)));
         QCOMPARE(QString::fromUtf8(contents(tree.at(u"export.txt"_s))), batch + batch);
+    }
+
+    // The log stays open from the start of a batch to its end, in append
+    // mode and one write per record: a record another writer adds meanwhile
+    // lands in time order, the same bytes as when every record opened the file.
+    void batch_appends_between_other_writers()
+    {
+        TempTree tree;
+        RenameToolLogger batch(tree.path(), fixed_clock());
+        RenameToolLogger other(tree.path(), fixed_clock());
+        batch.log_batch_start(2);
+        batch.log_rename_operation(u"/d/a.txt"_s, u"/d/b.txt"_s, true, u"成功"_s);
+        other.log_rename_operation(u"/e/x.txt"_s, u"/e/x.txt"_s, true, u"无变化"_s);
+        batch.log_rename_operation(u"/d/c.txt"_s, u"/d/c.txt"_s, true, u"无变化"_s);
+        batch.log_batch_end(1, 0);
+        other.log_rename_operation(u"/e/y.txt"_s, QString(), false, u"Permission denied"_s);
+        const QString rule(60, u'=');
+        QCOMPARE(QString::fromUtf8(contents(tree.at(u"operations_20240315.log"_s))),
+            u"\n"_s + rule + u"\n[2024-03-15 09:05:07] 开始Quorlin - 共 2 个文件\n"_s + rule
+                + u"\n[2024-03-15 09:05:07] ✓ 成功 | a.txt → b.txt | 成功\n"
+                  u"[2024-03-15 09:05:07] ✓ 成功 | x.txt → x.txt | 无变化\n"
+                  u"[2024-03-15 09:05:07] ✓ 成功 | c.txt → c.txt | 无变化\n"_s
+                + rule + u"\n[2024-03-15 09:05:07] Quorlin完成 - 成功: 1, 失败: 0\n"_s + rule
+                + u"\n\n[2024-03-15 09:05:07] ✗ 失败 | y.txt →  | Permission denied\n"_s);
+    }
+
+    // Without a clock of its own the logger reads the system's, converting
+    // to local time once a second.
+    void system_clock_stamps_each_record()
+    {
+        TempTree tree;
+        const QDateTime before = QDateTime::currentDateTime().addMSecs(-1000);
+        {
+            RenameToolLogger logger(tree.path());
+            logger.log_batch_start(1);
+            logger.log_rename_operation(u"/d/a.txt"_s, u"/d/b.txt"_s, true, u"成功"_s);
+            logger.log_batch_end(1, 0);
+        }
+        const QDateTime after = QDateTime::currentDateTime();
+        const QStringList logs = tree.names().filter(u"operations_"_s);
+        QCOMPARE(logs.size(), 1);
+        const QString text = QString::fromUtf8(contents(tree.at(logs.first())));
+        const QRegularExpression stamp(u"^\\[(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d)\\] "_s,
+            QRegularExpression::MultilineOption);
+        int stamps = 0;
+        for (auto it = stamp.globalMatch(text); it.hasNext(); ++stamps) {
+            const QDateTime at = QDateTime::fromString(it.next().captured(1), u"yyyy-MM-dd HH:mm:ss"_s);
+            QVERIFY(at >= before && at <= after);
+        }
+        QCOMPARE(stamps, 3);
     }
 
     void unreadable_log_and_failed_export()

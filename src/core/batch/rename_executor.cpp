@@ -98,21 +98,30 @@ RenameOutcome rename_one(const RenameRequest& request, const RenameTarget& targe
     // Case-only needs the two-step rename only where the system finds the
     // entry itself under the new spelling; another entry holding that name
     // (case-sensitive systems) is a clash, and a free name takes a plain rename.
-    const bool target_exists = ops.exists(target_path);
-    const bool case_only = target_exists && !target.copy && differs_only_in_case(target_path, path)
-        && ops.same_file(target_path, path);
-    if (target_exists && !case_only)
-        return taken_outcome(path, target_path, new_name);
-
+    const auto is_own_entry = [&] {
+        return !target.copy && differs_only_in_case(target_path, path) && ops.same_file(target_path, path);
+    };
     FileResult done;
-    if (target.copy)
-        done = ops.copy_no_replace(path, target_path);
-    else if (case_only)
-        done = rename_case_only(ops, path, target_path);
-    else if (relocating)
-        done = ops.move_no_replace(path, target_path);
-    else
+    if (relocating || target.copy) {
+        // A move or a copy may start copying before it meets a taken name,
+        // so it looks first.
+        const bool target_exists = ops.exists(target_path);
+        const bool case_only = target_exists && is_own_entry();
+        if (target_exists && !case_only)
+            return taken_outcome(path, target_path, new_name);
+        if (target.copy)
+            done = ops.copy_no_replace(path, target_path);
+        else if (case_only)
+            done = rename_case_only(ops, path, target_path);
+        else
+            done = ops.move_no_replace(path, target_path);
+    } else {
+        // In its own folder the no-replace rename itself finds a taken name:
+        // a free one costs that one call.
         done = ops.rename_no_replace(path, target_path);
+        if (done.error == EEXIST && is_own_entry())
+            done = rename_case_only(ops, path, target_path);
+    }
 
     if (done.error == EEXIST)
         return taken_outcome(path, target_path, new_name); // appeared after the check

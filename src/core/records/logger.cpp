@@ -125,11 +125,21 @@ RenameOperation::RenameOperation(const QDateTime& time, const QString& old_path_
 {
 }
 
-QString RenameOperation::to_log_line() const
+namespace {
+
+QString operation_line(const QString& time_text, QStringView old_name, QStringView new_name, bool success,
+    const QString& message)
 {
     const QString status = success ? u"✓ 成功"_s : u"✗ 失败"_s;
-    return u'[' + timestamp.toString(TIME_FORMAT) + u"] "_s + status + u" | "_s + visible(old_name) + u" → "_s
-        + visible(new_name) + u" | "_s + visible(message);
+    return u'[' + time_text + u"] "_s + status + u" | "_s + visible(old_name.toString()) + u" → "_s
+        + visible(new_name.toString()) + u" | "_s + visible(message);
+}
+
+} // namespace
+
+QString RenameOperation::to_log_line() const
+{
+    return operation_line(timestamp.toString(TIME_FORMAT), old_name, new_name, success, message);
 }
 
 RenameToolLogger::RenameToolLogger(const QString& log_dir, Clock clock)
@@ -156,6 +166,7 @@ RenameToolLogger::RenameToolLogger(const QString& log_dir, Clock clock)
 
 RenameToolLogger::~RenameToolLogger()
 {
+    close_batch_log();
     ErrorLogWriter& w = error_writer();
     QMutexLocker lock(&w.mutex);
     if (w.owner != this)
@@ -170,24 +181,51 @@ RenameToolLogger::~RenameToolLogger()
 
 QString RenameToolLogger::now_text() const
 {
-    return (clock_ ? clock_() : QDateTime::currentDateTime()).toString(TIME_FORMAT);
+    if (clock_)
+        return clock_().toString(TIME_FORMAT);
+    // The text changes once a second; the local-time conversion is the
+    // costly part of a line, so it runs only when the second does.
+    const qint64 second = QDateTime::currentSecsSinceEpoch();
+    if (second != text_second_) {
+        text_second_ = second;
+        second_text_ = QDateTime::fromSecsSinceEpoch(second).toString(TIME_FORMAT);
+    }
+    return second_text_;
+}
+
+int RenameToolLogger::open_log() const
+{
+    return ::open(
+        QFile::encodeName(operation_log_).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+}
+
+void RenameToolLogger::close_batch_log()
+{
+    if (batch_fd_ >= 0)
+        ::close(batch_fd_);
+    batch_fd_ = -1;
 }
 
 void RenameToolLogger::append(const QString& text)
 {
-    // Opened for each write, so that no handle stays open between batches.
+    // One write per record, so that each reaches the file whole; outside a
+    // batch the file is opened for the write only.
     const QByteArray bytes = text.toUtf8();
-    const int fd = ::open(
-        QFile::encodeName(operation_log_).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    const int fd = batch_fd_ >= 0 ? batch_fd_ : open_log();
     if (fd < 0)
         return;
     [[maybe_unused]] const ssize_t written
         = ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size()));
-    ::close(fd);
+    if (fd != batch_fd_)
+        ::close(fd);
 }
 
 void RenameToolLogger::log_batch_start(qsizetype count)
 {
+    // Open from the start to the end of the batch, so that no handle stays
+    // open between batches.
+    close_batch_log();
+    batch_fd_ = open_log();
     append(LINE_END + RULE + LINE_END + u'[' + now_text() + u"] 开始Quorlin - 共 "_s + QString::number(count)
         + u" 个文件"_s + LINE_END + RULE + LINE_END);
 }
@@ -195,14 +233,16 @@ void RenameToolLogger::log_batch_start(qsizetype count)
 void RenameToolLogger::log_rename_operation(
     const QString& old_path, const QString& new_path, bool success, const QString& message)
 {
-    const QDateTime now = clock_ ? clock_() : QDateTime::currentDateTime();
-    append(RenameOperation(now, old_path, new_path, success, message).to_log_line() + LINE_END);
+    const PathSyntax& syntax = platform::path_syntax();
+    append(operation_line(now_text(), syntax.file_name(old_path), syntax.file_name(new_path), success, message)
+        + LINE_END);
 }
 
 void RenameToolLogger::log_batch_end(int success, int failure)
 {
     append(RULE + LINE_END + u'[' + now_text() + u"] Quorlin完成 - 成功: "_s + QString::number(success)
         + u", 失败: "_s + QString::number(failure) + LINE_END + RULE + LINE_END + LINE_END);
+    close_batch_log();
 }
 
 QString RenameToolLogger::get_log_content() const

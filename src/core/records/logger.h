@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
 
 namespace quorlin {
 
@@ -55,11 +56,18 @@ public:
 private:
     void append(const QString& text);
     QString now_text() const;
+    int open_log() const;
+    void close_batch_log();
 
     QString log_dir_;
     QString operation_log_;
     QString error_log_;
     Clock clock_;
+    // The operation log while a batch is written, else -1.
+    int batch_fd_ = -1;
+    // The last time text of the system clock and its second.
+    mutable qint64 text_second_ = std::numeric_limits<qint64>::min();
+    mutable QString second_text_;
 };
 
 // The process's logger, created on first use in default_log_dir().
