@@ -3,7 +3,8 @@
 # rename, relative and absolute paths. Run through bench/peers.sh.
 #
 #   peers.py BUILD_DIR COUNT...
-# Environment: REPS repetitions (default 5), MODES "dry real" or one of them.
+# Environment: REPS repetitions (default 5), MODES "dry real" or one of them,
+# RULES "a b c" or some of them.
 import os
 import re
 import shutil
@@ -219,6 +220,7 @@ def main():
     counts = [int(c) for c in sys.argv[2:]] or [10000, 100000]
     reps = int(os.environ.get("REPS", "5"))
     modes = os.environ.get("MODES", "dry real").split()
+    rules = os.environ.get("RULES", "a b c").split()
     work = tempfile.mkdtemp(prefix="quorlin-peers-")
     try:
         bench = Bench(build, work, reps)
@@ -230,7 +232,7 @@ def main():
             for n in names:
                 open(os.path.join(master, n), "wb").close()
             for mode in modes:
-                for rule in ("a", "b", "c"):
+                for rule in rules:
                     for paths_kind in ("relative", "absolute"):
                         medians = measure(bench, names, rule, mode, paths_kind)
                         rows.append((count, rule, mode, paths_kind, medians))

@@ -4,7 +4,8 @@
 # every result checked against the others; prints one table of ratios.
 #
 #   bench/peers.sh [BUILD_DIR] [COUNT...]
-#   REPS=N repetitions (default 5); MODES="dry" or "real" for one half only
+#   REPS=N repetitions (default 5); MODES="dry" or "real" for one half only;
+#   RULES="a b" for some of the rules only
 #
 # Needs the targets quorlin-cli and rename_floor built in BUILD_DIR.
 set -eu

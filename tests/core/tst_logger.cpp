@@ -99,26 +99,33 @@ private Q_SLOTS:
     }
 
     // The log stays open from the start of a batch to its end, in append
-    // mode and one write per record: a record another writer adds meanwhile
-    // lands in time order, the same bytes as when every record opened the file.
+    // mode: a record another writer adds meanwhile lands in time order. The
+    // record of an entry that moved is on file at once; those of entries
+    // that stayed wait for it or for the batch's end. The bytes are those of
+    // a log opened for every record.
     void batch_appends_between_other_writers()
     {
         TempTree tree;
         RenameToolLogger batch(tree.path(), fixed_clock());
         RenameToolLogger other(tree.path(), fixed_clock());
-        batch.log_batch_start(2);
-        batch.log_rename_operation(u"/d/a.txt"_s, u"/d/b.txt"_s, true, u"成功"_s);
-        other.log_rename_operation(u"/e/x.txt"_s, u"/e/x.txt"_s, true, u"无变化"_s);
-        batch.log_rename_operation(u"/d/c.txt"_s, u"/d/c.txt"_s, true, u"无变化"_s);
-        batch.log_batch_end(1, 0);
-        other.log_rename_operation(u"/e/y.txt"_s, QString(), false, u"Permission denied"_s);
+        const QString log = tree.at(u"operations_20240315.log"_s);
         const QString rule(60, u'=');
-        QCOMPARE(QString::fromUtf8(contents(tree.at(u"operations_20240315.log"_s))),
-            u"\n"_s + rule + u"\n[2024-03-15 09:05:07] 开始Quorlin - 共 2 个文件\n"_s + rule
-                + u"\n[2024-03-15 09:05:07] ✓ 成功 | a.txt → b.txt | 成功\n"
-                  u"[2024-03-15 09:05:07] ✓ 成功 | x.txt → x.txt | 无变化\n"
-                  u"[2024-03-15 09:05:07] ✓ 成功 | c.txt → c.txt | 无变化\n"_s
-                + rule + u"\n[2024-03-15 09:05:07] Quorlin完成 - 成功: 1, 失败: 0\n"_s + rule
+        const QString header = u"\n"_s + rule + u"\n[2024-03-15 09:05:07] 开始Quorlin - 共 3 个文件\n"_s + rule + u"\n"_s;
+        batch.log_batch_start(3);
+        batch.log_rename_operation(u"/d/c.txt"_s, u"/d/c.txt"_s, true, u"无变化"_s);
+        QCOMPARE(QString::fromUtf8(contents(log)), header);
+        batch.log_rename_operation(u"/d/a.txt"_s, u"/d/b.txt"_s, true, u"成功"_s);
+        const QString moved = header + u"[2024-03-15 09:05:07] ✓ 成功 | c.txt → c.txt | 无变化\n"
+                                       u"[2024-03-15 09:05:07] ✓ 成功 | a.txt → b.txt | 成功\n"_s;
+        QCOMPARE(QString::fromUtf8(contents(log)), moved);
+        other.log_rename_operation(u"/e/x.txt"_s, u"/e/x.txt"_s, true, u"无变化"_s);
+        batch.log_rename_operation(u"/d/e.txt"_s, QString(), false, u"Permission denied"_s);
+        batch.log_batch_end(1, 1);
+        other.log_rename_operation(u"/e/y.txt"_s, QString(), false, u"Permission denied"_s);
+        QCOMPARE(QString::fromUtf8(contents(log)),
+            moved + u"[2024-03-15 09:05:07] ✓ 成功 | x.txt → x.txt | 无变化\n"
+                    u"[2024-03-15 09:05:07] ✗ 失败 | e.txt →  | Permission denied\n"_s
+                + rule + u"\n[2024-03-15 09:05:07] Quorlin完成 - 成功: 1, 失败: 1\n"_s + rule
                 + u"\n\n[2024-03-15 09:05:07] ✗ 失败 | y.txt →  | Permission denied\n"_s);
     }
 

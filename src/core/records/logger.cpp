@@ -201,23 +201,35 @@ int RenameToolLogger::open_log() const
 
 void RenameToolLogger::close_batch_log()
 {
+    write_waiting();
     if (batch_fd_ >= 0)
         ::close(batch_fd_);
     batch_fd_ = -1;
 }
 
-void RenameToolLogger::append(const QString& text)
+void RenameToolLogger::write_waiting()
 {
-    // One write per record, so that each reaches the file whole; outside a
-    // batch the file is opened for the write only.
-    const QByteArray bytes = text.toUtf8();
-    const int fd = batch_fd_ >= 0 ? batch_fd_ : open_log();
-    if (fd < 0)
+    if (waiting_.isEmpty())
         return;
-    [[maybe_unused]] const ssize_t written
-        = ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size()));
-    if (fd != batch_fd_)
-        ::close(fd);
+    const int fd = batch_fd_ >= 0 ? batch_fd_ : open_log();
+    if (fd >= 0) {
+        [[maybe_unused]] const ssize_t written
+            = ::write(fd, waiting_.constData(), static_cast<size_t>(waiting_.size()));
+        if (fd != batch_fd_)
+            ::close(fd);
+    }
+    waiting_.clear();
+}
+
+void RenameToolLogger::append(const QString& text, Urgency urgency)
+{
+    // Whole records only, in one write with those waiting before them; a
+    // record may wait only inside a batch, and only so much.
+    constexpr qsizetype MAX_WAITING = 1 << 16;
+    waiting_ += text.toUtf8();
+    if (urgency == Urgency::MayWait && batch_fd_ >= 0 && waiting_.size() < MAX_WAITING)
+        return;
+    write_waiting();
 }
 
 void RenameToolLogger::log_batch_start(qsizetype count)
@@ -227,21 +239,28 @@ void RenameToolLogger::log_batch_start(qsizetype count)
     close_batch_log();
     batch_fd_ = open_log();
     append(LINE_END + RULE + LINE_END + u'[' + now_text() + u"] 开始Quorlin - 共 "_s + QString::number(count)
-        + u" 个文件"_s + LINE_END + RULE + LINE_END);
+        + u" 个文件"_s + LINE_END + RULE + LINE_END,
+        Urgency::AtOnce);
 }
 
 void RenameToolLogger::log_rename_operation(
     const QString& old_path, const QString& new_path, bool success, const QString& message)
 {
+    // An entry that now stands under another path is on record at once; one
+    // that stayed where it was (unchanged or failed) changed nothing, and its
+    // record waits for the next write, so that it costs no system call.
+    const bool moved = success && old_path != new_path;
     const PathSyntax& syntax = platform::path_syntax();
     append(operation_line(now_text(), syntax.file_name(old_path), syntax.file_name(new_path), success, message)
-        + LINE_END);
+            + LINE_END,
+        moved ? Urgency::AtOnce : Urgency::MayWait);
 }
 
 void RenameToolLogger::log_batch_end(int success, int failure)
 {
     append(RULE + LINE_END + u'[' + now_text() + u"] Quorlin完成 - 成功: "_s + QString::number(success)
-        + u", 失败: "_s + QString::number(failure) + LINE_END + RULE + LINE_END + LINE_END);
+            + u", 失败: "_s + QString::number(failure) + LINE_END + RULE + LINE_END + LINE_END,
+        Urgency::AtOnce);
     close_batch_log();
 }
 

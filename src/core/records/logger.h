@@ -41,6 +41,10 @@ public:
     RenameToolLogger(const RenameToolLogger&) = delete;
     RenameToolLogger& operator=(const RenameToolLogger&) = delete;
 
+    // A batch keeps the operation log open from its start to its end. The
+    // record of an entry that moved is written at once; the records of
+    // entries that stayed where they were wait for the next write, at the
+    // latest the batch's end. Every write holds whole records only.
     void log_batch_start(qsizetype count);
     void log_rename_operation(
         const QString& old_path, const QString& new_path, bool success, const QString& message);
@@ -54,7 +58,9 @@ public:
     QString log_dir() const { return log_dir_; }
 
 private:
-    void append(const QString& text);
+    enum class Urgency { AtOnce, MayWait };
+    void append(const QString& text, Urgency urgency);
+    void write_waiting();
     QString now_text() const;
     int open_log() const;
     void close_batch_log();
@@ -65,6 +71,8 @@ private:
     Clock clock_;
     // The operation log while a batch is written, else -1.
     int batch_fd_ = -1;
+    // Records not yet written, whole lines in UTF-8.
+    QByteArray waiting_;
     // The last time text of the system clock and its second.
     mutable qint64 text_second_ = std::numeric_limits<qint64>::min();
     mutable QString second_text_;
