@@ -128,6 +128,22 @@ private Q_SLOTS:
                 u"quorlin"_s, u"--pid"_s, u"77"_s, QString()}));
     }
 
+    // An installation keeps the updater out of PATH in lib/quorlin beside
+    // bin/; a portable folder beside the program.
+    void installed_updater_is_in_the_helper_folder()
+    {
+        QTemporaryDir prefix;
+        QVERIFY(QDir(prefix.path()).mkpath(u"lib/quorlin"_s));
+        const QString helper = prefix.filePath(u"lib/quorlin/updater"_s);
+        QFile file(helper);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        file.close();
+        QCOMPARE(updater_program(prefix.filePath(u"bin"_s)), helper);
+        QTemporaryDir portable;
+        QCOMPARE(updater_program(portable.path()), portable.filePath(u"updater"_s));
+    }
+
     void missing_updater_is_reported()
     {
         QTemporaryDir install;

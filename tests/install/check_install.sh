@@ -13,7 +13,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for f in bin/quorlin bin/quorlin-cli bin/updater \
+for f in bin/quorlin bin/quorlin-cli lib/quorlin/updater \
          share/applications/quorlin.desktop \
          share/metainfo/io.quorlin.Quorlin.metainfo.xml \
          share/icons/hicolor/scalable/apps/quorlin.svg \
@@ -32,6 +32,8 @@ done
 # Installing the program must not make it the opener of every folder.
 ! grep -q '^MimeType=.*inode/directory' "$prefix/share/applications/quorlin.desktop" \
     || fail "the desktop entry claims folders"
+# The updater is started by the window only: not on every user's PATH.
+[ ! -e "$prefix/bin/updater" ] || fail "updater in bin/"
 
 # The file-manager actions. Dolphin's and Caja's formats extend the desktop
 # entry with a type of their own and the keys that go with it; the validator
@@ -90,7 +92,6 @@ set -e
 [ "$status" -eq 124 ] || fail "quorlin ended early with status $status: $(cat "$work/quorlin.err")"
 grep -q -- '--no-such-option' "$work/quorlin.err" || fail "ignored argument not reported"
 
-"$prefix/bin/updater" --help >/dev/null 2>&1 || true
 man -l "$prefix/share/man/man1/quorlin-cli.1.gz" >/dev/null 2>&1 || zcat "$prefix/share/man/man1/quorlin-cli.1.gz" | grep -q quorlin-cli \
     || fail "manual page"
 echo "install check passed"

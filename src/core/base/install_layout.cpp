@@ -1,5 +1,7 @@
 #include "core/base/install_layout.h"
 
+#include "build_kind.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -11,6 +13,18 @@ QString packaged_resources_dir(const QString& program_dir)
 {
     const QString dir = QDir::cleanPath(program_dir + u"/../share/quorlin"_s);
     return QFileInfo(dir).isDir() ? dir : QString();
+}
+
+QString helper_program(const QString& program_dir, const QString& name)
+{
+    const QString installed
+        = QDir::cleanPath(program_dir + u"/../"_s + QLatin1StringView(HELPER_DIR) + u'/' + name);
+    return QFileInfo(installed).isExecutable() ? installed : QDir(program_dir).filePath(name);
+}
+
+bool updates_itself()
+{
+    return SELF_UPDATE;
 }
 
 } // namespace quorlin

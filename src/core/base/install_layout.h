@@ -9,4 +9,13 @@ namespace quorlin {
 // in such a layout (a portable folder, a build tree).
 QString packaged_resources_dir(const QString& program_dir);
 
+// A helper program the programs start: in the helper folder of the
+// installation (lib/quorlin beside bin/, out of every user's PATH) when it
+// is there, else beside the programs (a portable folder, a build tree).
+QString helper_program(const QString& program_dir, const QString& name);
+
+// False in a build for a distribution package: its package manager updates
+// the program, so there is no update check and no updater.
+bool updates_itself();
+
 } // namespace quorlin

@@ -1,5 +1,6 @@
 #include "core/online/update_check.h"
 
+#include "core/base/install_layout.h"
 #include "core/base/version.h"
 
 #include <QDir>
@@ -93,7 +94,7 @@ QString updater_program(const QString& install_dir)
 #else
     const QString name = u"updater"_s;
 #endif
-    return QDir(install_dir).filePath(name);
+    return helper_program(install_dir, name);
 }
 
 bool start_updater(

@@ -48,7 +48,7 @@ UpdateCheckResult check_for_update(const QString& check_address, const HttpOptio
 QStringList updater_arguments(
     const UpdateOffer& offer, const QString& install_dir, const QString& exe_name, qint64 pid);
 
-// The updater program in the installation folder.
+// The updater program of the installation whose programs are in `install_dir`.
 QString updater_program(const QString& install_dir);
 
 // Starts the updater from the installation folder without waiting for it.

@@ -2,6 +2,7 @@
 // feedback command and the update check.
 #include "ui/main_window/main_window.h"
 
+#include "core/base/install_layout.h"
 #include "core/base/settings.h"
 #include "core/online/update_check.h"
 #include "core/base/version.h"
@@ -25,6 +26,11 @@ MainWindow::AuthIntegrationPtr MainWindow::create_auth_integration()
 
 void MainWindow::setup_account_commands()
 {
+    // A packaged build is updated by the package manager.
+    if (!updates_itself()) {
+        action("check_update")->setVisible(false);
+        return;
+    }
     enable_action("check_update", [this] { check_update(false); });
 }
 

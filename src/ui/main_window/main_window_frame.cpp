@@ -1,6 +1,7 @@
 // The frame: layout of the regions, action bar, status bar and window-level commands.
 #include "ui/main_window/main_window.h"
 
+#include "core/base/install_layout.h"
 #include "core/base/version.h"
 #include "ui/account/auth_integration.h"
 #include "ui/dialogs/dialogs.h"
@@ -40,7 +41,8 @@ void MainWindow::init_ui()
     auto* central = new QWidget(this);
     setCentralWidget(central);
 
-    QTimer::singleShot(3000, this, [this] { check_update(true); });
+    if (updates_itself())
+        QTimer::singleShot(3000, this, [this] { check_update(true); });
 
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(4, 4, 4, 4);
