@@ -11,6 +11,8 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -29,6 +31,13 @@ inline void make_files(const QString& folder, int count, const QByteArray& conte
             ::close(fd);
         }
     }
+}
+
+// The middle value of repeated measurements.
+inline double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
 }
 
 // The entry counts named on the command line, else 10,000 and 100,000.

@@ -1,11 +1,13 @@
 // One keystroke into 添加(7)'s prefix (a full synchronisation and preview
 // pass) against the floor of a pass: one stat per row plus one engine call
-// per previewed row, for the same rows and rules; then "清除规则" and "恢复"
-// against one preview pass.
+// per previewed row, for the same rows and rules; "marked" is the time
+// until the conflict marks, checked off the GUI thread, are shown too. Then
+// "清除规则" and "恢复" against one preview pass.
 //   bench_preview [COUNT...]   default 10000 100000
 #include "bench_support.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/main_window_rules_widgets.h"
+#include "ui/main_window/preview_conflicts.h"
 #include "ui/widgets/resetable_group_box.h"
 
 #include <QApplication>
@@ -24,9 +26,14 @@
 
 namespace {
 
-constexpr int ROUNDS = 5;
+constexpr int ROUNDS = 7;
 
-double keystroke_ms(quorlin::MainWindow& window)
+struct Keystroke {
+    double pass_ms;
+    double marked_ms;
+};
+
+Keystroke keystroke(quorlin::MainWindow& window)
 {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
@@ -35,7 +42,10 @@ double keystroke_ms(quorlin::MainWindow& window)
     QCoreApplication::sendEvent(window.add_prefix, &press);
     QCoreApplication::sendEvent(window.add_prefix, &release);
     QCoreApplication::processEvents();
-    return double(timer.nsecsElapsed()) / 1e6;
+    const double pass = double(timer.nsecsElapsed()) / 1e6;
+    while (window.preview_conflicts->checking())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    return {pass, double(timer.nsecsElapsed()) / 1e6};
 }
 
 // What a pass cannot do without: ask the file system once per row and the
@@ -69,16 +79,21 @@ void run(quorlin::MainWindow& window, int count, const char* rule, bool half_sel
             window.multi_selected_rows.insert(row);
     }
     window.update_preview();
-    QCoreApplication::processEvents();
+    while (window.preview_conflicts->checking())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     const QList<int> selected = window.get_selected_rows();
-    double best_pass = 1e18;
-    double best_floor = 1e18;
+    QList<double> passes, marks, floors;
     for (int round = 0; round < ROUNDS; ++round) {
-        best_pass = std::min(best_pass, keystroke_ms(window));
-        best_floor = std::min(best_floor, floor_ms(window, selected));
+        const Keystroke k = keystroke(window);
+        passes << k.pass_ms;
+        marks << k.marked_ms;
+        floors << floor_ms(window, selected);
     }
-    std::printf("%-8d %-6s %-9s %10.1f %10.1f %7.2f\n", count, rule, half_selected ? "half" : "none",
-        best_floor, best_pass, best_pass / best_floor);
+    const double floor = bench::median(floors);
+    const double pass = bench::median(passes);
+    const double marked = bench::median(marks);
+    std::printf("%-8d %-6s %-9s %10.1f %10.1f %7.2f %10.1f %7.2f\n", count, rule,
+        half_selected ? "half" : "none", floor, pass, pass / floor, marked, marked / floor);
     std::fflush(stdout);
 }
 
@@ -125,8 +140,8 @@ int main(int argc, char** argv)
     bench::ShownWindow shown;
     quorlin::MainWindow& window = shown.window;
 
-    std::printf(
-        "%-8s %-6s %-9s %10s %10s %7s\n", "rows", "regex", "selection", "floor ms", "pass ms", "ratio");
+    std::printf("%-8s %-6s %-9s %10s %10s %7s %10s %7s\n", "rows", "regex", "selection", "floor ms",
+        "pass ms", "ratio", "marked ms", "ratio");
     for (int count : counts) {
         QTemporaryDir dir;
         bench::make_files(dir.path(), count);

@@ -11,6 +11,8 @@ namespace quorlin {
 // the folder tree beside the table.
 struct FrameWidgets {
     QLabel* status_msg_label = nullptr;
+    // How many rows of the preview have a conflict; hidden when none.
+    QLabel* conflict_count_label = nullptr;
     QSplitter* main_splitter = nullptr;
     QSplitter* top_splitter = nullptr;
     QTreeWidget* folder_tree = nullptr;

@@ -30,6 +30,7 @@ class Dialogs;
 class FolderSizeWorker;
 struct EntryStatus;
 struct UpdateOffer;
+enum class RenameOrder;
 
 // The program's single window. Its widgets and plain state are the structs
 // it inherits, one per area; its member functions are spread over files by
@@ -139,6 +140,8 @@ public:
     // Rename execution and undo
     void setup_rename_commands();
     void execute_rename();
+    // The order the options ask for: 避免重复项 plans it, 用反序重命名 reverses the table's.
+    RenameOrder rename_order() const;
     void undo_rename();
     void create_undo_batch();
 

@@ -4,8 +4,8 @@
 
 #include "core/base/install_layout.h"
 #include "core/base/settings.h"
-#include "core/online/update_check.h"
 #include "core/base/version.h"
+#include "core/online/update_check.h"
 #include "ui/account/auth_integration.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/dialogs/update_dialog.h"

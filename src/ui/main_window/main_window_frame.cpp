@@ -1,5 +1,6 @@
 // The frame: layout of the regions, action bar, status bar and window-level commands.
 #include "ui/main_window/main_window.h"
+#include "ui/main_window/preview_conflicts.h"
 
 #include "core/base/install_layout.h"
 #include "core/base/version.h"
@@ -62,6 +63,7 @@ void MainWindow::init_ui()
     layout->addWidget(main_splitter);
 
     create_status_bar();
+    preview_conflicts = new PreviewConflicts(file_table, conflict_count_label, this);
     setAcceptDrops(true);
 }
 
@@ -96,6 +98,11 @@ void MainWindow::create_status_bar()
     status_msg_label = new QLabel(u"就绪 - 选择文件夹或拖放文件开始"_s, bar);
     status_msg_label->setObjectName(u"status_msg_label"_s);
     bar->addWidget(status_msg_label, 1);
+    conflict_count_label = new QLabel(bar);
+    conflict_count_label->setObjectName(u"conflict_count_label"_s);
+    conflict_count_label->setStyleSheet(u"QLabel { color: red; }"_s);
+    conflict_count_label->hide();
+    bar->addPermanentWidget(conflict_count_label, 0);
 
     auto* brand = new QWidget(bar);
     brand->setObjectName(u"brand_box"_s);

@@ -3,6 +3,7 @@
 
 #include "core/fs/paths.h"
 #include "ui/main_window/main_window_rules_widgets.h"
+#include "ui/main_window/preview_conflicts.h"
 
 #include "core/batch/selection_filter.h"
 
@@ -28,6 +29,10 @@ void MainWindow::update_preview()
     // The selection is ascending, so one cursor walks it beside the rows.
     auto next_selected = selected.cbegin();
     const int rows = file_table->rowCount();
+    QList<int> previewed_rows;
+    QList<RenameRequest> requests;
+    previewed_rows.reserve(selected.isEmpty() ? rows : selected.size());
+    requests.reserve(previewed_rows.capacity());
     for (int row = 0; row < rows; ++row) {
         const QTableWidgetItem* cell = file_table->item(row, 0);
         if (!cell)
@@ -52,7 +57,12 @@ void MainWindow::update_preview()
             }
         }
         file_table->setItem(row, 1, item);
+        if (previewed) {
+            previewed_rows.append(row);
+            requests.append({path, name});
+        }
     }
+    preview_conflicts->check(std::move(previewed_rows), std::move(requests));
 }
 
 } // namespace quorlin

@@ -11,6 +11,7 @@
 #include "ui/main_window/main_window_rules_widgets.h"
 #include "ui/main_window/table_columns.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -50,6 +51,7 @@ const QString NO_MODULE
       u"'并填写目标路径。"_s;
 const QString CONFIRM_TITLE = u"确认重命名"_s;
 const QString CONFIRM = u"确定要重命名选中的 %1 个文件吗？\n\n将应用以下模块: %2"_s;
+const QString CONFLICTS_SKIPPED = u"\n\n其中 %1 个条目有冲突，将被跳过。"_s;
 const QString SUMMARY = u"重命名完成: %1 成功, %2 失败"_s;
 
 const QString NOTHING_TO_UNDO = u"没有可撤消的重命名操作"_s;
@@ -97,6 +99,13 @@ void MainWindow::setup_rename_commands()
         enable_action(name, std::bind_front(run, this));
 }
 
+RenameOrder MainWindow::rename_order() const
+{
+    if (reverse_rename_action->isChecked())
+        return RenameOrder::Reverse;
+    return avoid_duplicates_action->isChecked() ? RenameOrder::Planned : RenameOrder::Given;
+}
+
 void MainWindow::execute_rename()
 {
     if (file_list.isEmpty()) {
@@ -139,13 +148,19 @@ void MainWindow::execute_rename()
         dialogs.warning(this, NO_MODULE_TITLE, NO_MODULE);
         return;
     }
-    if (!dialogs.question(this, CONFIRM_TITLE, CONFIRM.arg(entries.size()).arg(modules.join(u", "_s))))
+
+    // Every name is asked before the question, so that it can tell how many
+    // entries the planned order skips.
+    const RenameTarget target {folder, !folder.isEmpty() && new_location_copy->isChecked()};
+    FileOps& ops = operations(rename_file_ops);
+    const RenamePlan plan = plan_batch(name_requests(engine, entries), target, rename_order(), ops);
+    QString question = CONFIRM.arg(entries.size()).arg(modules.join(u", "_s));
+    if (const qsizetype conflicted = count_conflicts(plan.conflicts))
+        question += CONFLICTS_SKIPPED.arg(conflicted);
+    if (!dialogs.question(this, CONFIRM_TITLE, question))
         return;
 
-    sync_rules_to_engine();
-    const RenameTarget target {folder, !folder.isEmpty() && new_location_copy->isChecked()};
-    const RenameBatchResult result
-        = run_rename_batch(engine, entries, target, operations(rename_file_ops), &get_logger());
+    const RenameBatchResult result = run_rename_plan(plan, ops, &get_logger());
 
     for (qsizetype i = 0; i < result.outcomes.size(); ++i) {
         const RenameOutcome& outcome = result.outcomes.at(i);

@@ -1,5 +1,6 @@
 // The file table, loading folders into it, drops and the table commands.
 #include "ui/main_window/main_window.h"
+#include "ui/main_window/preview_conflicts.h"
 
 #include "core/fs/file_status.h"
 #include "core/fs/file_types.h"
@@ -365,6 +366,7 @@ void MainWindow::clear_file_list()
 {
     file_list.clear();
     file_table->setRowCount(0);
+    preview_conflicts->forget();
     multi_selected_rows.clear();
     temp_clicked_rows.clear();
     show_status(u"文件列表已清除"_s);

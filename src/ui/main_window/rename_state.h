@@ -7,6 +7,7 @@
 namespace quorlin {
 
 class FileOps;
+class PreviewConflicts;
 
 // What rename execution and undo keep between commands.
 struct RenameState {
@@ -14,6 +15,8 @@ struct RenameState {
     QList<QList<QPair<QString, QString>>> rename_history;
     // The file operations of renames and undo; the system's when null.
     FileOps* rename_file_ops = nullptr;
+    // The conflict marks of the preview.
+    PreviewConflicts* preview_conflicts = nullptr;
 };
 
 } // namespace quorlin
