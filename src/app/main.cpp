@@ -1,11 +1,13 @@
 // The program entry of quorlin.
 #include "ui/dialogs/dialogs.h"
 #include "ui/main_window/main_window.h"
-#include "ui/widgets/resource_files.h"
 #include "ui/main_window/start_folder.h"
+#include "ui/widgets/qt_translation.h"
+#include "ui/widgets/resource_files.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 
 #include <exception>
 #include <execinfo.h>
@@ -36,6 +38,8 @@ int run(int& argc, char** argv)
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
     QApplication::setStyle(u"Fusion"_s);
+    // The interface is Chinese; Qt's own texts follow it where Qt's translation is installed.
+    quorlin::install_qt_translation(app, QLocale(QLocale::Chinese, QLocale::China));
     if (const QString icon = quorlin::find_application_icon(quorlin::icon_search_folders()); !icon.isEmpty())
         QApplication::setWindowIcon(QIcon(icon));
     app.setStyleSheet(QString::fromUtf8(STYLE_SHEET));

@@ -8,11 +8,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -56,6 +62,9 @@ private Q_SLOTS:
     void menu_items_data();
     void menu_items();
     void aliases_run_the_original();
+    void small_window_scrolls_the_rules();
+    void table_shows_many_rows();
+    void splitters_are_remembered();
     void zoom_returns_to_the_remembered_geometry();
     void always_on_top_keeps_the_window_visible();
     void about_box();
@@ -72,7 +81,15 @@ void TestMainWindowFrame::status_bar_and_title()
 {
     WindowHarness h;
     QCOMPARE(h.w().windowTitle(), u"Quorlin"_s);
-    QCOMPARE(h.w().minimumSize(), QSize(1200, 800));
+    QCOMPARE(h.w().minimumSize(), QSize(1024, 640));
+    // The offscreen screen is 800 x 800: the window opens as high as the
+    // screen less a title bar, and as narrow as it may be.
+    QCOMPARE(h.w().screen()->availableGeometry().size(), QSize(800, 800));
+    QCOMPARE(h.w().size(), QSize(1024, 800 - h.w().style()->pixelMetric(QStyle::PM_TitleBarHeight)));
+    // Found beside the program, not in the working folder.
+    const auto* brand_icon = h.w().findChild<QLabel*>(u"brand_icon"_s);
+    QVERIFY(brand_icon);
+    QVERIFY(!brand_icon->pixmap().isNull());
     QCOMPARE(h.w().status_msg_label->text(), u"就绪 - 选择文件夹或拖放文件开始"_s);
     const auto* version = h.w().findChild<QLabel*>(u"version_label"_s);
     QVERIFY(version);
@@ -216,6 +233,66 @@ void TestMainWindowFrame::aliases_run_the_original()
     alias->trigger();
     QCOMPARE(runs, 1);
     QCOMPARE(h.w().action("reset_to_default")->text(), u"重置为默认"_s);
+}
+
+void TestMainWindowFrame::small_window_scrolls_the_rules()
+{
+    WindowHarness h;
+    h.w().resize(1024, 640);
+    QApplication::processEvents();
+    QScrollArea* rules = h.w().rules_scroll;
+    QVERIFY(rules->verticalScrollBar()->isVisible());
+    QVERIFY(rules->verticalScrollBar()->maximum() > 0);
+    // The status bar and the action buttons lie wholly inside the window,
+    // outside the scrolling part.
+    const QRect window_rect = h.w().rect();
+    QVERIFY(window_rect.contains(h.w().statusBar()->geometry()));
+    QVERIFY(h.w().statusBar()->isVisible());
+    for (const char* name : {"restore_last_input", "execute_rename", "clear_rules"}) {
+        const auto* button = h.w().findChild<QPushButton*>(QLatin1StringView(name));
+        QVERIFY(button && button->isVisible());
+        QVERIFY(!rules->isAncestorOf(button));
+        QVERIFY(window_rect.contains(QRect(button->mapTo(&h.w(), QPoint(0, 0)), button->size())));
+    }
+}
+
+void TestMainWindowFrame::table_shows_many_rows()
+{
+    TempTree tree;
+    for (int i = 0; i < 50; ++i)
+        tree.file(u"file %1.txt"_s.arg(i, 2, 10, QLatin1Char('0')));
+    WindowHarness h;
+    h.w().resize(1200, 800);
+    h.w().load_folder(tree.path());
+    QApplication::processEvents();
+    QTableWidget* table = h.w().file_table;
+    const int last_whole_row = table->rowAt(table->viewport()->height() - table->rowHeight(0));
+    QVERIFY2(last_whole_row >= 11, qPrintable(QString::number(last_whole_row)));
+    // One line per row.
+    QCOMPARE(table->rowHeight(0), table->verticalHeader()->defaultSectionSize());
+    QVERIFY(table->rowHeight(0) < 2 * table->fontMetrics().height());
+    QVERIFY(h.w().main_splitter->handleWidth() >= 5);
+}
+
+void TestMainWindowFrame::splitters_are_remembered()
+{
+    QList<int> main_sizes;
+    QList<int> top_sizes;
+    {
+        WindowHarness h;
+        h.w().resize(1200, 800);
+        QApplication::processEvents();
+        h.w().main_splitter->setSizes({300, 400});
+        h.w().top_splitter->setSizes({300, 800});
+        main_sizes = h.w().main_splitter->sizes();
+        top_sizes = h.w().top_splitter->sizes();
+    }
+    WindowHarness h;
+    h.w().resize(1200, 800);
+    QApplication::processEvents();
+    QCOMPARE(h.w().main_splitter->sizes(), main_sizes);
+    QCOMPARE(h.w().top_splitter->sizes(), top_sizes);
+    QVERIFY(QFileInfo::exists(QDir::home().filePath(u".quorlin/window.ini"_s)));
 }
 
 void TestMainWindowFrame::zoom_returns_to_the_remembered_geometry()

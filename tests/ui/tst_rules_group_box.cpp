@@ -64,7 +64,7 @@ void TestRulesGroupBox::panel_rows_and_start_values()
             u"正则(1)"_s, u"替换(3)"_s, u"移除(5)"_s, u"添加(7)"_s, u"自动日期(8)"_s, u"编号(10)"_s}));
     QCOMPARE(titles(rows[1]),
         (QStringList {u"文件(2)"_s, u"大小写(4)"_s, u"移动/复制(6)"_s, u"文件夹名(9)"_s, u"扩展名(11)"_s}));
-    QCOMPARE(titles(rows[2]), (QStringList {u"选择(12)"_s, u"新位置(13)"_s, u"操作"_s}));
+    QCOMPARE(titles(rows[2]), (QStringList {u"选择(12)"_s, u"新位置(13)"_s}));
     for (const QSplitter* row : rows)
         QVERIFY(!row->childrenCollapsible());
 

@@ -67,6 +67,9 @@ public:
 
     // Frame
     void init_ui();
+    // The splitter positions of the last run, saved when the window closes.
+    void restore_splitters();
+    void save_splitters() const;
     QFrame* create_action_bar();
     void create_status_bar();
     void toggle_always_on_top();

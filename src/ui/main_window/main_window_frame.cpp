@@ -11,15 +11,16 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -27,15 +28,52 @@ using namespace Qt::StringLiterals;
 
 namespace quorlin {
 
+namespace {
+
+const QSize PREFERRED_SIZE(1200, 800);
+const QSize MINIMUM_SIZE(1024, 640);
+const int INITIAL_TABLE_HEIGHT = 400;
+const int INITIAL_RULES_HEIGHT = 300;
+
+// The splitter positions, kept between runs in the per-user data folder.
+QString window_settings_file(const QString& config_dir)
+{
+    return QDir(config_dir).filePath(u"window.ini"_s);
+}
+
+const QString MAIN_SPLITTER_KEY = u"splitters/main"_s;
+const QString TOP_SPLITTER_KEY = u"splitters/top"_s;
+
+} // namespace
+
+void MainWindow::restore_splitters()
+{
+    const QSettings settings(window_settings_file(config_manager.CONFIG_DIR), QSettings::IniFormat);
+    main_splitter->restoreState(settings.value(MAIN_SPLITTER_KEY).toByteArray());
+    top_splitter->restoreState(settings.value(TOP_SPLITTER_KEY).toByteArray());
+}
+
+void MainWindow::save_splitters() const
+{
+    QSettings settings(window_settings_file(config_manager.CONFIG_DIR), QSettings::IniFormat);
+    settings.setValue(MAIN_SPLITTER_KEY, main_splitter->saveState());
+    settings.setValue(TOP_SPLITTER_KEY, top_splitter->saveState());
+}
+
 void MainWindow::init_ui()
 {
     setWindowTitle(u"Quorlin"_s);
-    const QString packaged = packaged_resources_dir();
-    const QString window_icon = packaged.isEmpty() ? u"inco.ico"_s : QDir(packaged).filePath(u"inco.ico"_s);
-    if (QFileInfo::exists(window_icon))
-        setWindowIcon(QIcon(window_icon));
-    setMinimumSize(1200, 800);
-    resize(1200, 800);
+    if (const QString icon = find_application_icon(icon_search_folders()); !icon.isEmpty())
+        setWindowIcon(QIcon(icon));
+    setMinimumSize(MINIMUM_SIZE);
+    QSize size = PREFERRED_SIZE;
+    if (const QScreen* s = screen()) {
+        // The window manager's title bar is not known before the window is
+        // shown; room for one keeps the status bar on the screen.
+        const int title_bar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        size = size.boundedTo(s->availableGeometry().size() - QSize(0, title_bar));
+    }
+    resize(size);
 
     create_menu_bar();
 
@@ -59,8 +97,15 @@ void MainWindow::init_ui()
     top_splitter->setSizes({200, 950});
     main_splitter->addWidget(top_splitter);
     main_splitter->addWidget(create_rules_panel());
-    main_splitter->setSizes({320, 380});
+    main_splitter->setChildrenCollapsible(false);
+    main_splitter->setHandleWidth(6);
+    main_splitter->setStyleSheet(u"QSplitter#main_splitter::handle { background-color: #c8c8c8; }"_s);
+    // The table takes what the window gains or loses; the rules keep their height.
+    main_splitter->setStretchFactor(0, 1);
+    main_splitter->setStretchFactor(1, 0);
+    main_splitter->setSizes({INITIAL_TABLE_HEIGHT, INITIAL_RULES_HEIGHT});
     layout->addWidget(main_splitter);
+    restore_splitters();
 
     create_status_bar();
     preview_conflicts = new PreviewConflicts(file_table, conflict_count_label, this);
@@ -112,8 +157,8 @@ void MainWindow::create_status_bar()
     auto* brand_icon = new QLabel(brand);
     brand_icon->setObjectName(u"brand_icon"_s);
     brand_icon->setFixedSize(16, 16);
-    const QString brand_file = u"Vellion01.ico"_s;
-    if (QFileInfo::exists(brand_file))
+    if (const QString brand_file = find_resource_file({BRAND_ICON_NAME}, icon_search_folders());
+        !brand_file.isEmpty())
         brand_icon->setPixmap(QPixmap(brand_file).scaledToHeight(16, Qt::SmoothTransformation));
     auto* brand_name = new QLabel(u"Quorlin"_s, brand);
     brand_name->setStyleSheet(u"QLabel { color: #999; font-size: 8pt; }"_s);
@@ -164,6 +209,7 @@ void MainWindow::show_about()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     _stop_folder_size_calculation();
+    save_splitters();
     QMainWindow::closeEvent(event);
 }
 

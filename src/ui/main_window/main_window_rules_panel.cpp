@@ -3,7 +3,9 @@
 #include "ui/widgets/resetable_group_box.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -50,9 +52,22 @@ QWidget* MainWindow::create_rules_panel()
 
     QWidget* filter = create_filter_group();
     QWidget* new_location = create_new_location_group();
-    QWidget* actions = create_action_group();
-    layout->addWidget(splitter_row({filter, new_location, actions}, {500, 250, 200}));
-    return panel;
+    layout->addWidget(splitter_row({filter, new_location}, {500, 250}));
+
+    // With little room the modules scroll; the action buttons beside them
+    // stay in view.
+    auto* area = new QWidget;
+    auto* area_layout = new QHBoxLayout(area);
+    area_layout->setContentsMargins(0, 0, 0, 0);
+    area_layout->setSpacing(2);
+    rules_scroll = new QScrollArea(area);
+    rules_scroll->setObjectName(u"rules_scroll"_s);
+    rules_scroll->setWidgetResizable(true);
+    rules_scroll->setFrameShape(QFrame::NoFrame);
+    rules_scroll->setWidget(panel);
+    area_layout->addWidget(rules_scroll, 1);
+    area_layout->addWidget(create_action_group());
+    return area;
 }
 
 QWidget* MainWindow::create_action_group()

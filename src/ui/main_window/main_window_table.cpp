@@ -147,6 +147,11 @@ QWidget* MainWindow::create_file_table()
     file_table->setSortingEnabled(false);
     file_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     file_table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // One line per row: long names are shortened in the middle, never wrapped.
+    file_table->setWordWrap(false);
+    file_table->setTextElideMode(Qt::ElideMiddle);
+    file_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    file_table->verticalHeader()->setDefaultSectionSize(file_table->fontMetrics().height() + 6);
     connect(file_table, &QTableWidget::cellClicked, this, &MainWindow::on_file_cell_clicked);
     connect(file_table, &QTableWidget::cellDoubleClicked, this, &MainWindow::on_file_cell_double_clicked);
     connect(

@@ -10,6 +10,8 @@ using namespace Qt::StringLiterals;
 
 namespace quorlin {
 
+const QString BRAND_ICON_NAME = u"Vellion01.ico"_s;
+
 QString packaged_resources_dir()
 {
     return packaged_resources_dir(QCoreApplication::applicationDirPath());
@@ -25,10 +27,8 @@ QStringList icon_search_folders()
     return folders;
 }
 
-QString find_application_icon(const QStringList& folders)
+QString find_resource_file(const QStringList& names, const QStringList& folders)
 {
-    static const QString names[]
-        = {u"inco.ico"_s, u"Quorlin工具.png"_s, u"文件Quorlin.png"_s, u"Vellion01.ico"_s};
     for (const QString& folder : folders) {
         for (const QString& name : names) {
             const QString candidate = QDir(folder).filePath(name);
@@ -37,6 +37,13 @@ QString find_application_icon(const QStringList& folders)
         }
     }
     return {};
+}
+
+QString find_application_icon(const QStringList& folders)
+{
+    static const QStringList names
+        = {u"inco.ico"_s, u"Quorlin工具.png"_s, u"文件Quorlin.png"_s, BRAND_ICON_NAME};
+    return find_resource_file(names, folders);
 }
 
 } // namespace quorlin

@@ -13,6 +13,13 @@ QString packaged_resources_dir();
 // the executable's folder, then its parent.
 QStringList icon_search_folders();
 
+// The icon the status bar shows beside the program's name.
+extern const QString BRAND_ICON_NAME;
+
+// The first of `names` found, trying every name in one folder before the
+// next folder; empty when none exists.
+QString find_resource_file(const QStringList& names, const QStringList& folders);
+
 // The first icon name found, trying every name in one folder before the
 // next folder; empty when none exists.
 QString find_application_icon(const QStringList& folders);
