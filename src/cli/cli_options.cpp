@@ -120,7 +120,9 @@ std::optional<CommandLine> parse_command_line(
             [&](const ExtraOption& option) { return option.name == name; });
         const bool known = name == u"--rules" || name == u"--set" || name == u"--paths-from"
             || name == u"--json" || extra != syntax.extra.end();
-        if (!known || (name == u"--json" && !syntax.json) || (name == u"--paths-from" && !syntax.paths)) {
+        const bool rules_option = name == u"--rules" || name == u"--set";
+        if (!known || (name == u"--json" && !syntax.json) || (name == u"--paths-from" && !syntax.paths)
+            || (rules_option && !syntax.rules)) {
             *error = u"unknown option %1"_s.arg(name);
             return std::nullopt;
         }

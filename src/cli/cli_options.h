@@ -23,6 +23,7 @@ struct ExtraOption {
 
 // What a command accepts besides --rules and --set.
 struct CommandSyntax {
+    bool rules = true; // --rules and --set
     bool json = false;
     bool paths = false;
     QList<ExtraOption> extra;

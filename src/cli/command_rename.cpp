@@ -1,12 +1,16 @@
 #include "cli/cli_options.h"
 #include "cli/cli_output.h"
+#include "cli/cli_signals.h"
 #include "cli/commands.h"
+#include "cli/test_kill_switch.h"
 
+#include "core/batch/journal.h"
 #include "core/batch/rename_executor.h"
 #include "core/batch/undo_script.h"
 #include "core/engine/rename_engine.h"
 #include "core/fs/file_ops.h"
 #include "core/records/logger.h"
+#include "core/records/rule_file.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -46,6 +50,25 @@ bool names_same_entry(FileOps& ops, const QString& a, const QString& b)
     return QDir::cleanPath(a) == QDir::cleanPath(b) || ops.same_file(a, b);
 }
 
+BatchKind kind_of(const RenameTarget& target)
+{
+    return target.copy ? BatchKind::Copy : target.folder.isEmpty() ? BatchKind::Rename : BatchKind::Move;
+}
+
+void write_outcome(Output& out, bool json, qsizetype position, const QString& path, const RenameOutcome& o)
+{
+    if (json) {
+        out << (position == 0 ? "\n  {\"path\": " : ",\n  {\"path\": ");
+        out.json_string(path) << ", \"new_path\": ";
+        out.json_string(o.new_path) << ", \"status\": \"" << status_word(o.status) << "\", \"message\": ";
+        out.json_string(o.message) << "}";
+    } else {
+        out.text(path) << "\t";
+        out.text(o.new_path) << "\t" << status_word(o.status) << "\t";
+        out.text(o.message) << "\n";
+    }
+}
+
 } // namespace
 
 int run_rename(const QStringList& args)
@@ -54,7 +77,8 @@ int run_rename(const QStringList& args)
     const CommandSyntax syntax {
         .json = true,
         .paths = true,
-        .extra = {{"--to"_L1, true}, {"--copy"_L1, false}, {"--undo-script"_L1, true}, {"--order"_L1, true}},
+        .extra = {{"--to"_L1, true}, {"--copy"_L1, false}, {"--undo-script"_L1, true}, {"--order"_L1, true},
+            {"--no-journal"_L1, false}},
     };
     const auto line = parse_command_line(args, syntax, &error);
     if (!line)
@@ -78,7 +102,8 @@ int run_rename(const QStringList& args)
     entries.reserve(line->paths.size());
     for (qsizetype i = 0; i < line->paths.size(); ++i)
         entries.append({engine_path(line->paths[i]), i});
-    SystemFileOps ops;
+    const std::unique_ptr<FileOps> file_ops = command_file_ops();
+    FileOps& ops = *file_ops;
 
     // Opened before anything is renamed, so that a script that cannot be
     // written stops the command while nothing has changed yet. Saving it
@@ -99,26 +124,39 @@ int run_rename(const QStringList& args)
 
     const RenameTarget target {
         to.isEmpty() ? QString() : engine_path(to.trimmed()), line->extra.contains(u"--copy"_s)};
-    const RenameBatchResult result = run_rename_batch(engine, entries, target, ops, &get_logger(), *order);
 
+    // The record of the batch comes first: without it nothing is renamed,
+    // unless the user asked for that.
+    std::optional<JournalFile> journal;
+    if (!line->extra.contains(u"--no-journal"_s)) {
+        const QString folder = default_journal_folder();
+        prune_journals(folder, QDateTime::currentDateTimeUtc());
+        journal.emplace(folder);
+        JournalStart start {{}, QDateTime::currentDateTimeUtc(), u"quorlin-cli"_s, kind_of(target),
+            rule_file_text(line->rules), entries.size(), {}};
+        if (!journal->begin(start))
+            return usage_error(u"cannot write the journal in %1: %2; nothing was renamed (--no-journal "
+                               u"renames without a record)"_s.arg(folder, journal->error()));
+    }
+
+    // Each outcome is written as it happens, so that a reader following the
+    // output sees the entry, and a signal ends the batch after the entry in
+    // progress with everything written.
     Output out(stdout);
     if (line->json)
         out << "[";
-    for (qsizetype i = 0; i < result.outcomes.size(); ++i) {
-        const RenameOutcome& o = result.outcomes[i];
-        if (line->json) {
-            out << (i == 0 ? "\n  {\"path\": " : ",\n  {\"path\": ");
-            out.json_string(line->paths[i]) << ", \"new_path\": ";
-            out.json_string(o.new_path) << ", \"status\": \"" << status_word(o.status) << "\", \"message\": ";
-            out.json_string(o.message) << "}";
-        } else {
-            out.text(line->paths[i]) << "\t";
-            out.text(o.new_path) << "\t" << status_word(o.status) << "\t";
-            out.text(o.message) << "\n";
-        }
-    }
+    const StopOnSignals signals;
+    BatchHooks hooks;
+    hooks.journal = journal ? &*journal : nullptr;
+    hooks.stop = &signals.requested();
+    qsizetype written_lines = 0;
+    hooks.on_outcome = [&](qsizetype entry, const RenameOutcome& outcome) {
+        write_outcome(out, line->json, written_lines++, line->paths[entry], outcome);
+        out.finish();
+    };
+    const RenameBatchResult result = run_rename_batch(engine, entries, target, ops, &get_logger(), *order, hooks);
     if (line->json)
-        out << (result.outcomes.isEmpty() ? "]\n" : "\n]\n");
+        out << (written_lines == 0 ? "]\n" : "\n]\n");
     bool written = out.finish();
 
     if (undo_script) {
@@ -141,7 +179,9 @@ int run_rename(const QStringList& args)
         std::fputs("quorlin-cli: cannot write the output\n", stderr);
         return EXIT_FAILED;
     }
-    return result.failure > 0 ? EXIT_FAILED : EXIT_OK;
+    if (const int status = signals.exit_status())
+        return status;
+    return result.failure > 0 || result.stopped ? EXIT_FAILED : EXIT_OK;
 }
 
 } // namespace quorlin::cli

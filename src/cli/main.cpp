@@ -23,15 +23,22 @@ constexpr Command COMMANDS[] = {
     {"rules"_L1, run_rules},
     {"rename"_L1, run_rename},
     {"fields"_L1, run_fields},
+    {"recover"_L1, run_recover},
+    {"history"_L1, run_history},
+    {"undo"_L1, run_undo},
 };
 
 constexpr char HELP[] = R"(Usage:
   quorlin-cli preview [--rules FILE] [--set FIELD=VALUE]... [--json] [--check]
                       [--paths-from FILE] [PATH...]
   quorlin-cli rename  [--rules FILE] [--set FIELD=VALUE]... [--to DIR [--copy]] [--json]
-                      [--order given|reverse] [--undo-script FILE] [--paths-from FILE] [PATH...]
+                      [--order given|reverse] [--undo-script FILE] [--no-journal]
+                      [--paths-from FILE] [PATH...]
   quorlin-cli rules   [--rules FILE] [--set FIELD=VALUE]...
   quorlin-cli fields
+  quorlin-cli recover [--undo | --keep]
+  quorlin-cli history [--json]
+  quorlin-cli undo    [--batch ID]
   quorlin-cli --help | --version
 
 Computes the names that Quorlin's rename rules give to files and folders.
@@ -47,17 +54,37 @@ Commands:
             QUORLIN_LOG_DIR when set, else "logs" beside the program when
             writable, else ~/.quorlin/logs). Each
             line is the path, the new path, success, unchanged or failed,
-            and the message, separated by tabs. The batch runs in a
+            and the message, separated by tabs, written as each entry is
+            done (in input order). The batch runs in a
             planned order: a chain (a to b while b goes to c) renames b
             first, a cycle (a and b swapped) goes through a temporary name
             in the same folder, and entries inside a folder of the batch go
             before that folder. An entry with a conflict (see --json) is
-            not touched and fails.
+            not touched and fails. Every batch is first recorded in the
+            journal (~/.quorlin/journal); a batch that cannot be recorded is
+            not started (exit status 2) unless --no-journal is given.
+            SIGINT, SIGTERM and SIGHUP end the batch after the entry in
+            progress (a cycle as a whole), with its output, journal and
+            undo script written, and exit status 130, 143 and 129.
   rules     Print the resulting rule set in the rule-file layout, exactly
             the bytes a saved rule file holds (no line end after "}").
   fields    List every field: its name, type (flag, number, text or
             choice), start value and the values it takes, separated by
             tabs.
+  recover   Find the batches that were cut off (a crash, a kill, a power
+            cut), see on disk where each of their entries is, and end them:
+            --undo gives the completed entries their old names back, --keep
+            leaves them. Nothing is ever replaced. Without either, only
+            lists them (exit status 1 when there are any). Each line is the
+            batch, its start time, "N of M done" and what was done.
+  history   List the journal's batches, newest first: the batch, its start
+            time, rename, move, copy or undo, its state (undoable, undone,
+            unchanged, undo, interrupted), the entries done and the program.
+            --json prints one array of objects {"id", "time", "program",
+            "kind", "state", "entries", "done"}.
+  undo      Give the entries of the newest undoable batch (or --batch ID)
+            their old names back. An entry whose new name holds another
+            file than the batch left there is left alone and reported.
 
 Options:
   --rules FILE        Start from a rule file; the members it lacks take
@@ -89,6 +116,12 @@ Options:
   --to DIR            (rename) Move the entries into DIR, created when missing.
   --copy              (rename) With --to, copy files instead of moving them.
   --undo-script FILE  (rename) Write a shell script that undoes the batch.
+                      It is put in place when the batch ends (on a signal
+                      too, for the part done); a kill (SIGKILL) or a crash
+                      leaves no script at all.
+  --no-journal        (rename) Rename without recording the batch in the
+                      journal, for when the journal cannot be written; the
+                      batch can then be neither recovered nor undone.
   --paths-from FILE   (preview, rename) Read the paths from FILE, one per line
                       (UTF-8, LF; a CR before the LF and empty lines are
                       ignored) instead of the arguments.

@@ -276,7 +276,8 @@ private Q_SLOTS:
         TempTree tree;
         tree.file(u"a.txt"_s, "a");
         FailingSecondStep ops;
-        QCOMPARE(rename_case_only(ops, tree.at(u"a.txt"_s), tree.at(u"A.txt"_s)).error, EIO);
+        const QString temp = free_temporary_name(ops, tree.at(u"a.txt"_s));
+        QCOMPARE(rename_case_only(ops, tree.at(u"a.txt"_s), temp, tree.at(u"A.txt"_s)).error, EIO);
         QCOMPARE(tree_listing(tree.path()), QStringList {u"a.txt=a"_s});
     }
 
@@ -286,7 +287,9 @@ private Q_SLOTS:
         tree.file(u"a.txt"_s, "a");
         tree.file(u"a.txt.tmp_rename"_s, "someone else's");
         SystemFileOps ops;
-        QVERIFY(rename_case_only(ops, tree.at(u"a.txt"_s), tree.at(u"A.txt"_s)).ok());
+        const QString temp = free_temporary_name(ops, tree.at(u"a.txt"_s));
+        QCOMPARE(temp, tree.at(u"a.txt.tmp_rename1"_s));
+        QVERIFY(rename_case_only(ops, tree.at(u"a.txt"_s), temp, tree.at(u"A.txt"_s)).ok());
         QCOMPARE(
             tree_listing(tree.path()), (QStringList {u"A.txt=a"_s, u"a.txt.tmp_rename=someone else's"_s}));
     }

@@ -1,6 +1,7 @@
 #include "core/batch/rename_executor.h"
 
 #include "core/base/platform.h"
+#include "core/batch/journal.h"
 #include "core/engine/rename_engine.h"
 #include "core/fs/file_ops.h"
 #include "core/fs/file_status.h"
@@ -31,6 +32,7 @@ const QString MKDIR_MESSAGE = u"创建目录失败: "_s;
 const QString RESTORED_MESSAGE = u"已恢复原名"_s;
 const QString CYCLE_FAILED_MESSAGE = u"同一循环中的另一项未能重命名，已恢复原名"_s;
 const QString STRANDED_MESSAGE = u"（未能恢复的临时名称: "_s;
+const QString NO_RECORD = u"无法写入重命名记录: "_s;
 
 // Why a name or path cannot be used safely, if it cannot.
 std::optional<QString> unusable_new_name(const QString& name)
@@ -76,22 +78,96 @@ RenameOutcome taken_outcome(const QString& path, const QString& target_path, con
     return {path, target_path, new_name, RenameStatus::Failed, EXISTS_STATUS, EXISTS_MESSAGE};
 }
 
-RenameOutcome rename_one(const RenameRequest& request, const RenameTarget& target, FileOps& ops)
+enum class Operation { Rename, Move, Copy, CaseOnly };
+
+struct StepResult {
+    FileResult done;
+    FileIdentity left; // what stands at `to` after a success
+    bool unrecorded = false; // the journal did not take the intent: nothing was done
+};
+
+// Takes the file system steps, each announced to the journal before its
+// system call and its outcome recorded after it.
+class StepRecorder {
+public:
+    StepRecorder(FileOps& ops, BatchJournal* journal)
+        : ops_(ops)
+        , journal_(journal)
+    {
+    }
+
+    FileOps& ops() { return ops_; }
+
+    // `hop`: a step towards a temporary name or back, not an entry's own.
+    StepResult take(Operation operation, const QString& from, const QString& to, bool hop = false)
+    {
+        StepResult step;
+        QString temp;
+        if (operation == Operation::CaseOnly) {
+            temp = free_temporary_name(ops_, from);
+            if (temp.isEmpty()) {
+                step.done = FileResult::failure(EEXIST); // every candidate is taken
+                return step;
+            }
+        }
+        const qsizetype position = next_++;
+        if (journal_ && !journal_->intent({position, from, to, temp, hop})) {
+            step.unrecorded = true;
+            failed_ = true;
+            step.done = FileResult::failure(EIO, NO_RECORD + journal_->error());
+            return step;
+        }
+        switch (operation) {
+        case Operation::Rename: step.done = ops_.rename_no_replace(from, to); break;
+        case Operation::Move: step.done = ops_.move_no_replace(from, to); break;
+        case Operation::Copy: step.done = ops_.copy_no_replace(from, to); break;
+        case Operation::CaseOnly: step.done = rename_case_only(ops_, from, temp, to); break;
+        }
+        if (step.done.ok())
+            step.left = ops_.identity(to);
+        if (journal_) {
+            JournalOutcome outcome {position, EntryPlace::Old, step.left, step.done.text};
+            if (step.done.ok())
+                outcome.place = EntryPlace::New;
+            else if (!temp.isEmpty() && ops_.exists(temp))
+                outcome.place = EntryPlace::Temp;
+            journal_->outcome(outcome);
+        }
+        return step;
+    }
+
+    // The journal refused a record: the batch must end.
+    bool failed() const { return failed_; }
+
+private:
+    FileOps& ops_;
+    BatchJournal* journal_;
+    qsizetype next_ = 0;
+    bool failed_ = false;
+};
+
+struct EntryResult {
+    RenameOutcome outcome;
+    FileIdentity left;
+};
+
+EntryResult rename_one(const RenameRequest& request, const RenameTarget& target, StepRecorder& steps)
 {
+    FileOps& ops = steps.ops();
     const QString& path = request.path;
     const QString& new_name = request.new_name;
     const bool relocating = !target.folder.isEmpty();
     if (is_unchanged(request, target))
-        return {path, path, new_name, RenameStatus::Unchanged, UNCHANGED_STATUS, UNCHANGED_MESSAGE};
+        return {{path, path, new_name, RenameStatus::Unchanged, UNCHANGED_STATUS, UNCHANGED_MESSAGE}, {}};
 
     if (const std::optional<QString> unusable = unusable_rename(path, new_name, target.folder))
-        return failed(path, new_name, *unusable);
+        return {failed(path, new_name, *unusable), {}};
 
     const QString folder = relocating ? target.folder : path_folder(path);
     if (relocating) {
         const FileResult made = ops.make_path(folder);
         if (!made.ok())
-            return {path, {}, new_name, RenameStatus::Failed, MKDIR_STATUS, MKDIR_MESSAGE + made.text};
+            return {{path, {}, new_name, RenameStatus::Failed, MKDIR_STATUS, MKDIR_MESSAGE + made.text}, {}};
     }
     const QString target_path = join_path(folder, new_name);
 
@@ -101,33 +177,31 @@ RenameOutcome rename_one(const RenameRequest& request, const RenameTarget& targe
     const auto is_own_entry = [&] {
         return !target.copy && differs_only_in_case(target_path, path) && ops.same_file(target_path, path);
     };
-    FileResult done;
+    StepResult step;
     if (relocating || target.copy) {
         // A move or a copy may start copying before it meets a taken name,
         // so it looks first.
         const bool target_exists = ops.exists(target_path);
         const bool case_only = target_exists && is_own_entry();
         if (target_exists && !case_only)
-            return taken_outcome(path, target_path, new_name);
-        if (target.copy)
-            done = ops.copy_no_replace(path, target_path);
-        else if (case_only)
-            done = rename_case_only(ops, path, target_path);
-        else
-            done = ops.move_no_replace(path, target_path);
+            return {taken_outcome(path, target_path, new_name), {}};
+        const Operation operation = target.copy ? Operation::Copy
+            : case_only                         ? Operation::CaseOnly
+                                                : Operation::Move;
+        step = steps.take(operation, path, target_path);
     } else {
         // In its own folder the no-replace rename itself finds a taken name:
         // a free one costs that one call.
-        done = ops.rename_no_replace(path, target_path);
-        if (done.error == EEXIST && is_own_entry())
-            done = rename_case_only(ops, path, target_path);
+        step = steps.take(Operation::Rename, path, target_path);
+        if (step.done.error == EEXIST && is_own_entry())
+            step = steps.take(Operation::CaseOnly, path, target_path);
     }
 
-    if (done.error == EEXIST)
-        return taken_outcome(path, target_path, new_name); // appeared after the check
-    if (!done.ok())
-        return failed(path, new_name, done.text);
-    return {path, target_path, new_name, RenameStatus::Success, SUCCESS_STATUS, SUCCESS_MESSAGE};
+    if (step.done.error == EEXIST)
+        return {taken_outcome(path, target_path, new_name), {}}; // appeared after the check
+    if (!step.done.ok())
+        return {failed(path, new_name, step.done.text), {}};
+    return {{path, target_path, new_name, RenameStatus::Success, SUCCESS_STATUS, SUCCESS_MESSAGE}, step.left};
 }
 
 RenameOutcome refused(const RenameRequest& request, const RenameStep& step, const Conflict& conflict,
@@ -151,12 +225,15 @@ RenameOutcome refused(const RenameRequest& request, const RenameStep& step, cons
 // Runs a plan and keeps the outcomes, the batch and the log.
 class PlanRun {
 public:
-    PlanRun(const RenamePlan& plan, FileOps& ops, RenameToolLogger* logger)
+    PlanRun(const RenamePlan& plan, FileOps& ops, RenameToolLogger* logger, const BatchHooks& hooks)
         : plan_(plan)
-        , ops_(ops)
+        , steps_(ops, hooks.journal)
         , logger_(logger)
+        , hooks_(hooks)
+        , ran_(plan.requests.size(), false)
     {
         result_.outcomes.resize(plan.requests.size());
+        find_when_final();
     }
 
     RenameBatchResult run()
@@ -165,26 +242,33 @@ public:
             logger_->log_batch_start(plan_.requests.size());
         const QList<RenameStep>& steps = plan_.steps;
         for (qsizetype k = 0; k < steps.size();) {
+            if ((hooks_.stop && hooks_.stop->load()) || steps_.failed()) {
+                result_.stopped = true;
+                break;
+            }
+            qsizetype end = k + 1;
             if (steps.at(k).cycle < 0) {
                 run_step(steps.at(k));
-                ++k;
-                continue;
+            } else {
+                while (end < steps.size() && steps.at(end).cycle == steps.at(k).cycle)
+                    ++end;
+                run_cycle(k, end);
             }
-            qsizetype end = k;
-            while (end < steps.size() && steps.at(end).cycle == steps.at(k).cycle)
-                ++end;
-            run_cycle(k, end);
             k = end;
+            report_up_to(k);
         }
-        for (const RenameOutcome& outcome : result_.outcomes) {
-            if (outcome.status == RenameStatus::Success)
+        report_up_to(steps.size());
+        for (qsizetype entry = 0; entry < ran_.size(); ++entry) {
+            const RenameStatus status = result_.outcomes.at(entry).status;
+            if (status == RenameStatus::Success)
                 ++result_.success;
-            else if (outcome.status == RenameStatus::Failed)
+            else if (status == RenameStatus::Failed && ran_.at(entry))
                 ++result_.failure;
         }
-        follow_moved_folders();
         if (logger_)
             logger_->log_batch_end(result_.success, result_.failure);
+        if (hooks_.journal)
+            hooks_.journal->end({result_.success, result_.failure, result_.stopped});
         return std::move(result_);
     }
 
@@ -196,9 +280,11 @@ private:
     }
 
     // Records a step done; its place in the batch.
-    qsizetype done(const QString& from, const QString& to)
+    qsizetype done(const QString& from, const QString& to, const FileIdentity& left)
     {
         result_.batch.append({from, to});
+        result_.left.append(left);
+        moved_.insert(from, {to, result_.batch.size() - 1});
         log(from, to, true, SUCCESS_MESSAGE);
         return result_.batch.size() - 1;
     }
@@ -206,14 +292,19 @@ private:
     void run_step(const RenameStep& step)
     {
         const RenameRequest& request = plan_.requests.at(step.entry);
-        RenameOutcome outcome = step.kind == StepKind::Refused
-            ? refused(request, step, plan_.conflicts.value(step.entry), plan_.target)
-            : rename_one(request, plan_.target, ops_);
-        if (outcome.status == RenameStatus::Success) {
-            step_of_entry_.insert(step.entry, done(outcome.path, outcome.new_path));
-        } else {
-            log(outcome.path, outcome.new_path, outcome.status != RenameStatus::Failed, outcome.message);
+        ran_[step.entry] = true;
+        if (step.kind == StepKind::Refused) {
+            RenameOutcome outcome = refused(request, step, plan_.conflicts.value(step.entry), plan_.target);
+            log(outcome.path, outcome.new_path, false, outcome.message);
+            result_.outcomes[step.entry] = std::move(outcome);
+            return;
         }
+        EntryResult entry = rename_one(request, plan_.target, steps_);
+        RenameOutcome& outcome = entry.outcome;
+        if (outcome.status == RenameStatus::Success)
+            step_of_entry_.insert(step.entry, done(outcome.path, outcome.new_path, entry.left));
+        else
+            log(outcome.path, outcome.new_path, outcome.status != RenameStatus::Failed, outcome.message);
         result_.outcomes[step.entry] = std::move(outcome);
     }
 
@@ -224,29 +315,34 @@ private:
         const QList<RenameStep>& steps = plan_.steps;
         const qsizetype batch_start = result_.batch.size();
         QList<std::pair<QString, QString>> performed;
+        QList<FileIdentity> left;
         QString hop;
         qsizetype failed_step = -1;
         FileResult failure;
+        for (qsizetype k = begin; k < end; ++k)
+            ran_[steps.at(k).entry] = true;
         for (qsizetype k = begin; k < end; ++k) {
             const RenameStep& step = steps.at(k);
+            const bool to_temporary = step.kind == StepKind::ToTemporary;
             const QString from = step.kind == StepKind::FromTemporary ? hop : step.from;
             QString to = step.to;
-            FileResult r = ops_.rename_no_replace(from, to);
+            StepResult r = steps_.take(Operation::Rename, from, to, to_temporary);
             // Someone took the temporary name since it was chosen.
-            for (int n = 1; step.kind == StepKind::ToTemporary && r.error == EEXIST && n < 100; ++n) {
+            for (int n = 1; to_temporary && r.done.error == EEXIST && n < 100; ++n) {
                 to = step.to + u'-' + QString::number(n);
-                r = ops_.rename_no_replace(from, to);
+                r = steps_.take(Operation::Rename, from, to, true);
             }
-            if (!r.ok()) {
+            if (!r.done.ok()) {
                 failed_step = k;
-                failure = r;
+                failure = r.done;
                 break;
             }
-            if (step.kind == StepKind::ToTemporary)
+            if (to_temporary)
                 hop = to;
             performed.append({from, to});
-            const qsizetype at = done(from, to);
-            if (step.kind != StepKind::ToTemporary)
+            left.append(r.left);
+            const qsizetype at = done(from, to, r.left);
+            if (!to_temporary)
                 step_of_entry_.insert(step.entry, at);
         }
         if (failed_step < 0) {
@@ -265,7 +361,7 @@ private:
         QStringList stranded;
         for (qsizetype k = performed.size() - 1; k >= 0; --k) {
             const auto& [from, to] = performed.at(k);
-            if (ops_.rename_no_replace(to, from).ok()) {
+            if (steps_.take(Operation::Rename, to, from, true).done.ok()) {
                 log(to, from, true, RESTORED_MESSAGE);
             } else {
                 stays[k] = true;
@@ -273,9 +369,15 @@ private:
             }
         }
         result_.batch.resize(batch_start);
+        result_.left.resize(batch_start);
+        for (const auto& [from, to] : performed)
+            moved_.remove(from);
         for (qsizetype k = 0; k < performed.size(); ++k) {
-            if (stays.at(k))
-                result_.batch.append(performed.at(k));
+            if (!stays.at(k))
+                continue;
+            result_.batch.append(performed.at(k));
+            result_.left.append(left.at(k));
+            moved_.insert(performed.at(k).first, {performed.at(k).second, result_.batch.size() - 1});
         }
         for (qsizetype k = begin; k < end; ++k)
             step_of_entry_.remove(steps.at(k).entry);
@@ -293,35 +395,75 @@ private:
         }
     }
 
+    // For each entry, the number of plan steps after which its outcome is
+    // final: its own step, or a later one that moves a folder above its new
+    // path.
+    void find_when_final()
+    {
+        const QList<RenameStep>& steps = plan_.steps;
+        final_after_.fill(0, plan_.requests.size());
+        QHash<QString, qsizetype> moves; // a step's from: the step
+        for (qsizetype k = 0; k < steps.size(); ++k) {
+            if (steps.at(k).kind != StepKind::Refused)
+                moves.insert(steps.at(k).from, k);
+        }
+        for (qsizetype k = 0; k < steps.size(); ++k) {
+            const RenameStep& step = steps.at(k);
+            qsizetype last = k;
+            for (qsizetype cut = step.to.lastIndexOf(u'/'); cut > 0; cut = step.to.lastIndexOf(u'/', cut - 1)) {
+                const auto folder = moves.constFind(step.to.left(cut));
+                if (folder != moves.cend())
+                    last = std::max(last, *folder);
+            }
+            final_after_[step.entry] = std::max(final_after_.at(step.entry), last + 1);
+        }
+    }
+
+    // Hands on the outcomes that are final once `steps_done` steps ran, in
+    // entry order; at the end every entry that ran.
+    void report_up_to(qsizetype steps_done)
+    {
+        const bool at_end = steps_done >= plan_.steps.size() || result_.stopped;
+        while (reported_ < ran_.size() && (at_end || final_after_.at(reported_) <= steps_done)) {
+            const qsizetype entry = reported_++;
+            if (!ran_.at(entry))
+                continue;
+            follow_moved_folders(entry);
+            if (hooks_.on_outcome)
+                hooks_.on_outcome(entry, result_.outcomes.at(entry));
+        }
+    }
+
     // An entry inside a folder that moved later in the batch is now under
     // the folder's new path.
-    void follow_moved_folders()
+    void follow_moved_folders(qsizetype entry)
     {
-        QHash<QString, std::pair<QString, qsizetype>> moved; // old path: new path, step
-        for (qsizetype k = 0; k < result_.batch.size(); ++k)
-            moved.insert(result_.batch.at(k).first, {result_.batch.at(k).second, k});
-        if (moved.isEmpty())
+        const auto step = step_of_entry_.constFind(entry);
+        if (step == step_of_entry_.cend())
             return;
-        for (auto it = step_of_entry_.cbegin(); it != step_of_entry_.cend(); ++it) {
-            RenameOutcome& outcome = result_.outcomes[it.key()];
-            qsizetype when = *it;
-            for (qsizetype cut = outcome.new_path.lastIndexOf(u'/'); cut > 0;
-                 cut = outcome.new_path.lastIndexOf(u'/', cut - 1)) {
-                const auto folder = moved.constFind(outcome.new_path.left(cut));
-                if (folder == moved.cend() || folder->second <= when)
-                    continue;
-                outcome.new_path = folder->first + outcome.new_path.mid(cut);
-                when = folder->second;
-                cut = folder->first.size();
-            }
+        RenameOutcome& outcome = result_.outcomes[entry];
+        qsizetype when = *step;
+        for (qsizetype cut = outcome.new_path.lastIndexOf(u'/'); cut > 0;
+             cut = outcome.new_path.lastIndexOf(u'/', cut - 1)) {
+            const auto folder = moved_.constFind(outcome.new_path.left(cut));
+            if (folder == moved_.cend() || folder->second <= when)
+                continue;
+            outcome.new_path = folder->first + outcome.new_path.mid(cut);
+            when = folder->second;
+            cut = folder->first.size();
         }
     }
 
     const RenamePlan& plan_;
-    FileOps& ops_;
+    StepRecorder steps_;
     RenameToolLogger* logger_;
+    const BatchHooks& hooks_;
     RenameBatchResult result_;
     QHash<qsizetype, qsizetype> step_of_entry_; // entry: its step's place in the batch
+    QHash<QString, std::pair<QString, qsizetype>> moved_; // old path: new path, place in the batch
+    QList<bool> ran_; // per entry: its step was taken (or refused)
+    QList<qsizetype> final_after_; // per entry, see find_when_final
+    qsizetype reported_ = 0;
 };
 
 } // namespace
@@ -342,44 +484,61 @@ QList<RenameRequest> name_requests(RenameEngine& engine, const QList<RenameEntry
         [&engine](const QString& path, qint64 index) { return engine.preview_rename(path, index); }, entries);
 }
 
-RenameBatchResult run_rename_plan(const RenamePlan& plan, FileOps& ops, RenameToolLogger* logger)
+RenameBatchResult run_rename_plan(
+    const RenamePlan& plan, FileOps& ops, RenameToolLogger* logger, const BatchHooks& hooks)
 {
-    return PlanRun(plan, ops, logger).run();
+    return PlanRun(plan, ops, logger, hooks).run();
 }
 
 RenameBatchResult run_rename_batch(RenameEngine& engine, const QList<RenameEntry>& entries,
-    const RenameTarget& target, FileOps& ops, RenameToolLogger* logger, RenameOrder order)
+    const RenameTarget& target, FileOps& ops, RenameToolLogger* logger, RenameOrder order, const BatchHooks& hooks)
 {
-    return run_rename_plan(plan_batch(name_requests(engine, entries), target, order, ops), ops, logger);
+    return run_rename_plan(plan_batch(name_requests(engine, entries), target, order, ops), ops, logger, hooks);
 }
 
 RenameBatchResult run_rename_batch(const NewNameFunction& new_name_of, const QList<RenameEntry>& entries,
-    const RenameTarget& target, FileOps& ops, RenameToolLogger* logger, RenameOrder order)
+    const RenameTarget& target, FileOps& ops, RenameToolLogger* logger, RenameOrder order, const BatchHooks& hooks)
 {
-    return run_rename_plan(plan_batch(name_requests(new_name_of, entries), target, order, ops), ops, logger);
+    return run_rename_plan(
+        plan_batch(name_requests(new_name_of, entries), target, order, ops), ops, logger, hooks);
 }
 
-UndoResult undo_batch(const RenameBatch& batch, FileOps& ops)
+UndoResult undo_batch(const RenameBatch& batch, FileOps& ops, const QList<FileIdentity>& left, BatchJournal* journal)
 {
     UndoResult result;
-    for (auto it = batch.crbegin(); it != batch.crend(); ++it) {
-        const QString& old_path = it->first;
-        const QString& new_path = it->second;
-        if (!ops.exists(new_path))
+    StepRecorder steps(ops, journal);
+    JournalEnd end;
+    for (qsizetype i = batch.size() - 1; i >= 0; --i) {
+        const QString& old_path = batch[i].first;
+        const QString& new_path = batch[i].second;
+        const FileIdentity now = ops.identity(new_path);
+        if (!now.exists())
             continue;
+        if (i < left.size() && left[i].exists() && now != left[i]) {
+            result.replaced.append(new_path);
+            continue;
+        }
         // On a system that ignores case the old spelling still "exists" as
         // the entry itself; such an entry is restored like any other.
         const bool case_only = differs_only_in_case(old_path, new_path) && ops.exists(old_path)
             && ops.same_file(old_path, new_path);
         if (!case_only && ops.exists(old_path))
             continue;
-        const FileResult r
-            = case_only ? rename_case_only(ops, new_path, old_path) : ops.move_no_replace(new_path, old_path);
-        if (r.ok())
+        const StepResult step = steps.take(case_only ? Operation::CaseOnly : Operation::Move, new_path, old_path);
+        if (step.done.ok()) {
             ++result.restored;
-        else
-            result.failures.append({new_path, r.text});
+            ++end.success;
+            continue;
+        }
+        result.failures.append({new_path, step.done.text});
+        ++end.failure;
+        if (step.unrecorded) {
+            end.stopped = true;
+            break;
+        }
     }
+    if (journal)
+        journal->end(end);
     return result;
 }
 

@@ -1,18 +1,20 @@
 #pragma once
 
 #include "core/batch/rename_plan.h"
+#include "core/fs/file_ops.h"
 
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 
 namespace quorlin {
 
-class FileOps;
+class BatchJournal;
 class RenameEngine;
 class RenameToolLogger;
 
@@ -48,8 +50,25 @@ using RenameBatch = QList<HistoryPair>;
 struct RenameBatchResult {
     QList<RenameOutcome> outcomes; // one per entry, in entry order
     RenameBatch batch;
+    // What each step of `batch` left at its new path.
+    QList<FileIdentity> left;
     int success = 0;
     int failure = 0;
+    // Ended before the last step, on `stop` or a journal that failed; the
+    // entries not reached keep an empty outcome.
+    bool stopped = false;
+};
+
+// What a batch reports to besides its result. The journal has begun the
+// batch already; the executor records each step and ends it.
+struct BatchHooks {
+    BatchJournal* journal = nullptr;
+    // Looked at before each step (a cycle counts as one): once set, nothing
+    // further is started.
+    const std::atomic<bool>* stop = nullptr;
+    // Called with each entry's place and final outcome, in entry order, as
+    // soon as nothing later in the batch can change it.
+    std::function<void(qsizetype, const RenameOutcome&)> on_outcome;
 };
 
 using NewNameFunction = std::function<QString(const QString& path, qint64 index)>;
@@ -63,15 +82,16 @@ QList<RenameRequest> name_requests(RenameEngine& engine, const QList<RenameEntry
 // anything: the one place where a batch touches the file system. Writes the
 // batch (every step, temporary hops included) to `logger` when given. The
 // outcomes are per request; the batch lists the steps that took effect.
-RenameBatchResult run_rename_plan(const RenamePlan& plan, FileOps& ops, RenameToolLogger* logger);
+RenameBatchResult run_rename_plan(
+    const RenamePlan& plan, FileOps& ops, RenameToolLogger* logger, const BatchHooks& hooks = {});
 
 // Names, plans and runs one rename command over `entries`.
 RenameBatchResult run_rename_batch(RenameEngine& engine, const QList<RenameEntry>& entries,
     const RenameTarget& target, FileOps& ops, RenameToolLogger* logger,
-    RenameOrder order = RenameOrder::Given);
+    RenameOrder order = RenameOrder::Given, const BatchHooks& hooks = {});
 RenameBatchResult run_rename_batch(const NewNameFunction& new_name_of, const QList<RenameEntry>& entries,
     const RenameTarget& target, FileOps& ops, RenameToolLogger* logger,
-    RenameOrder order = RenameOrder::Given);
+    RenameOrder order = RenameOrder::Given, const BatchHooks& hooks = {});
 
 // Why renaming `path` to `new_name` (in `target_folder`, or its own folder
 // when empty) cannot be done safely, or nothing when it can.
@@ -87,12 +107,18 @@ struct UndoFailure {
 struct UndoResult {
     int restored = 0;
     QList<UndoFailure> failures;
+    // Entries left alone because another entry now stands at their new path.
+    QStringList replaced;
 };
 
 // Gives a batch's entries their old paths back, the last renamed first, so
 // that chains within the batch come back whole; an entry moved to another
 // volume comes back the way it went (a complete copy, then deleting it).
-// Entries whose new path is gone or whose old path is taken again are skipped.
-UndoResult undo_batch(const RenameBatch& batch, FileOps& ops);
+// Entries whose new path is gone or whose old path is taken again are
+// skipped; so is an entry whose new path holds another entry than `left`
+// (parallel to `batch`, when given) says the batch left there. The journal
+// has begun the undo batch; the undo records its steps and ends it.
+UndoResult undo_batch(const RenameBatch& batch, FileOps& ops, const QList<FileIdentity>& left = {},
+    BatchJournal* journal = nullptr);
 
 } // namespace quorlin

@@ -289,6 +289,14 @@ FolderNaming SystemFileOps::naming(const QString& folder)
     return folder_naming(folder);
 }
 
+FileIdentity SystemFileOps::identity(const QString& path)
+{
+    struct stat st;
+    if (::lstat(encoded(path).constData(), &st) != 0)
+        return {};
+    return {quint64(st.st_dev), quint64(st.st_ino)};
+}
+
 FileResult SystemFileOps::make_path(const QString& dir)
 {
     const QByteArray path = encoded(dir);
@@ -372,21 +380,26 @@ bool differs_only_in_case(const QString& a, const QString& b)
     return a != b && a.toLower() == b.toLower();
 }
 
-FileResult rename_case_only(FileOps& ops, const QString& from, const QString& to)
+QString free_temporary_name(FileOps& ops, const QString& from)
 {
-    QString base = from + u".tmp_rename"_s;
-    QString temp = base;
+    // A name near the longest allowed has no room for the suffix: the
+    // short form stands beside it instead.
+    const QString bases[] = {from + u".tmp_rename"_s, folder_with_separator(from) + u".tmp_rename"_s};
+    for (const QString& base : bases) {
+        if (path_file_name(base).toUtf8().size() > NAME_MAX)
+            continue;
+        for (int n = 0; n < 100; ++n) {
+            const QString temp = n == 0 ? base : base + QString::number(n);
+            if (!ops.exists(temp))
+                return temp;
+        }
+    }
+    return {};
+}
+
+FileResult rename_case_only(FileOps& ops, const QString& from, const QString& temp, const QString& to)
+{
     FileResult r = ops.rename_no_replace(from, temp);
-    if (r.error == ENAMETOOLONG) {
-        // A name near the longest allowed has no room for the suffix.
-        base = folder_with_separator(from) + u".tmp_rename"_s;
-        temp = base;
-        r = ops.rename_no_replace(from, temp);
-    }
-    for (int n = 1; r.error == EEXIST && n < 100; ++n) {
-        temp = base + QString::number(n);
-        r = ops.rename_no_replace(from, temp);
-    }
     if (!r.ok())
         return r;
     r = ops.rename_no_replace(temp, to);

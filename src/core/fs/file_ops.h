@@ -18,6 +18,15 @@ struct FileResult {
     static FileResult failure(int error, const QString& text) { return {error, text}; }
 };
 
+// Which entry a path names: its device and inode (both 0 when nothing is there).
+struct FileIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+
+    bool exists() const { return inode != 0; }
+    bool operator==(const FileIdentity&) const = default;
+};
+
 // The file operations the rename executor and the undo use. None of them
 // ever replaces an existing entry. Tests derive from SystemFileOps to step
 // into an operation (for instance to create a target in the middle of it).
@@ -31,6 +40,8 @@ public:
     virtual bool same_file(const QString& a, const QString& b) = 0;
     // How the file system of `folder` compares and limits names.
     virtual FolderNaming naming(const QString& folder) = 0;
+    // The entry at `path`, links not followed.
+    virtual FileIdentity identity(const QString& path) = 0;
     // Creates a folder with every missing parent.
     virtual FileResult make_path(const QString& dir) = 0;
     // Renames; fails with EEXIST when `to` exists, never replacing it.
@@ -48,6 +59,7 @@ public:
     bool exists(const QString& path) override;
     bool same_file(const QString& a, const QString& b) override;
     FolderNaming naming(const QString& folder) override;
+    FileIdentity identity(const QString& path) override;
     FileResult make_path(const QString& dir) override;
     FileResult rename_no_replace(const QString& from, const QString& to) override;
     FileResult copy_no_replace(const QString& from, const QString& to) override;
@@ -60,11 +72,14 @@ FileResult rename_no_replace_fallback(const QByteArray& from, const QByteArray& 
 
 // True when the two paths are spelled alike but for letter case.
 bool differs_only_in_case(const QString& a, const QString& b);
+// A name beside `from` that nothing holds, for the first step of a case-only
+// rename; empty when none of the candidates is free.
+QString free_temporary_name(FileOps& ops, const QString& from);
 
 // Renames `from` to `to` when both name the same entry and differ only in
-// letter case, through a temporary name that did not exist. If the second
-// step fails the entry goes back to `from`.
-FileResult rename_case_only(FileOps& ops, const QString& from, const QString& to);
+// letter case, through the free temporary name `temp`. If the second step
+// fails the entry goes back to `from`.
+FileResult rename_case_only(FileOps& ops, const QString& from, const QString& temp, const QString& to);
 
 // True when a path decoded from the file system lost bytes that were not
 // valid UTF-8 (they became U+FFFD), so it may not name the entry it came from.

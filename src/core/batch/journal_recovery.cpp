@@ -1,0 +1,124 @@
+#include "core/batch/journal_recovery.h"
+
+#include "core/fs/file_ops.h"
+
+using namespace Qt::StringLiterals;
+
+namespace quorlin {
+
+namespace {
+
+const QString MISSING = u"不在记录的任何名字下: "_s;
+const QString MAYBE_PARTIAL = u"可能是不完整的副本: "_s;
+const QString LEFT_AT_TEMP = u"新旧名字都被占用，仍在临时名字下: "_s;
+
+bool step_copies(const JournalBatch& batch)
+{
+    return batch.start.kind == BatchKind::Copy || batch.start.kind == BatchKind::Move;
+}
+
+} // namespace
+
+JournalBatch with_places_found(JournalBatch batch, FileOps& ops)
+{
+    for (JournalEntry& entry : batch.entries) {
+        if (entry.has_outcome)
+            continue;
+        // A step is one rename: the entry stands at exactly one of the names,
+        // unless a copy was cut off, which leaves the source whole.
+        // Where the system ignores case both spellings find the entry of a
+        // case-only rename; taking it as renamed is right either way, since
+        // giving it its old spelling back changes nothing if it has it.
+        const bool case_only = !entry.temp.isEmpty();
+        if (case_only && ops.exists(entry.temp)) {
+            entry.place = EntryPlace::Temp;
+        } else if (ops.exists(entry.old_path) && !(case_only && ops.same_file(entry.old_path, entry.new_path))) {
+            entry.place = EntryPlace::Old;
+        } else if (ops.exists(entry.new_path)) {
+            entry.place = EntryPlace::New;
+            entry.identity = ops.identity(entry.new_path);
+        } else {
+            entry.place = EntryPlace::Old;
+            entry.error = MISSING + entry.old_path;
+        }
+    }
+    return batch;
+}
+
+RecoveryResult recover_batch(
+    const JournalBatch& found, RecoveryChoice choice, FileOps& ops, const QString& folder, const QString& program)
+{
+    RecoveryResult result;
+    JournalFile record(folder);
+    const bool recording = record.reopen(found.path);
+    JournalBatch ended = found;
+    JournalEnd end;
+    end.stopped = true;
+    for (JournalEntry& entry : ended.entries) {
+        if (entry.has_outcome) {
+            ++(entry.place == EntryPlace::New ? end.success : end.failure);
+            continue;
+        }
+        if (entry.place == EntryPlace::Temp) {
+            // Out of the temporary name, towards the side that was chosen.
+            const bool back = choice == RecoveryChoice::Undo;
+            const QString& first = back ? entry.old_path : entry.new_path;
+            const QString& second = back ? entry.new_path : entry.old_path;
+            if (ops.rename_no_replace(entry.temp, first).ok())
+                entry.place = back ? EntryPlace::Old : EntryPlace::New;
+            else if (ops.rename_no_replace(entry.temp, second).ok())
+                entry.place = back ? EntryPlace::New : EntryPlace::Old;
+            else
+                result.notes.append(LEFT_AT_TEMP + entry.temp);
+            if (entry.place == EntryPlace::New)
+                entry.identity = ops.identity(entry.new_path);
+        }
+        if (!entry.error.isEmpty())
+            result.notes.append(entry.error);
+        else if (entry.place == EntryPlace::Old && step_copies(found) && ops.exists(entry.new_path))
+            result.notes.append(MAYBE_PARTIAL + entry.new_path);
+        entry.has_outcome = true;
+        ++(entry.place == EntryPlace::New ? end.success : end.failure);
+        if (recording)
+            record.outcome({entry.index, entry.place, entry.identity, entry.error});
+    }
+    result.completed = ended.completed();
+    if (recording)
+        record.end_recovered(end, choice == RecoveryChoice::Undo);
+    if (choice == RecoveryChoice::Undo) {
+        QString error;
+        if (std::optional<UndoResult> undone = undo_journal_batch(ended, ops, folder, program, &error))
+            result.undo = *undone;
+        else
+            result.undo.failures.append({folder, error});
+    }
+    return result;
+}
+
+UndoSteps undo_steps_of(const JournalBatch& batch)
+{
+    UndoSteps steps;
+    for (const JournalEntry& entry : batch.entries) {
+        if (entry.has_outcome && entry.place == EntryPlace::New) {
+            steps.batch.append({entry.old_path, entry.new_path});
+            steps.left.append(entry.identity);
+        }
+    }
+    return steps;
+}
+
+std::optional<UndoResult> undo_journal_batch(
+    const JournalBatch& batch, FileOps& ops, const QString& folder, const QString& program, QString* error)
+{
+    const UndoSteps steps = undo_steps_of(batch);
+    JournalFile journal(folder);
+    JournalStart start {{}, QDateTime::currentDateTimeUtc(), program, BatchKind::Undo, {}, steps.batch.size(),
+        batch.start.id};
+    if (!journal.begin(start)) {
+        *error = journal.error();
+        return std::nullopt;
+    }
+    return undo_batch(steps.batch, ops, steps.left, &journal);
+}
+
+} // namespace quorlin
