@@ -11,9 +11,10 @@ namespace {
 
 class KillAtStep : public SystemFileOps {
 public:
-    KillAtStep(long step, bool after)
+    KillAtStep(long step, bool after, int signal)
         : step_(step)
         , after_(after)
+        , signal_(signal)
     {
     }
 
@@ -32,15 +33,16 @@ private:
     {
         const bool here = ++taken_ == step_;
         if (here && !after_)
-            std::raise(SIGKILL);
+            std::raise(signal_);
         const FileResult result = step();
-        if (here)
-            std::raise(SIGKILL);
+        if (here && after_)
+            std::raise(signal_);
         return result;
     }
 
     long step_;
     bool after_;
+    int signal_;
     long taken_ = 0;
 };
 
@@ -51,8 +53,9 @@ std::unique_ptr<FileOps> command_file_ops()
     const QByteArray kill_at = qgetenv("QUORLIN_TEST_KILL_AT_STEP");
     if (kill_at.isEmpty())
         return std::make_unique<SystemFileOps>();
-    const bool after = kill_at.endsWith('+');
-    return std::make_unique<KillAtStep>(std::atol(kill_at.constData()), after);
+    const QByteArray signal = qgetenv("QUORLIN_TEST_KILL_SIGNAL");
+    return std::make_unique<KillAtStep>(
+        std::atol(kill_at.constData()), kill_at.endsWith('+'), signal.isEmpty() ? SIGKILL : signal.toInt());
 }
 
 } // namespace quorlin::cli
