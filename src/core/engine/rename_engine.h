@@ -39,6 +39,8 @@ public:
     QString preview_rename(const QString& filepath, qint64 index = 0) const;
     void reset_counter();
     // Renames each path within its own folder; one result per path, in order.
+    // Defined in core/batch (engine_batch.cpp), beside the executor whose
+    // checks it uses, which sit above the engine.
     QList<BatchRenameResult> execute_rename(const QStringList& files);
 
     // The pipeline on the name part.
