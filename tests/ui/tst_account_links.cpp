@@ -184,19 +184,54 @@ private Q_SLOTS:
         QCOMPARE(dialogs->last().text, text);
     }
 
-    void without_a_service_everything_answers_nothing_at_once()
+    void without_a_service_the_account_area_stays_hidden()
     {
         OnlineOptions offline;
         offline.auth.storage_dir = home->path();
         open_account_area(offline);
-        integration->contact_button->click();
-        integration->open_feedback();
-        QCOMPARE(dialogs->shown.size(), 2);
-        QCOMPARE(dialogs->shown[0].title, u"软件定制"_s);
-        QCOMPARE(dialogs->shown[1].text, u"无法获取问题反馈链接，请检查网络连接。"_s);
-        QCOMPARE(integration->user_button->text(), u"登录"_s);
-        QCOMPARE(integration->adv_widget->label()->text(), u"广告位"_s);
+        window->show();
+        QVERIFY(!integration->is_online());
+        QVERIFY(integration->contact_button->isHidden());
+        QVERIFY(integration->adv_widget->isHidden());
+        QVERIFY(integration->user_button->isHidden());
         QVERIFY(service.server.requests().isEmpty());
+
+        open_account_area(online_options());
+        window->show();
+        QVERIFY(integration->is_online());
+        QVERIFY(integration->contact_button->isVisible());
+        QVERIFY(integration->adv_widget->isVisible());
+        QVERIFY(integration->user_button->isVisible());
+    }
+
+    void contact_box_lists_the_configured_lines_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QString>("website");
+        QTest::addColumn<QString>("text");
+        const QString intro = u"感谢您的关注！\n\n如需软件定制或有任何问题，\n请通过以下方式联系我们：\n\n"_s;
+        QTest::newRow("phone only") << QString() << u"010-1234"_s << QString()
+                                    << intro + u"📱 电话：010-1234"_s;
+        QTest::newRow("email and website") << u"me@maker.test"_s << QString() << u"https://maker.test"_s
+                                           << intro + u"📧 邮箱：me@maker.test\n🌐 官网：https://maker.test"_s;
+        QTest::newRow("none") << QString() << QString() << QString() << u"感谢您的关注！"_s;
+    }
+    void contact_box_lists_the_configured_lines()
+    {
+        QFETCH(QString, email);
+        QFETCH(QString, phone);
+        QFETCH(QString, website);
+        QFETCH(QString, text);
+        service.answer(u"/soft_desktop/get_custom_url"_s, R"({"code":0})");
+        OnlineOptions options = online_options();
+        options.contact_email = email;
+        options.contact_phone = phone;
+        options.contact_website = website;
+        open_account_area(options);
+        integration->contact_button->click();
+        QCOMPARE(dialogs->last().title, u"软件定制"_s);
+        QCOMPARE(dialogs->last().text, text);
     }
 };
 

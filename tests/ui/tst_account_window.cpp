@@ -85,7 +85,9 @@ private Q_SLOTS:
 
     void account_area_sits_at_the_right_of_the_action_bar()
     {
+        use_service();
         MainWindow window(*dialogs);
+        window.show();
         auto* bar = window.findChild<QFrame*>(u"action_bar"_s);
         QVERIFY(bar);
         auto* layout = qobject_cast<QHBoxLayout*>(bar->layout());
@@ -97,6 +99,8 @@ private Q_SLOTS:
         QCOMPARE(layout->itemAt(3)->widget()->objectName(), u"adv_widget"_s);
         QCOMPARE(layout->itemAt(4)->widget()->objectName(), u"user_button"_s);
         QCOMPARE(qobject_cast<QPushButton*>(layout->itemAt(4)->widget())->text(), u"登录"_s);
+        for (int i : {0, 2, 3, 4})
+            QVERIFY(layout->itemAt(i)->widget()->isVisible());
     }
 
     void feedback_button_opens_the_feedback_page()
@@ -112,14 +116,16 @@ private Q_SLOTS:
     void without_settings_the_window_works_offline()
     {
         MainWindow window(*dialogs);
+        window.show();
         QVERIFY(!window.auth_integration->is_logged_in());
-        feedback_button(window)->click();
+        for (const QString& name :
+            {u"open_feedback"_s, u"open_custom_page"_s, u"adv_widget"_s, u"user_button"_s})
+            QVERIFY2(window.findChild<QWidget*>(name)->isHidden(), qPrintable(name));
         window.check_update(false);
-        QCOMPARE(dialogs->shown.size(), 2);
-        QCOMPARE(dialogs->shown[0].text, u"无法获取问题反馈链接，请检查网络连接。"_s);
-        QCOMPARE(dialogs->shown[1].text, u"检查更新失败: 未配置更新服务地址"_s);
+        QCOMPARE(dialogs->shown.size(), 1);
+        QCOMPARE(dialogs->shown[0].text, u"检查更新失败: 未配置更新服务地址"_s);
         window.check_update(true);
-        QCOMPARE(dialogs->shown.size(), 2);
+        QCOMPARE(dialogs->shown.size(), 1);
         QVERIFY(service.server.requests().isEmpty());
         QVERIFY(browser.urls().isEmpty());
     }

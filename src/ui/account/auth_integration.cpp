@@ -1,14 +1,14 @@
 #include "ui/account/auth_integration.h"
 
-#include "core/records/config_manager.h"
 #include "core/base/console.h"
-#include "core/online/feedback_api.h"
 #include "core/base/settings.h"
+#include "core/online/feedback_api.h"
+#include "core/records/config_manager.h"
 #include "ui/account/account_texts.h"
 #include "ui/account/adv_widget.h"
-#include "ui/dialogs/dialogs.h"
 #include "ui/account/login_dialog.h"
 #include "ui/account/user_button.h"
+#include "ui/dialogs/dialogs.h"
 #include "ui/widgets/web_address.h"
 
 #include <QHBoxLayout>
@@ -83,7 +83,34 @@ void AuthIntegration::setup_ui_in_action_bar(QHBoxLayout* layout)
     layout->addWidget(contact_button);
     layout->addWidget(adv_widget);
     layout->addWidget(user_button);
+    // Without a service they could only answer with errors.
+    if (!is_online()) {
+        contact_button->hide();
+        adv_widget->hide();
+        user_button->hide();
+        return;
+    }
     load_adv();
+}
+
+bool AuthIntegration::is_online() const
+{
+    return !options_.auth.service.base_url.isEmpty();
+}
+
+QString AuthIntegration::contact_text() const
+{
+    const std::pair<QString, QString> lines[] = {{u"📧 邮箱："_s, options_.contact_email},
+        {u"📱 电话："_s, options_.contact_phone}, {u"🌐 官网："_s, options_.contact_website}};
+    QStringList filled;
+    for (const auto& [caption, value] : lines) {
+        if (!value.isEmpty())
+            filled << caption + value;
+    }
+    const QString thanks = u"感谢您的关注！"_s;
+    if (filled.isEmpty())
+        return thanks;
+    return thanks + u"\n\n如需软件定制或有任何问题，\n请通过以下方式联系我们：\n\n"_s + filled.join(u'\n');
 }
 
 void AuthIntegration::load_adv()
@@ -116,10 +143,7 @@ void AuthIntegration::open_custom_page()
 {
     const std::optional<QString> address = AuthAPI(options_.auth.service).get_custom_url();
     if (!address) {
-        dialogs_.information(main_window, u"软件定制"_s,
-            u"感谢您的关注！\n\n如需软件定制或有任何问题，\n请通过以下方式联系我们：\n\n"
-            "📧 邮箱：%1\n📱 电话：%2\n🌐 官网：%3"_s.arg(
-                options_.contact_email, options_.contact_phone, options_.contact_website));
+        dialogs_.information(main_window, u"软件定制"_s, contact_text());
         return;
     }
     QString error;

@@ -47,8 +47,11 @@ public:
     AuthIntegration& operator=(const AuthIntegration&) = delete;
 
     // Appends a stretch, the contact button, the advertisement slot and the
-    // user button, then loads the advertisement.
+    // user button, then loads the advertisement; without a service the three
+    // stay hidden.
     void setup_ui_in_action_bar(QHBoxLayout* layout);
+    // Whether a service address is configured.
+    bool is_online() const;
 
     bool is_logged_in() const { return auth_manager.is_logged_in(); }
     std::optional<QString> get_token() const { return auth_manager.get_token(); }
@@ -67,6 +70,8 @@ public:
 
 private:
     void load_adv();
+    // The contact box's text, with only the contact lines that are configured.
+    QString contact_text() const;
     void on_login_clicked();
     void on_login_success(const QJsonObject& user_info);
 

@@ -132,6 +132,7 @@ QFrame* MainWindow::create_action_bar()
                             "QPushButton:hover { background: #eee; color: #333; border-color: #ccc; }"_s);
     connect(feedback, &QPushButton::clicked, this, [this] { open_feedback(); });
     layout->addWidget(feedback, 0, Qt::AlignVCenter);
+    feedback->setVisible(auth_integration->is_online());
     // The account area, contact button and advertisement sit at the right end.
     auth_integration->setup_ui_in_action_bar(layout);
     return bar;
