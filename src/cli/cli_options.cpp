@@ -3,9 +3,11 @@
 #include "core/engine/rule_field_values.h"
 #include "core/engine/rule_modules.h"
 #include "core/fs/file_status.h"
+#include "core/fs/paths.h"
 #include "core/records/rule_file.h"
 
 #include <QDir>
+#include <QSet>
 #include <QStringDecoder>
 
 #include <cstdio>
@@ -32,6 +34,41 @@ std::optional<QString> decode_utf8(QByteArrayView bytes)
 }
 
 // One path per LF-ended line; a CR before the LF and empty lines are dropped.
+// The names of a pair file by entry path. Without paths the file's old names
+// are the entries, in its order; a CSV header row names no existing entry.
+bool read_pairs(const QString& file_name, CommandLine& line, QString* error)
+{
+    const PairFileRead read = read_pair_file(file_name);
+    if (read.error) {
+        *error = u"cannot read the pair file %1: %2"_s.arg(file_name, *read.error);
+        return false;
+    }
+    QList<RenamePair> pairs = read.pairs;
+    if (line.paths.isEmpty()) {
+        if (read.may_have_header && !pairs.isEmpty()
+            && !status_of(engine_path(pairs.first().old_name), false).ok())
+            pairs.removeFirst();
+        QSet<QString> listed;
+        for (const RenamePair& pair : pairs) {
+            if (!listed.contains(pair.old_name)) {
+                listed.insert(pair.old_name);
+                line.paths.append(pair.old_name);
+            }
+        }
+    }
+    QList<PairTarget> targets;
+    targets.reserve(line.paths.size());
+    for (qsizetype i = 0; i < line.paths.size(); ++i) {
+        const QString path = engine_path(line.paths.at(i));
+        targets.append({int(i), file_name_of(path), path});
+    }
+    const PairMatches matched = match_pairs(targets, pairs, QDir::currentPath(), read.may_have_header);
+    for (const RowName& match : matched.matches)
+        line.manual_names.insert(targets.at(match.row).path, match.name);
+    line.unmatched_pairs = matched.unmatched;
+    return true;
+}
+
 // The lines are cut in the bytes and each is decoded on its own, straight
 // into its path: no decoded copy of the whole file.
 std::optional<QStringList> read_paths_file(const QString& file_name, QString* error)
@@ -93,6 +130,7 @@ std::optional<CommandLine> parse_command_line(
     CommandLine line;
     std::optional<QString> rules_file;
     std::optional<QString> paths_file;
+    std::optional<QString> pairs_file;
     QList<FieldSetting> settings;
     QStringList paths;
 
@@ -118,10 +156,11 @@ std::optional<CommandLine> parse_command_line(
             attached = arg.mid(equals + 1);
         const auto extra = std::find_if(syntax.extra.begin(), syntax.extra.end(),
             [&](const ExtraOption& option) { return option.name == name; });
-        const bool known = name == u"--rules" || name == u"--set" || name == u"--paths-from"
-            || name == u"--json" || extra != syntax.extra.end();
+        const bool for_paths = name == u"--paths-from" || name == u"--pairs";
+        const bool known = name == u"--rules" || name == u"--set" || for_paths || name == u"--json"
+            || extra != syntax.extra.end();
         const bool rules_option = name == u"--rules" || name == u"--set";
-        if (!known || (name == u"--json" && !syntax.json) || (name == u"--paths-from" && !syntax.paths)
+        if (!known || (name == u"--json" && !syntax.json) || (for_paths && !syntax.paths)
             || (rules_option && !syntax.rules)) {
             *error = u"unknown option %1"_s.arg(name);
             return std::nullopt;
@@ -163,6 +202,7 @@ std::optional<CommandLine> parse_command_line(
         }
         std::optional<QString>* single = name == u"--rules" ? &rules_file
             : name == u"--paths-from"                       ? &paths_file
+            : name == u"--pairs"                            ? &pairs_file
                                                             : nullptr;
         if ((single != nullptr && single->has_value()) || line.extra.contains(name)) {
             *error = u"%1 is given twice"_s.arg(name);
@@ -204,6 +244,8 @@ std::optional<CommandLine> parse_command_line(
         paths = std::move(*read);
     }
     line.paths = std::move(paths);
+    if (pairs_file && !read_pairs(*pairs_file, line, error))
+        return std::nullopt;
     return line;
 }
 
@@ -212,6 +254,17 @@ int usage_error(const QString& message)
     const QByteArray text = (u"quorlin-cli: "_s + message + u"\nTry 'quorlin-cli --help'.\n"_s).toUtf8();
     std::fwrite(text.constData(), 1, std::size_t(text.size()), stderr);
     return EXIT_USAGE;
+}
+
+void warn_unmatched_pairs(const CommandLine& line)
+{
+    if (line.unmatched_pairs.isEmpty())
+        return;
+    QString text = u"quorlin-cli: %1 pairs name no entry:\n"_s.arg(line.unmatched_pairs.size());
+    for (const RenamePair& pair : line.unmatched_pairs)
+        text += u"  "_s + pair.old_name + u'\n';
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/engine/rename_rules.h"
+#include "core/names/rename_pairs.h"
 
 #include <QHash>
 #include <QLatin1StringView>
@@ -37,6 +38,10 @@ struct CommandLine {
     bool json = false;
     // From the arguments or the paths file, in order; the position is the index.
     QStringList paths;
+    // From --pairs: the new name of each entry the pair file names, by the
+    // entry's full path, and the pairs that named no entry.
+    QHash<QString, QString> manual_names;
+    QList<RenamePair> unmatched_pairs;
     // Given extra options: their value, or an empty text for a switch.
     QHash<QString, QString> extra;
 };
@@ -52,6 +57,9 @@ std::optional<CommandLine> parse_command_line(
 
 // Prints the reason and a hint on the error output; returns EXIT_USAGE.
 int usage_error(const QString& message);
+
+// Lists the pairs of --pairs that named no entry on the error output.
+void warn_unmatched_pairs(const CommandLine& line);
 
 // The path the engine sees: relative paths are taken from the current folder.
 QString engine_path(const QString& path);

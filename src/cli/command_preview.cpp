@@ -46,7 +46,8 @@ int run_preview(const QStringList& args)
     entries.reserve(line->paths.size());
     for (qsizetype i = 0; i < line->paths.size(); ++i)
         entries.append({engine_path(line->paths[i]), i});
-    const QList<RenameRequest> requests = name_requests(engine, entries);
+    warn_unmatched_pairs(*line);
+    const QList<RenameRequest> requests = name_requests(engine, entries, line->manual_names);
     // Only the JSON objects and --check show conflicts; the plain listing
     // stays a pure name computation.
     QList<Conflict> conflicts;

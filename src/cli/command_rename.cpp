@@ -124,6 +124,7 @@ int run_rename(const QStringList& args)
 
     const RenameTarget target {
         to.isEmpty() ? QString() : engine_path(to.trimmed()), line->extra.contains(u"--copy"_s)};
+    warn_unmatched_pairs(*line);
 
     // The record of the batch comes first: without it nothing is renamed,
     // unless the user asked for that.
@@ -154,7 +155,8 @@ int run_rename(const QStringList& args)
         write_outcome(out, line->json, written_lines++, line->paths[entry], outcome);
         out.finish();
     };
-    const RenameBatchResult result = run_rename_batch(engine, entries, target, ops, &get_logger(), *order, hooks);
+    const RenamePlan plan = plan_batch(name_requests(engine, entries, line->manual_names), target, *order, ops);
+    const RenameBatchResult result = run_rename_plan(plan, ops, &get_logger(), hooks);
     if (line->json)
         out << (written_lines == 0 ? "]\n" : "\n]\n");
     bool written = out.finish();

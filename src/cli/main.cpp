@@ -30,10 +30,10 @@ constexpr Command COMMANDS[] = {
 
 constexpr char HELP[] = R"(Usage:
   quorlin-cli preview [--rules FILE] [--set FIELD=VALUE]... [--json] [--check]
-                      [--paths-from FILE] [PATH...]
+                      [--pairs FILE] [--paths-from FILE] [PATH...]
   quorlin-cli rename  [--rules FILE] [--set FIELD=VALUE]... [--to DIR [--copy]] [--json]
                       [--order given|reverse] [--undo-script FILE] [--no-journal]
-                      [--paths-from FILE] [PATH...]
+                      [--pairs FILE] [--paths-from FILE] [PATH...]
   quorlin-cli rules   [--rules FILE] [--set FIELD=VALUE]...
   quorlin-cli fields
   quorlin-cli recover [--undo | --keep]
@@ -125,6 +125,15 @@ Options:
   --paths-from FILE   (preview, rename) Read the paths from FILE, one per line
                       (UTF-8, LF; a CR before the LF and empty lines are
                       ignored) instead of the arguments.
+  --pairs FILE        (preview, rename) Take new names from a pair file: one
+                      "old<TAB>new" per line (also "|", "->" or ","; "#"
+                      starts a comment), or a *.csv file of two columns
+                      (quoted cells as spreadsheets write them; a header row
+                      is skipped). An old name is an entry's file name, its
+                      path, or a path from the current folder. The rules
+                      name the entries the file does not name. Without
+                      paths, the file's old names are the entries. Pairs
+                      that name no entry are listed on the error output.
   --                  End of options: every later argument is a path.
 
 Paths are taken in order; each path's index, the input of the numbering

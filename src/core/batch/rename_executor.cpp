@@ -484,6 +484,18 @@ QList<RenameRequest> name_requests(RenameEngine& engine, const QList<RenameEntry
         [&engine](const QString& path, qint64 index) { return engine.preview_rename(path, index); }, entries);
 }
 
+QList<RenameRequest> name_requests(
+    RenameEngine& engine, const QList<RenameEntry>& entries, const QHash<QString, QString>& manual_names)
+{
+    engine.reset_counter();
+    return name_requests(
+        [&](const QString& path, qint64 index) {
+            const auto manual = manual_names.constFind(path);
+            return manual != manual_names.cend() ? *manual : engine.preview_rename(path, index);
+        },
+        entries);
+}
+
 RenameBatchResult run_rename_plan(
     const RenamePlan& plan, FileOps& ops, RenameToolLogger* logger, const BatchHooks& hooks)
 {

@@ -3,6 +3,7 @@
 #include "core/batch/rename_plan.h"
 #include "core/fs/file_ops.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -77,6 +78,10 @@ using NewNameFunction = std::function<QString(const QString& path, qint64 index)
 // (after reset_counter), all asked before anything changes.
 QList<RenameRequest> name_requests(const NewNameFunction& new_name_of, const QList<RenameEntry>& entries);
 QList<RenameRequest> name_requests(RenameEngine& engine, const QList<RenameEntry>& entries);
+// The same, with the name given by hand (a pair file, the table's editor)
+// for each entry whose path `manual_names` holds.
+QList<RenameRequest> name_requests(
+    RenameEngine& engine, const QList<RenameEntry>& entries, const QHash<QString, QString>& manual_names);
 
 // Performs a plan's steps in order through `ops` without ever replacing
 // anything: the one place where a batch touches the file system. Writes the
