@@ -1,3 +1,4 @@
+#include "core/meta/library_messages.h"
 #include "core/records/logger.h"
 #include "core/tst_file_ops_fixtures.h"
 #include "support/temp_tree.h"
@@ -181,9 +182,13 @@ private Q_SLOTS:
             qCCritical(quorlin_log).noquote() << u"获取问题反馈链接失败: timed out"_s;
             qCWarning(quorlin_log).noquote() << u"a warning"_s;
             qCCritical(other_channel).noquote() << u"another channel"_s;
+            report_library_message(
+                LibraryMessageLevel::Warning, u"Exiv2: bad.jpg: Failed to read image data"_s);
             QCOMPARE(contents(logger.error_log_file_path()),
-                "2024-03-15 09:05:07 - ERROR - 获取问题反馈链接失败: timed out\n");
+                "2024-03-15 09:05:07 - ERROR - 获取问题反馈链接失败: timed out\n"
+                "2024-03-15 09:05:07 - WARNING - Exiv2: bad.jpg: Failed to read image data\n");
         }
+        report_library_message(LibraryMessageLevel::Error, u"after the logger"_s);
         qInstallMessageHandler(original);
         QCOMPARE(seen_by_previous_handler,
             (QStringList {u"before the logger"_s, u"获取问题反馈链接失败: timed out"_s, u"a warning"_s,

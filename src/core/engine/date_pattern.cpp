@@ -50,6 +50,26 @@ std::optional<LocalTime> local_time(qint64 unix_seconds, int microseconds)
     return result;
 }
 
+LocalTime wall_clock_time(const TakenTime& taken)
+{
+    LocalTime result;
+    std::tm& tm = result.tm;
+    tm.tm_year = taken.year - 1900;
+    tm.tm_mon = taken.month - 1;
+    tm.tm_mday = taken.day;
+    tm.tm_hour = taken.hour;
+    tm.tm_min = taken.minute;
+    tm.tm_sec = taken.second;
+    // Weekday and day of the year, for the directives that show them.
+    std::tm normalised = tm;
+    if (timegm(&normalised) != -1) {
+        tm.tm_wday = normalised.tm_wday;
+        tm.tm_yday = normalised.tm_yday;
+    }
+    result.microseconds = taken.microseconds;
+    return result;
+}
+
 std::optional<Text> format_date_pattern(std::u32string_view pattern, const LocalTime& time)
 {
     const std::tm& tm = time.tm;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/meta/file_metadata.h"
 #include "core/text/text.h"
 
 #include <QtGlobal>
@@ -18,6 +19,9 @@ struct LocalTime {
 
 // The local time of a Unix time; no value when the C library cannot convert it.
 std::optional<LocalTime> local_time(qint64 unix_seconds, int microseconds);
+
+// A photo's taken time as it stands, with no time zone applied.
+LocalTime wall_clock_time(const TakenTime& taken);
 
 // Formats a strftime-style pattern. %Y %m %d %H %M %S %f and %% are our own;
 // the other C directives are passed to strftime one at a time. A directive

@@ -82,11 +82,14 @@ FileTime current_time()
     return {whole.count(), int(duration_cast<nanoseconds>(now - whole).count())};
 }
 
-// The moment the mode names.
+constexpr int TAKEN_MODE = 4;
+
+// The moment the mode names (the time taken falls back to the modification time).
 FileTime source_time(const EntryStatus& status, int mode)
 {
     switch (mode) {
-    case 1: return status.modified;
+    case 1:
+    case TAKEN_MODE: return status.modified;
     case 2: return status.accessed;
     case 3: return current_time();
     default: return status.created;
@@ -113,8 +116,20 @@ Text RenameEngine::_apply_auto_date(const Text& text, const QString& filepath) c
     const EntryStatus status = status_of(filepath, false);
     if (!status.ok())
         return text;
-    const FileTime moment = source_time(status, r.auto_date_mode);
-    const auto time = local_time(moment.seconds, moment.nanoseconds / 1000);
+    std::optional<LocalTime> time;
+    if (r.auto_date_mode == TAKEN_MODE) {
+        const auto metadata = metadata_of(filepath, status, PHOTO_METADATA);
+        if (!metadata)
+            return text;
+        if (metadata->photo.taken)
+            time = wall_clock_time(*metadata->photo.taken);
+        else
+            notes_.taken_missing = true;
+    }
+    if (!time) {
+        const FileTime moment = source_time(status, r.auto_date_mode);
+        time = local_time(moment.seconds, moment.nanoseconds / 1000);
+    }
     if (!time)
         return text;
     const auto date = date_text(r, *time);

@@ -26,12 +26,13 @@ Text with_leading_dot(const QString& extension)
 
 } // namespace
 
-Text RenameEngine::_apply_name(Text text) const
+Text RenameEngine::_apply_name(Text text, const QString& filepath) const
 {
     switch (rules.name_mode) {
     case 1: return Text();
     case 2: return rule_text_(rules.name_fixed);
     case 3: std::reverse(text.begin(), text.end()); return text;
+    case 4: return apply_tag_template(std::move(text), filepath);
     default: return text;
     }
 }

@@ -1,6 +1,7 @@
 #include "core/engine/rename_engine.h"
 
 #include "core/engine/regex_cache.h"
+#include "core/fs/file_status.h"
 #include "core/fs/paths.h"
 #include "core/text/unicode_text.h"
 
@@ -50,9 +51,31 @@ char16_t* write_utf16(const Text& t, char16_t* out)
 
 } // namespace
 
+std::optional<FileMetadata> RenameEngine::metadata_of(
+    const QString& filepath, const EntryStatus& status, MetadataKinds kinds) const
+{
+    // Only regular files: opening a pipe or a device could block.
+    if (!status.ok() || !status.is_regular) {
+        FileMetadata nothing;
+        nothing.read = kinds;
+        return nothing;
+    }
+    const FileIdentity identity {status.device, status.inode, status.size, status.modified};
+    if (auto found = metadata_cache->find(identity, kinds))
+        return found;
+    if (metadata_reading == MetadataReading::Deferred) {
+        notes_.metadata_pending = true;
+        notes_.identity = identity;
+        notes_.wanted |= kinds;
+        return std::nullopt;
+    }
+    return metadata_cache->read(filepath, identity, kinds);
+}
+
 // Called for every previewed row on every edit: one conversion in, one out.
 QString RenameEngine::preview_rename(const QString& filepath, qint64 index) const
 {
+    notes_ = {};
     const QStringView file_name = path_syntax.file_name(filepath);
     const qsizetype ext_start = rule_extension_start(file_name);
     const Text name = _apply_rules(text_of(file_name.left(ext_start)), filepath, index);
@@ -68,7 +91,7 @@ Text RenameEngine::_apply_rules(Text text, const QString& filepath, qint64 index
     if (r.regex_enabled && !r.regex_pattern.isEmpty())
         text = _apply_regex(std::move(text));
     if (r.name_enabled)
-        text = _apply_name(std::move(text));
+        text = _apply_name(std::move(text), filepath);
     if (r.replace_enabled && !r.replace_find.isEmpty())
         text = _apply_replace(std::move(text));
     if (r.case_enabled)

@@ -3,6 +3,7 @@
 #include "core/base/platform.h"
 #include "core/engine/rename_rules.h"
 #include "core/engine/rule_texts.h"
+#include "core/meta/metadata_cache.h"
 #include "core/text/text.h"
 
 #include <QList>
@@ -13,6 +14,24 @@
 namespace quorlin {
 
 class RegexCache;
+struct EntryStatus;
+
+// How a step that needs a file's metadata gets it when the cache lacks it.
+enum class MetadataReading {
+    Now, // read it on the spot (renaming, the command line)
+    Deferred, // leave the name unchanged and say so in the notes (the window's preview)
+};
+
+// What one preview_rename call found out besides the name.
+struct PreviewNotes {
+    // A step waited for metadata (Deferred only): the name is not final, and
+    // the file is to be read with `wanted`.
+    bool metadata_pending = false;
+    FileIdentity identity;
+    MetadataKinds wanted = 0;
+    // The auto-date step wanted the time taken and used the modification time.
+    bool taken_missing = false;
+};
 
 // One result of execute_rename.
 struct BatchRenameResult {
@@ -34,10 +53,15 @@ public:
     RenameRules rules;
     // How the paths given to it are split into folders and a name.
     PathSyntax path_syntax = platform::path_syntax();
+    // What was read of the files; the window shares it with its reader.
+    std::shared_ptr<MetadataCache> metadata_cache = std::make_shared<MetadataCache>();
+    MetadataReading metadata_reading = MetadataReading::Now;
 
     // The new file name (name part and extension part, no folder).
     QString preview_rename(const QString& filepath, qint64 index = 0) const;
     void reset_counter();
+    // The notes of the last preview_rename call.
+    const PreviewNotes& preview_notes() const { return notes_; }
     // Renames each path within its own folder; one result per path, in order.
     // Defined in core/batch (engine_batch.cpp), beside the executor whose
     // checks it uses, which sit above the engine.
@@ -50,7 +74,7 @@ public:
     // before them), then the extension step. A step that changes nothing
     // hands its text back without a copy.
     Text _apply_regex(Text text) const;
-    Text _apply_name(Text text) const;
+    Text _apply_name(Text text, const QString& filepath) const;
     Text _apply_replace(Text text) const;
     Text _apply_case(Text text) const;
     Text _apply_remove(Text text) const;
@@ -69,7 +93,14 @@ public:
     static Text _to_base_n(qint64 n, int base);
 
 private:
+    // The metadata kinds `kinds` of the entry `status` describes (empty for
+    // anything but a regular file), or no value while reading is deferred.
+    std::optional<FileMetadata> metadata_of(
+        const QString& filepath, const EntryStatus& status, MetadataKinds kinds) const;
+    Text apply_tag_template(Text text, const QString& filepath) const;
+
     int pass_counter_ = 0;
+    mutable PreviewNotes notes_;
     // Compiled pattern, kept while the pattern text and flags stay the same.
     std::unique_ptr<RegexCache> regex_cache_;
     RuleTexts rule_text_;

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace quorlin {
@@ -23,6 +24,8 @@ static EntryStatus from_statx(int rc, const struct statx& st)
     s.is_folder = S_ISDIR(st.stx_mode);
     s.is_regular = S_ISREG(st.stx_mode);
     s.size = qint64(st.stx_size);
+    s.device = makedev(st.stx_dev_major, st.stx_dev_minor);
+    s.inode = st.stx_ino;
     s.modified = time(st.stx_mtime);
     s.accessed = time(st.stx_atime);
     s.created = (st.stx_mask & STATX_BTIME) ? time(st.stx_btime) : s.modified;
@@ -30,7 +33,7 @@ static EntryStatus from_statx(int rc, const struct statx& st)
 }
 
 static constexpr unsigned STATUS_MASK
-    = STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME | STATX_ATIME | STATX_BTIME;
+    = STATX_TYPE | STATX_MODE | STATX_INO | STATX_SIZE | STATX_MTIME | STATX_ATIME | STATX_BTIME;
 
 EntryStatus status_of(const QString& path, bool follow_links)
 {

@@ -23,6 +23,8 @@ struct EntryStatus {
     bool is_folder = false;
     bool is_regular = false;
     qint64 size = 0;
+    quint64 device = 0;
+    quint64 inode = 0;
     // Creation is the birth time where the file system keeps one, else the
     // modification time.
     FileTime created;

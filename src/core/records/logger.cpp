@@ -4,6 +4,7 @@
 #include "core/engine/rename_engine.h"
 #include "core/fs/file_status.h"
 #include "core/fs/paths.h"
+#include "core/meta/library_messages.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -57,7 +58,23 @@ ErrorLogWriter& error_writer()
 
 QString level_name(QtMsgType type)
 {
-    return type == QtFatalMsg ? u"CRITICAL"_s : u"ERROR"_s;
+    switch (type) {
+    case QtFatalMsg: return u"CRITICAL"_s;
+    case QtWarningMsg: return u"WARNING"_s;
+    default: return u"ERROR"_s;
+    }
+}
+
+// Call with the writer's lock held.
+void write_record(ErrorLogWriter& w, QtMsgType type, const QString& message)
+{
+    if (!w.file)
+        return;
+    const QDateTime now = w.clock ? w.clock() : QDateTime::currentDateTime();
+    const QString line
+        = now.toString(TIME_FORMAT) + u" - "_s + level_name(type) + u" - "_s + message + LINE_END;
+    w.file->write(line.toUtf8());
+    w.file->flush();
 }
 
 void write_error_record(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -68,16 +85,19 @@ void write_error_record(QtMsgType type, const QMessageLogContext& context, const
         QMutexLocker lock(&w.mutex);
         previous = w.previous;
         const bool error_level = type == QtCriticalMsg || type == QtFatalMsg;
-        if (w.file && error_level && context.category && qstrcmp(context.category, "Quorlin") == 0) {
-            const QDateTime now = w.clock ? w.clock() : QDateTime::currentDateTime();
-            const QString line
-                = now.toString(TIME_FORMAT) + u" - "_s + level_name(type) + u" - "_s + message + LINE_END;
-            w.file->write(line.toUtf8());
-            w.file->flush();
-        }
+        if (error_level && context.category && qstrcmp(context.category, "Quorlin") == 0)
+            write_record(w, type, message);
     }
     if (previous)
         previous(type, context, message);
+}
+
+// The metadata libraries' messages reach the error log only, never the console.
+void write_library_record(LibraryMessageLevel level, const QString& message)
+{
+    ErrorLogWriter& w = error_writer();
+    QMutexLocker lock(&w.mutex);
+    write_record(w, level == LibraryMessageLevel::Error ? QtCriticalMsg : QtWarningMsg, message);
 }
 
 // A name may hold line breaks and other control characters; written as
@@ -162,6 +182,7 @@ RenameToolLogger::RenameToolLogger(const QString& log_dir, Clock clock)
     w.file = file.release();
     w.clock = clock_;
     w.previous = qInstallMessageHandler(write_error_record);
+    set_library_message_sink(write_library_record);
 }
 
 RenameToolLogger::~RenameToolLogger()
@@ -172,6 +193,7 @@ RenameToolLogger::~RenameToolLogger()
     if (w.owner != this)
         return;
     qInstallMessageHandler(w.previous);
+    set_library_message_sink(nullptr);
     delete w.file;
     w.file = nullptr;
     w.owner = nullptr;
