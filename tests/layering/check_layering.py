@@ -16,6 +16,7 @@ CORE_LAYERS = [
     ["base"],
     ["text"],
     ["fs"],
+    ["meta"],
     ["engine"],
     ["names", "records"],
     ["batch"],

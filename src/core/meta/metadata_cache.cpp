@@ -5,7 +5,8 @@ namespace quorlin {
 std::size_t MetadataCache::IdentityHash::operator()(const FileIdentity& id) const noexcept
 {
     std::size_t h = std::hash<quint64>()(id.inode);
-    for (const quint64 part : {id.device, quint64(id.size), quint64(id.modified.seconds), quint64(id.modified.nanoseconds)})
+    for (const quint64 part :
+        {id.device, quint64(id.size), quint64(id.modified.seconds), quint64(id.modified.nanoseconds)})
         h ^= std::hash<quint64>()(part) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
     return h;
 }
