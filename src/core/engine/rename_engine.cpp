@@ -60,7 +60,7 @@ std::optional<FileMetadata> RenameEngine::metadata_of(
         nothing.read = kinds;
         return nothing;
     }
-    const FileIdentity identity {status.device, status.inode, status.size, status.modified};
+    const MetadataKey identity {status.device, status.inode, status.size, status.modified};
     if (auto found = metadata_cache->find(identity, kinds))
         return found;
     if (metadata_reading == MetadataReading::Deferred) {

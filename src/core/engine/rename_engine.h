@@ -27,7 +27,7 @@ struct PreviewNotes {
     // A step waited for metadata (Deferred only): the name is not final, and
     // the file is to be read with `wanted`.
     bool metadata_pending = false;
-    FileIdentity identity;
+    MetadataKey identity;
     MetadataKinds wanted = 0;
     // The auto-date step wanted the time taken and used the modification time.
     bool taken_missing = false;

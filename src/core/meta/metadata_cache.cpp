@@ -2,7 +2,7 @@
 
 namespace quorlin {
 
-std::size_t MetadataCache::IdentityHash::operator()(const FileIdentity& id) const noexcept
+std::size_t MetadataCache::KeyHash::operator()(const MetadataKey& id) const noexcept
 {
     std::size_t h = std::hash<quint64>()(id.inode);
     for (const quint64 part :
@@ -11,7 +11,7 @@ std::size_t MetadataCache::IdentityHash::operator()(const FileIdentity& id) cons
     return h;
 }
 
-std::optional<FileMetadata> MetadataCache::find(const FileIdentity& identity, MetadataKinds kinds) const
+std::optional<FileMetadata> MetadataCache::find(const MetadataKey& identity, MetadataKinds kinds) const
 {
     std::lock_guard lock(mutex_);
     const auto it = records_.find(identity);
@@ -20,7 +20,7 @@ std::optional<FileMetadata> MetadataCache::find(const FileIdentity& identity, Me
     return it->second;
 }
 
-FileMetadata MetadataCache::read(const QString& path, const FileIdentity& identity, MetadataKinds kinds)
+FileMetadata MetadataCache::read(const QString& path, const MetadataKey& identity, MetadataKinds kinds)
 {
     MetadataKinds missing = kinds;
     {

@@ -14,7 +14,7 @@ namespace quorlin {
 // caller's tag for it.
 struct MetadataRequest {
     QString path;
-    FileIdentity identity;
+    MetadataKey identity;
     MetadataKinds kinds = 0;
     int row = 0;
 };
