@@ -8,6 +8,8 @@
 #include <atomic>
 #include <vector>
 
+struct dirent;
+
 namespace quorlin {
 
 enum class EntryKind { File, Folder, Other };
@@ -30,17 +32,8 @@ struct FolderListing {
 
 FolderListing list_folder(const QString& folder);
 
-// A walk into nested folders, top-down; folders reached through a symbolic
-// link are listed but never walked into, so link loops end.
-struct NestedListing {
-    QStringList top_files; // the folder's own files
-    QStringList top_folders; // its sub-folders (links to folders included)
-    QStringList nested_files; // files of every sub-folder tree, in walking order
-    int error = 0; // errno when the folder itself could not be read
-    int undecodable = 0;
-};
-
-NestedListing list_folder_nested(const QString& folder);
+// What a plain listing makes of an entry whose status was read without following links.
+EntryKind listed_kind(const dirent* e, const EntryStatus& status);
 
 // Total bytes of the files under a folder (following links to files), or -2
 // as soon as the total passes `limit`, or -1 when the folder cannot be read.

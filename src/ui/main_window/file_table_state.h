@@ -7,11 +7,14 @@
 #include <optional>
 
 class QLabel;
+class QPushButton;
+class QShortcut;
 class QTableWidget;
 class QThread;
 
 namespace quorlin {
 
+class FolderLoadWorker;
 class FolderSizeWorker;
 
 // The file table, the folder it shows, the running folder-size measurement
@@ -23,6 +26,21 @@ struct FileTableState {
     // The folder-size measurement of the last load, if one is running.
     QPointer<QThread> folder_size_thread;
     QPointer<FolderSizeWorker> folder_size_worker;
+    // A load reading on in its own thread, if one is, and what it has shown so far.
+    QPointer<QThread> load_thread;
+    QPointer<FolderLoadWorker> load_worker;
+    int loaded_files = 0;
+    int loaded_folders = 0;
+    bool loading_nested = false;
+    // Entries read before load_folder returns: a small folder shows at once,
+    // in one piece; a larger load goes on in its thread.
+    qsizetype load_entries_at_once = 1000;
+    // A sub-folder load asks once before going past this many entries.
+    qsizetype load_question_at = 200000;
+    QWidget* load_progress = nullptr;
+    QLabel* load_progress_label = nullptr;
+    QPushButton* cancel_load_button = nullptr;
+    QShortcut* cancel_load_shortcut = nullptr;
     QSet<int> temp_clicked_rows;
     QSet<int> multi_selected_rows;
     int sort_column = -1;

@@ -27,6 +27,7 @@ MainWindow::MainWindow(Dialogs& dialogs_, QWidget* parent)
 
 MainWindow::~MainWindow()
 {
+    end_load_thread();
     _stop_folder_size_calculation();
 }
 

@@ -28,7 +28,9 @@ namespace quorlin {
 class AuthIntegration;
 class Dialogs;
 class FolderSizeWorker;
+class FolderWalk;
 struct EntryStatus;
+struct WalkedEntry;
 struct UpdateOffer;
 enum class RenameOrder;
 
@@ -98,6 +100,10 @@ public:
     void toggle_show_hidden();
     void clear_file_list();
     void on_subfolders_changed();
+    // Whether a load is still reading; sorting and renaming wait for its end.
+    bool is_loading() const;
+    // Stops the running load; the rows read so far stay.
+    void cancel_load();
     // A fresh cell for the table; stores its data compactly.
     static QTableWidgetItem* new_cell(const QString& text);
 
@@ -233,6 +239,10 @@ public:
     void show_help_search();
     void show_daily_tip();
 
+Q_SIGNALS:
+    // A load has shown everything it will show (after a cancel too).
+    void load_finished();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -248,6 +258,15 @@ private:
         const QString& path, const QString& name, const EntryStatus& status, const QString& size_text);
     void set_row_background(int row, const QColor& color);
     void warn_undecodable(int count);
+    // Loading: the rows of a batch, the thread that reads on, the end.
+    void create_load_progress();
+    void add_walked_rows(const QList<WalkedEntry>& entries);
+    void continue_load_in_thread(std::unique_ptr<FolderWalk> walk, qsizetype found);
+    void ask_whether_to_go_on(qsizetype found);
+    void finish_load(int error, int undecodable, bool cancelled);
+    void end_load_thread();
+    // Tells the user to wait when a load is running.
+    bool busy_loading();
     bool subfolders_setting() const;
 
     // The geometry to return to when the zoomed window is zoomed again.

@@ -209,6 +209,7 @@ void MainWindow::show_about()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    end_load_thread();
     _stop_folder_size_calculation();
     save_splitters();
     QMainWindow::closeEvent(event);

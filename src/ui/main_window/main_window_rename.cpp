@@ -108,6 +108,8 @@ RenameOrder MainWindow::rename_order() const
 
 void MainWindow::execute_rename()
 {
+    if (busy_loading())
+        return;
     if (file_list.isEmpty()) {
         dialogs.information(this, NOTICE, NO_FILES);
         return;
@@ -185,6 +187,8 @@ void MainWindow::execute_rename()
 
 void MainWindow::undo_rename()
 {
+    if (busy_loading())
+        return;
     if (rename_history.isEmpty()) {
         dialogs.information(this, NOTICE, NOTHING_TO_UNDO);
         return;

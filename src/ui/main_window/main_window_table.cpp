@@ -4,7 +4,7 @@
 
 #include "core/fs/file_status.h"
 #include "core/fs/file_types.h"
-#include "core/fs/folder_listing.h"
+#include "core/fs/folder_walk.h"
 #include "core/fs/paths.h"
 #include "core/text/text.h"
 #include "ui/dialogs/dialogs.h"
@@ -162,6 +162,7 @@ QWidget* MainWindow::create_file_table()
     multi_selected_rows.clear();
     sort_column = -1;
     sort_ascending = true;
+    create_load_progress();
     return panel;
 }
 
@@ -213,6 +214,7 @@ void MainWindow::add_folder_to_table(const QString& path)
 
 void MainWindow::load_folder(const QString& folder, std::optional<bool> include_subfolders)
 {
+    end_load_thread();
     current_folder = folder;
     path_label->setText(u"路径: "_s + folder);
     file_list.clear();
@@ -220,72 +222,61 @@ void MainWindow::load_folder(const QString& folder, std::optional<bool> include_
     temp_clicked_rows.clear();
     _stop_folder_size_calculation();
     pending_folder_sizes.clear();
+    file_table->setSortingEnabled(false);
+    file_table->setRowCount(0);
 
-    const bool nested = include_subfolders.value_or(subfolders_setting());
-    int files = 0;
-    int folders = 0;
-    int error = 0;
-    int undecodable = 0;
-    {
-        PaintPause pause(file_table);
-        file_table->setSortingEnabled(false);
-        file_table->setRowCount(0);
-        if (nested) {
-            const NestedListing listing = list_folder_nested(folder);
-            error = listing.error;
-            undecodable = listing.undecodable;
-            file_table->setRowCount(
-                int(listing.top_files.size() + listing.top_folders.size() + listing.nested_files.size()));
-            const QSignalBlocker quiet(file_table->model());
-            for (const QString& path : listing.top_files)
-                add_file_to_table(path);
-            for (const QString& path : listing.top_folders) {
-                pending_folder_sizes.append({int(file_list.size()), path});
-                add_folder_to_table(path);
-            }
-            for (const QString& path : listing.nested_files)
-                add_file_to_table(path);
-            files = int(listing.top_files.size() + listing.nested_files.size());
-            folders = int(listing.top_folders.size());
+    loading_nested = include_subfolders.value_or(subfolders_setting());
+    loaded_files = 0;
+    loaded_folders = 0;
+    auto walk = std::make_unique<FolderWalk>(folder, loading_nested);
+    const qsizetype ask_at = loading_nested ? load_question_at : 0;
+    std::vector<WalkedEntry> first;
+    walk->read(first, std::size_t(ask_at > 0 ? std::min(load_entries_at_once, ask_at) : load_entries_at_once));
+    add_walked_rows(QList<WalkedEntry>(first.begin(), first.end()));
+    if (walk->ended())
+        finish_load(walk->error(), walk->undecodable(), false);
+    else
+        continue_load_in_thread(std::move(walk), qsizetype(first.size()));
+}
+
+void MainWindow::add_walked_rows(const QList<WalkedEntry>& entries)
+{
+    PaintPause pause(file_table);
+    file_table->setRowCount(file_table->rowCount() + int(entries.size()));
+    // The rows exist; the view reads their cells once repainting is on again,
+    // so a change signal per cell would only cost time.
+    const QSignalBlocker quiet(file_table->model());
+    for (const WalkedEntry& e : entries) {
+        if (e.is_folder) {
+            pending_folder_sizes.append({int(file_list.size()), e.path});
+            add_folder_row(e.path, e.name, e.status, loading_nested ? SIZE_DIR : SIZE_PENDING);
+            ++loaded_folders;
         } else {
-            const FolderListing listing = list_folder(folder);
-            error = listing.error;
-            undecodable = listing.undecodable;
-            int rows = 0;
-            for (const ListedEntry& e : listing.entries)
-                rows += e.kind != EntryKind::Other;
-            file_table->setRowCount(rows);
-            // The rows exist; the view reads their cells once repainting is on again,
-            // so a change signal per cell would only cost time.
-            const QSignalBlocker quiet(file_table->model());
-            for (const ListedEntry& e : listing.entries) {
-                if (e.kind == EntryKind::File) {
-                    add_file_row(join_path(folder, e.name), e.name, e.status);
-                    ++files;
-                } else if (e.kind == EntryKind::Folder) {
-                    const QString path = join_path(folder, e.name);
-                    pending_folder_sizes.append({int(file_list.size()), path});
-                    add_folder_row(path, e.name, e.status, SIZE_PENDING);
-                    ++folders;
-                }
-            }
+            add_file_row(e.path, e.name, e.status);
+            ++loaded_files;
         }
     }
+}
 
+void MainWindow::finish_load(int error, int undecodable, bool cancelled)
+{
     if (error == EACCES || error == EPERM) {
-        if (!nested)
-            dialogs.warning(this, u"权限错误"_s, u"无法访问文件夹: "_s + folder);
+        if (!loading_nested)
+            dialogs.warning(this, u"权限错误"_s, u"无法访问文件夹: "_s + *current_folder);
     } else if (error != 0) {
-        dialogs.warning(this, u"读取错误"_s, u"无法读取文件夹: "_s + folder + u"\n"_s + system_error(error));
+        dialogs.warning(
+            this, u"读取错误"_s, u"无法读取文件夹: "_s + *current_folder + u"\n"_s + system_error(error));
     }
     warn_undecodable(undecodable);
 
-    show_status(
-        u"已加载 %1 个文件, %2 个文件夹%3 - 点击后点击'确认选择'进行多选"_s.arg(files).arg(folders).arg(
-            nested ? u"（含子文件夹）"_s : QString()));
+    const QString counts = u"%1 个文件, %2 个文件夹%3"_s.arg(loaded_files).arg(loaded_folders).arg(
+        loading_nested ? u"（含子文件夹）"_s : QString());
+    show_status(cancelled ? QString(u"已取消加载 - 保留已读取的 "_s + counts)
+                          : QString(u"已加载 "_s + counts + u" - 点击后点击'确认选择'进行多选"_s));
     update_preview();
     apply_filter();
     _start_folder_size_calculation();
+    Q_EMIT load_finished();
 }
 
 void MainWindow::warn_undecodable(int count)
@@ -369,6 +360,7 @@ void MainWindow::on_subfolders_changed()
 
 void MainWindow::clear_file_list()
 {
+    end_load_thread();
     file_list.clear();
     file_table->setRowCount(0);
     preview_conflicts->forget();

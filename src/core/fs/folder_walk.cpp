@@ -1,0 +1,141 @@
+#include "core/fs/folder_walk.h"
+
+#include "core/fs/dir_stream.h"
+#include "core/fs/paths.h"
+
+#include <algorithm>
+#include <array>
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+
+namespace quorlin {
+
+bool is_pseudo_file_system(const QString& path)
+{
+    static constexpr std::array<unsigned long, 14> pseudo = {PROC_SUPER_MAGIC, SYSFS_MAGIC,
+        DEVPTS_SUPER_MAGIC, DEBUGFS_MAGIC, TRACEFS_MAGIC, CGROUP_SUPER_MAGIC, CGROUP2_SUPER_MAGIC,
+        SECURITYFS_MAGIC, SELINUX_MAGIC, PSTOREFS_MAGIC, BPF_FS_MAGIC, EFIVARFS_MAGIC, NSFS_MAGIC,
+        BINFMTFS_MAGIC};
+    struct statfs st;
+    if (statfs(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    return std::find(pseudo.begin(), pseudo.end(), static_cast<unsigned long>(st.f_type)) != pseudo.end();
+}
+
+FolderWalk::FolderWalk(QString folder, bool nested)
+    : nested_(nested)
+{
+    pending_.push_back(std::move(folder));
+}
+
+FolderWalk::~FolderWalk() = default;
+
+bool FolderWalk::read(std::vector<WalkedEntry>& out, std::size_t count)
+{
+    const std::size_t goal = out.size() + count;
+    while (!ended_ && out.size() < goal) {
+        if (!held_.empty())
+            take(out, goal - out.size());
+        else if (current_ || open_next())
+            read_current(out, goal - out.size());
+        else
+            ended_ = true;
+    }
+    return !ended_;
+}
+
+void FolderWalk::take(std::vector<WalkedEntry>& out, std::size_t count)
+{
+    const std::size_t n = std::min(count, held_.size());
+    std::move(held_.begin(), held_.begin() + std::ptrdiff_t(n), std::back_inserter(out));
+    held_.erase(held_.begin(), held_.begin() + std::ptrdiff_t(n));
+}
+
+bool FolderWalk::open_next()
+{
+    while (!pending_.empty()) {
+        const bool top = !started_;
+        started_ = true;
+        QString path = std::move(pending_.back());
+        pending_.pop_back();
+        auto dir = std::make_unique<DirStream>(path);
+        if (dir->error() != 0) {
+            if (top)
+                error_ = dir->error();
+            continue;
+        }
+        struct stat st;
+        if (fstat(dir->fd(), &st) != 0)
+            continue;
+        if (top) {
+            device_ = st.st_dev;
+            walks_nothing_below_ = is_pseudo_file_system(path);
+        }
+        // A folder bound inside its own tree is reached twice; walk it once.
+        if (st.st_dev != device_ || !visited_.emplace(st.st_dev, st.st_ino).second)
+            continue;
+        current_ = std::move(dir);
+        current_path_ = std::move(path);
+        current_is_top_ = top;
+        return true;
+    }
+    return false;
+}
+
+void FolderWalk::read_current(std::vector<WalkedEntry>& out, std::size_t count)
+{
+    const int fd = current_->fd();
+    for (std::size_t n = 0; n < count;) {
+        const dirent* e = current_->next();
+        if (!e) {
+            end_current();
+            return;
+        }
+        WalkedEntry entry;
+        if (!decode_name(e->d_name, entry.name)) {
+            ++undecodable_;
+            continue;
+        }
+        entry.path = join_path(current_path_, entry.name);
+        if (!nested_) {
+            entry.status = status_at(fd, e->d_name);
+            const EntryKind kind = listed_kind(e, entry.status);
+            if (kind == EntryKind::Other)
+                continue;
+            entry.is_folder = kind == EntryKind::Folder;
+            out.push_back(std::move(entry));
+            ++n;
+            continue;
+        }
+        entry.is_folder = entry_is_folder(fd, e, true);
+        if (entry.is_folder && entry_is_folder(fd, e, false) && !walks_nothing_below_)
+            walk_into_.push_back(entry.path);
+        if (entry.is_folder && !current_is_top_)
+            continue;
+        entry.status = status_of(entry.path, true);
+        if (entry.is_folder) {
+            held_.push_back(std::move(entry));
+        } else {
+            out.push_back(std::move(entry));
+            ++n;
+        }
+    }
+}
+
+void FolderWalk::end_current()
+{
+    if (current_is_top_ && current_->error() != 0)
+        error_ = current_->error();
+    current_.reset();
+    if (!nested_) {
+        pending_.clear();
+        return;
+    }
+    pending_.insert(pending_.end(), std::make_move_iterator(walk_into_.rbegin()),
+        std::make_move_iterator(walk_into_.rend()));
+    walk_into_.clear();
+}
+
+} // namespace quorlin
