@@ -29,6 +29,8 @@ struct FileTableState {
     // A load reading on in its own thread, if one is, and what it has shown so far.
     QPointer<QThread> load_thread;
     QPointer<FolderLoadWorker> load_worker;
+    // Counts loads, so that reports of an ended one are told apart.
+    quint64 load_generation = 0;
     int loaded_files = 0;
     int loaded_folders = 0;
     bool loading_nested = false;

@@ -240,6 +240,8 @@ public:
     void show_daily_tip();
 
 Q_SIGNALS:
+    // A load going on in its thread has shown a batch of rows.
+    void load_batch_shown();
     // A load has shown everything it will show (after a cancel too).
     void load_finished();
 

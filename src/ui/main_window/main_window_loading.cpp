@@ -66,19 +66,20 @@ void MainWindow::continue_load_in_thread(std::unique_ptr<FolderWalk> walk, qsize
     connect(thread, &QThread::started, worker, &FolderLoadWorker::run);
     // Reports of a load that was cancelled or replaced may still be on their
     // way; only the current load's count.
-    const QPointer<FolderLoadWorker> current = worker;
+    const quint64 current = ++load_generation;
     connect(worker, &FolderLoadWorker::batch_read, this, [this, current](const QList<WalkedEntry>& entries) {
-        if (current != load_worker)
+        if (current != load_generation)
             return;
         add_walked_rows(entries);
         load_progress_label->setText(load_progress_text(loaded_files + loaded_folders));
+        Q_EMIT load_batch_shown();
     });
     connect(worker, &FolderLoadWorker::question_due, this, [this, current](qsizetype found) {
-        if (current == load_worker)
+        if (current == load_generation)
             ask_whether_to_go_on(found);
     });
     connect(worker, &FolderLoadWorker::finished, this, [this, current](int error, int undecodable) {
-        if (current != load_worker)
+        if (current != load_generation)
             return;
         end_load_thread();
         finish_load(error, undecodable, false);
@@ -96,13 +97,13 @@ void MainWindow::continue_load_in_thread(std::unique_ptr<FolderWalk> walk, qsize
 
 void MainWindow::ask_whether_to_go_on(qsizetype found)
 {
-    const QPointer<FolderLoadWorker> asking = load_worker;
+    const quint64 asking = load_generation;
     const bool go_on = dialogs.question(this, u"条目很多"_s, u"已找到 %1 个条目，继续加载吗？"_s.arg(found));
     // Another load may have replaced this one while the question was open.
-    if (!asking || asking != load_worker)
+    if (asking != load_generation)
         return;
     if (go_on)
-        QMetaObject::invokeMethod(asking, &FolderLoadWorker::run, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(load_worker, &FolderLoadWorker::run, Qt::QueuedConnection);
     else
         cancel_load();
 }
@@ -119,7 +120,8 @@ void MainWindow::end_load_thread()
 {
     if (!load_worker)
         return;
-    // Batches still on their way are dropped: the rows shown are the rows kept.
+    // Reports still on their way are dropped: the rows shown are the rows kept.
+    ++load_generation;
     load_worker->cancel();
     if (load_thread) {
         load_thread->quit();

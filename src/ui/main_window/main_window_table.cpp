@@ -271,10 +271,13 @@ void MainWindow::finish_load(int error, int undecodable, bool cancelled)
 
     const QString counts = u"%1 个文件, %2 个文件夹%3"_s.arg(loaded_files).arg(loaded_folders).arg(
         loading_nested ? u"（含子文件夹）"_s : QString());
-    show_status(cancelled ? QString(u"已取消加载 - 保留已读取的 "_s + counts)
-                          : QString(u"已加载 "_s + counts + u" - 点击后点击'确认选择'进行多选"_s));
+    if (!cancelled)
+        show_status(u"已加载 "_s + counts + u" - 点击后点击'确认选择'进行多选"_s);
     update_preview();
     apply_filter();
+    // After the filter's count, so that the cancel is what stays in view.
+    if (cancelled)
+        show_status(u"已取消加载 - 保留已读取的 "_s + counts);
     _start_folder_size_calculation();
     Q_EMIT load_finished();
 }
