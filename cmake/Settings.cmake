@@ -11,3 +11,7 @@ set(QUORLIN_SETTING_NAMES
 foreach(name IN LISTS QUORLIN_SETTING_NAMES)
   set(${name} "" CACHE STRING "Deployment setting ${name}")
 endforeach()
+
+# Packaging settings: written into the installed metainfo only. The homepage
+# there is QUORLIN_CONTACT_WEBSITE.
+set(QUORLIN_SCREENSHOT_URL "" CACHE STRING "Address of the screenshot software centres show")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# check_install.sh BUILD_DIR DESKTOP_FILE_VALIDATE APPSTREAMCLI
+# check_install.sh BUILD_DIR DESKTOP_FILE_VALIDATE APPSTREAMCLI SOURCE_DIR VERSION
 set -euo pipefail
-build="$1" validate_desktop="$2" appstreamcli="$3"
+build="$1" validate_desktop="$2" appstreamcli="$3" source="$4" version="$5"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -18,7 +18,8 @@ for f in bin/quorlin bin/quorlin-cli lib/quorlin/updater \
          share/metainfo/io.quorlin.Quorlin.metainfo.xml \
          share/icons/hicolor/scalable/apps/quorlin.svg \
          share/icons/hicolor/48x48/apps/quorlin.png \
-         share/man/man1/quorlin-cli.1.gz \
+         share/man/man1/quorlin-cli.1.gz share/man/man1/quorlin.1.gz \
+         share/doc/quorlin/copyright share/doc/quorlin/changelog.gz \
          share/bash-completion/completions/quorlin-cli share/zsh/site-functions/_quorlin-cli \
          share/kio/servicemenus/quorlin-rename.desktop share/nemo/actions/quorlin-rename.nemo_action \
          share/file-manager/actions/quorlin-rename.desktop lib/quorlin/nautilus-rename \
@@ -29,6 +30,29 @@ done
 "$validate_desktop" "$prefix/share/applications/quorlin.desktop" || fail "desktop entry"
 "$appstreamcli" validate --no-net "$prefix/share/metainfo/io.quorlin.Quorlin.metainfo.xml" >/dev/null \
     || fail "metainfo"
+# The metainfo takes the homepage and the screenshot from the settings.
+cmake -DIN="$source/packaging/io.quorlin.Quorlin.metainfo.xml.in" -DOUT="$work/settings.metainfo.xml" \
+    -DDEVELOPER="Quorlin maintainers" -DWEBSITE="https://www.example.org/?a=1&b=2" \
+    -DSCREENSHOT="https://www.example.org/shot.png" -P "$source/packaging/metainfo.cmake"
+grep -qF '<url type="homepage">https://www.example.org/?a=1&amp;b=2</url>' "$work/settings.metainfo.xml" \
+    || fail "metainfo homepage"
+grep -qF '<image>https://www.example.org/shot.png</image>' "$work/settings.metainfo.xml" || fail "metainfo screenshot"
+"$appstreamcli" validate --no-net "$work/settings.metainfo.xml" >/dev/null || fail "metainfo with settings"
+
+# Debian's machine-readable copyright, a changelog dpkg can read, manual
+# pages that render every character without a roff warning.
+head -n 1 "$prefix/share/doc/quorlin/copyright" \
+    | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' || fail "copyright format"
+zcat "$prefix/share/doc/quorlin/changelog.gz" | dpkg-parsechangelog -l - -S Version | grep -qx "$version" \
+    || fail "changelog version"
+for page in quorlin quorlin-cli; do
+    warnings=$(zcat "$prefix/share/man/man1/$page.1.gz" | groff -ww -z -man 2>&1)
+    [ -z "$warnings" ] || fail "$page.1: $warnings"
+done
+zcat "$prefix/share/man/man1/quorlin-cli.1.gz" | groff -man -Tutf8 -rLL=300n -P -cbou 2>/dev/null \
+    | grep -qF '{"path": ..., "new_path": ..., "status": ..., "message": ...}' \
+    || fail "quorlin-cli.1 drops quotes"
+
 # Installing the program must not make it the opener of every folder.
 ! grep -q '^MimeType=.*inode/directory' "$prefix/share/applications/quorlin.desktop" \
     || fail "the desktop entry claims folders"
