@@ -134,10 +134,25 @@ template <typename Handler> void connect_change(MainWindow* window, QWidget* wid
         QObject::connect(combo, &QComboBox::currentIndexChanged, window, handler);
 }
 
+// The field tables above name fields of the rule set; a name that is none
+// would silently leave its field bound by name or unbound.
+void check_field_names()
+{
+    const auto check = [](const char* name) {
+        if (!find_rule_field(QString::fromLatin1(name)))
+            qFatal("The rules panel names %s, which is no field of the rule set", name);
+    };
+    for (const char* name : FIELDS_NOT_FROM_PANEL)
+        check(name);
+    for (const auto& [name, member] : WIDGET_OF_FIELD)
+        check(name);
+}
+
 } // namespace
 
 void MainWindow::setup_connections()
 {
+    check_field_names();
     for (const RuleField& field : rule_fields()) {
         if (is_module_flag(field) || is_listed(field.name, FIELDS_NOT_FROM_PANEL))
             continue;
