@@ -14,9 +14,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableWidget>
@@ -69,6 +71,7 @@ private Q_SLOTS:
     void always_on_top_keeps_the_window_visible();
     void about_box();
     void folder_tree();
+    void folder_tree_shows_the_localised_user_folders();
     void toggle_folder_tree();
     void close_stops_the_folder_sizes();
     void minimising_hides_the_module_help();
@@ -351,11 +354,15 @@ void TestMainWindowFrame::folder_tree()
     QTreeWidgetItem* root = tree->topLevelItem(0);
     QCOMPARE(root->text(0), u"此电脑"_s);
     QVERIFY(root->isExpanded());
-    QTreeWidgetItem* documents = child_named(root, u"文档"_s);
-    QTreeWidgetItem* music = child_named(root, u"音乐"_s);
+    // Without a user-dirs file the desktop's folders have their English names.
+    QTreeWidgetItem* documents = child_named(root, u"Documents"_s);
+    QTreeWidgetItem* music = child_named(root, u"Music"_s);
     QVERIFY(documents && music);
-    QVERIFY(!child_named(root, u"桌面"_s));
-    QCOMPARE(root->indexOfChild(documents) + 1, root->indexOfChild(music));
+    QCOMPARE(root->child(0)->text(0), u"主文件夹"_s);
+    QCOMPARE(root->child(0)->data(0, Qt::UserRole).toString(), QDir::homePath());
+    QVERIFY(!child_named(root, u"Desktop"_s));
+    QCOMPARE(root->indexOfChild(documents), 1);
+    QCOMPARE(root->indexOfChild(music), 2);
     QCOMPARE(documents->childCount(), 1);
     QCOMPARE(music->childCount(), 0);
 
@@ -377,6 +384,37 @@ void TestMainWindowFrame::folder_tree()
     QStringList names = h.column(0);
     names.sort();
     QCOMPARE(names, (QStringList {u"file.txt"_s, u"📁 inner"_s}));
+}
+
+void TestMainWindowFrame::folder_tree_shows_the_localised_user_folders()
+{
+    TempTree home;
+    home.file(u".config/user-dirs.dirs"_s,
+        "XDG_DESKTOP_DIR=\"$HOME/桌面\"\nXDG_DOWNLOAD_DIR=\"$HOME/下载\"\nXDG_TEMPLATES_DIR=\"$HOME/模板\"\n"
+        "XDG_PUBLICSHARE_DIR=\"$HOME/\"\nXDG_DOCUMENTS_DIR=\"$HOME/文档\"\nXDG_MUSIC_DIR=\"$HOME/音乐\"\n"
+        "XDG_PICTURES_DIR=\"$HOME/图片\"\nXDG_VIDEOS_DIR=\"$HOME/视频\"\n");
+    for (const QString& name : {u"桌面"_s, u"下载"_s, u"文档"_s, u"音乐"_s, u"图片"_s, u"Documents"_s})
+        home.folder(name);
+    // The user-dirs file is read only outside the test mode.
+    const QByteArray test_home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.at(u".config"_s)));
+    QStandardPaths::setTestModeEnabled(false);
+    const auto restore = qScopeGuard([&] {
+        QStandardPaths::setTestModeEnabled(true);
+        qunsetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", test_home);
+    });
+
+    WindowHarness h;
+    QTreeWidgetItem* root = h.w().folder_tree->topLevelItem(0);
+    const QStringList texts = child_texts(root);
+    // 视频 is missing, so it is left out; the volumes follow.
+    QCOMPARE(texts.mid(0, 6),
+        (QStringList {u"主文件夹"_s, u"桌面"_s, u"文档"_s, u"下载"_s, u"图片"_s, u"音乐"_s}));
+    QVERIFY(texts.size() > 6);
+    QVERIFY(texts[6].endsWith(u")"_s));
+    QCOMPARE(root->child(1)->data(0, Qt::UserRole).toString(), home.at(u"桌面"_s));
 }
 
 void TestMainWindowFrame::toggle_folder_tree()

@@ -1,4 +1,5 @@
-// The folder tree: well-known folders and volumes, listed lazily on expansion.
+// The folder tree: the home folder, the desktop's well-known folders and the
+// volumes, listed lazily on expansion.
 #include "ui/main_window/main_window.h"
 
 #include "core/base/platform.h"
@@ -7,7 +8,9 @@
 #include "core/fs/paths.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -30,6 +33,23 @@ QTreeWidgetItem* add_folder_item(QTreeWidgetItem* parent, const QString& text, c
         placeholder->setData(0, Qt::UserRole, PLACEHOLDER);
     }
     return item;
+}
+
+// The desktop's well-known folders that exist, under the names the user's
+// locale gave them; a folder the desktop does not set is the home folder.
+QStringList user_folders()
+{
+    static const QStandardPaths::StandardLocation locations[] = {QStandardPaths::DesktopLocation,
+        QStandardPaths::DocumentsLocation, QStandardPaths::DownloadLocation, QStandardPaths::PicturesLocation,
+        QStandardPaths::MoviesLocation, QStandardPaths::MusicLocation};
+    const QString home = QDir::cleanPath(QDir::homePath());
+    QStringList folders;
+    for (const QStandardPaths::StandardLocation location : locations) {
+        const QString path = QDir::cleanPath(QStandardPaths::writableLocation(location));
+        if (!path.isEmpty() && path != home && !folders.contains(path) && QFileInfo(path).isDir())
+            folders << path;
+    }
+    return folders;
 }
 
 bool is_placeholder(const QTreeWidgetItem* item)
@@ -56,14 +76,9 @@ QWidget* MainWindow::create_folder_tree()
 
     auto* root = new QTreeWidgetItem(folder_tree, {u"此电脑"_s});
     root->setData(0, Qt::UserRole, QString());
-    static const std::pair<QString, const char*> known[] = {{u"桌面"_s, "Desktop"}, {u"文档"_s, "Documents"},
-        {u"下载"_s, "Downloads"}, {u"图片"_s, "Pictures"}, {u"视频"_s, "Videos"}, {u"音乐"_s, "Music"}};
-    const QDir home = QDir::home();
-    for (const auto& [text, name] : known) {
-        const QString path = home.filePath(QLatin1StringView(name));
-        if (QFileInfo(path).isDir())
-            add_folder_item(root, text, path);
-    }
+    add_folder_item(root, u"主文件夹"_s, QDir::homePath());
+    for (const QString& path : user_folders())
+        add_folder_item(root, path_file_name(path), path);
     for (const platform::Volume& volume : platform::mounted_volumes()) {
         const QString label = volume.label.isEmpty() ? u"本地磁盘"_s : volume.label;
         add_folder_item(root, u"%1 (%2)"_s.arg(label, volume.root), volume.root);
