@@ -40,7 +40,7 @@ void TestCliFields::lists_every_field_data()
         "5 base-7, 6 octal, 7 base-9, 8 decimal, 9 base-11, 10 base-12, 11 base-13, "
         "12 base-14, 13 base-15, 14 hex, 15 upper-letters, 16 lower-letters");
     QTest::newRow("date source") << QByteArray(
-        "auto_date_mode\tchoice\tcreated\t0 created, 1 modified, 2 accessed, 3 now");
+        "auto_date_mode\tchoice\tcreated\t0 created, 1 modified, 2 accessed, 3 now, 4 taken");
 }
 
 void TestCliFields::lists_every_field()

@@ -20,7 +20,7 @@ struct FieldChoices {
 const FieldChoices FIELD_CHOICES[] = {
     {"remove_crop_mode", {"none"_L1, "before"_L1, "after"_L1, "every"_L1}},
     {"remove_lead_dots", {"none"_L1, "remove"_L1, "keep-one"_L1}},
-    {"auto_date_mode", {"created"_L1, "modified"_L1, "accessed"_L1, "now"_L1}},
+    {"auto_date_mode", {"created"_L1, "modified"_L1, "accessed"_L1, "now"_L1, "taken"_L1}},
     {"auto_date_pos", {"none"_L1, "prefix"_L1, "suffix"_L1, "fixed"_L1}},
     {"numbering_mode", {"none"_L1, "prefix"_L1, "suffix"_L1, "both"_L1, "insert"_L1}},
     {"numbering_type",
@@ -28,7 +28,7 @@ const FieldChoices FIELD_CHOICES[] = {
             "base-9"_L1, "decimal"_L1, "base-11"_L1, "base-12"_L1, "base-13"_L1, "base-14"_L1, "base-15"_L1,
             "hex"_L1, "upper-letters"_L1, "lower-letters"_L1}},
     {"numbering_roman", {"none"_L1, "upper"_L1, "lower"_L1}},
-    {"name_mode", {"keep"_L1, "remove"_L1, "fixed"_L1, "reverse"_L1}},
+    {"name_mode", {"keep"_L1, "remove"_L1, "fixed"_L1, "reverse"_L1, "tags"_L1}},
     {"case_mode", {"none"_L1, "lower"_L1, "upper"_L1, "title"_L1, "sentence"_L1, "invert"_L1}},
     {"move_copy_mode", {"none"_L1, "copy-start"_L1, "copy-end"_L1, "move-start"_L1, "move-end"_L1}},
     {"move_copy_target", {"none"_L1, "start"_L1, "end"_L1, "position"_L1}},

@@ -32,7 +32,6 @@ MetadataReader::~MetadataReader()
 
 void MetadataReader::read(const QList<MetadataRequest>& requests, quint64 generation)
 {
-    cancel();
     for (qsizetype start = 0; start < requests.size(); start += BATCH_SIZE) {
         QList<MetadataRequest> batch = requests.mid(start, BATCH_SIZE);
         pool_.start([this, batch = std::move(batch), generation] {

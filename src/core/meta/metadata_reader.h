@@ -20,8 +20,8 @@ struct MetadataRequest {
 };
 
 // Reads metadata into a cache on worker threads, in small batches, and says
-// which rows each batch answered. A new set of requests drops the batches
-// not yet started; `generation` lets the caller ignore answers to an older pass.
+// which rows each batch answered; `generation` lets the caller ignore
+// answers to an older pass (and cancel() its batches not yet started).
 class MetadataReader : public QObject {
     Q_OBJECT
 

@@ -16,6 +16,7 @@ MainWindow::MainWindow(Dialogs& dialogs_, QWidget* parent)
 {
     init_ui();
     setup_connections();
+    setup_metadata_reading();
     // The panel shows the start rules and the engine holds them, as
     // quorlin-cli starts from them.
     engine.rules = start_rules();

@@ -6,6 +6,7 @@
 #include "ui/main_window/file_table_state.h"
 #include "ui/main_window/frame_widgets.h"
 #include "ui/main_window/menu_actions.h"
+#include "ui/main_window/preview_reading_state.h"
 #include "ui/main_window/rename_state.h"
 #include "ui/main_window/rules_panel_widgets.h"
 
@@ -27,6 +28,7 @@ namespace quorlin {
 
 class AuthIntegration;
 class Dialogs;
+struct MetadataRequest;
 class FolderSizeWorker;
 class FolderWalk;
 struct EntryStatus;
@@ -43,6 +45,7 @@ class MainWindow : public QMainWindow,
                    public FileTableState,
                    public RulesPanelWidgets,
                    public RenameState,
+                   public PreviewReadingState,
                    public CharConvertWidgets {
     Q_OBJECT
 
@@ -177,6 +180,12 @@ public:
     void sync_rules_to_engine();
     void sync_rules_from_engine();
     void update_preview();
+    void setup_metadata_reading();
+    // Fills the new-name cell of one row from the engine in its deferred
+    // mode and gives the new name; adds the row to `waiting` while its
+    // metadata is still to be read.
+    std::optional<QString> set_preview_cell(int row, bool previewed, QList<MetadataRequest>& waiting);
+    void on_metadata_read(quint64 generation, const QList<int>& rows);
 
     // Selection filter and new location
     void apply_filter();

@@ -117,8 +117,8 @@ ResetableGroupBox* MainWindow::create_add_group()
 ResetableGroupBox* MainWindow::create_auto_date_group()
 {
     auto_date_type = combo_box("auto_date_type", {NONE_ITEM, PREFIX_TEXT, SUFFIX_TEXT, FIXED_TEXT}, 50);
-    auto_date_mode = combo_box(
-        "auto_date_mode", {u"创建时间(当前)"_s, u"修改时间(当前)"_s, u"访问时间(当前)"_s, u"当前时间"_s});
+    auto_date_mode = combo_box("auto_date_mode",
+        {u"创建时间(当前)"_s, u"修改时间(当前)"_s, u"访问时间(当前)"_s, u"当前时间"_s, u"拍摄时间"_s});
     auto_date_format = combo_box("auto_date_format", {u"年月日"_s, u"日月年"_s, u"月日年"_s}, 60);
     auto_date_format->setEditable(true);
     auto_date_sep = line_edit("auto_date_sep", 30);
@@ -195,7 +195,7 @@ ResetableGroupBox* MainWindow::create_numbering_group()
 
 ResetableGroupBox* MainWindow::create_name_group()
 {
-    name_mode = combo_box("name_mode", {u"保持"_s, REMOVE_TEXT, FIXED_TEXT, INVERT_TEXT});
+    name_mode = combo_box("name_mode", {u"保持"_s, REMOVE_TEXT, FIXED_TEXT, INVERT_TEXT, u"标签模板"_s});
     name_fixed = line_edit("name_fixed");
     QGridLayout* layout = grid(2,
         {

@@ -1,4 +1,5 @@
 // The file table, loading folders into it, drops and the table commands.
+#include "core/meta/metadata_reader.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/preview_conflicts.h"
 
@@ -217,6 +218,9 @@ void MainWindow::load_folder(const QString& folder, std::optional<bool> include_
     end_load_thread();
     current_folder = folder;
     path_label->setText(u"路径: "_s + folder);
+    // What was read of the last folder's files is kept while it is shown.
+    metadata_reader->cancel();
+    engine.metadata_cache->clear();
     file_list.clear();
     multi_selected_rows.clear();
     temp_clicked_rows.clear();
