@@ -27,6 +27,7 @@ class QTreeWidgetItem;
 namespace quorlin {
 
 class AuthIntegration;
+class BackgroundBatch;
 class Dialogs;
 struct MetadataRequest;
 class FolderSizeWorker;
@@ -156,6 +157,10 @@ public:
     RenameOrder rename_order() const;
     void undo_rename();
     void create_undo_batch();
+    // Runs a batch of `total` entries: a small one at once, a larger one on
+    // its own thread with progress (`work` then gets its BackgroundBatch).
+    void run_file_batch(
+        const QString& title, qsizetype total, const std::function<void(BackgroundBatch*)>& work);
 
     // Rules panel
     QWidget* create_rules_panel();
@@ -276,8 +281,8 @@ private:
     void ask_whether_to_go_on(qsizetype found);
     void finish_load(int error, int undecodable, bool cancelled);
     void end_load_thread();
-    // Tells the user to wait when a load is running.
-    bool busy_loading();
+    // Whether a load or a rename batch is running; a load also tells the user to wait.
+    bool busy();
     bool subfolders_setting() const;
 
     // The geometry to return to when the zoomed window is zoomed again.

@@ -6,6 +6,7 @@
 #include "core/base/version.h"
 #include "ui/account/auth_integration.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/main_window/background_batch.h"
 #include "ui/widgets/resource_files.h"
 
 #include <QAction>
@@ -210,6 +211,10 @@ void MainWindow::show_about()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     end_load_thread();
+    // The entry in progress ends and the batch's records are closed; the
+    // rename returns as soon as its thread has ended.
+    if (running_batch)
+        running_batch->cancel();
     _stop_folder_size_calculation();
     save_splitters();
     QMainWindow::closeEvent(event);

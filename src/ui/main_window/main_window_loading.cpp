@@ -45,8 +45,10 @@ bool MainWindow::is_loading() const
     return load_worker != nullptr;
 }
 
-bool MainWindow::busy_loading()
+bool MainWindow::busy()
 {
+    if (running_batch)
+        return true;
     if (!is_loading())
         return false;
     show_status(u"正在加载，请等加载结束或取消加载"_s);

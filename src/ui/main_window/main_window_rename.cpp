@@ -6,8 +6,10 @@
 #include "core/engine/rule_modules.h"
 #include "core/fs/file_ops.h"
 #include "core/fs/file_status.h"
+#include "core/fs/paths.h"
 #include "core/records/logger.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/main_window/background_batch.h"
 #include "ui/main_window/main_window_rules_widgets.h"
 #include "ui/main_window/table_columns.h"
 
@@ -53,6 +55,11 @@ const QString CONFIRM_TITLE = u"确认重命名"_s;
 const QString CONFIRM = u"确定要重命名选中的 %1 个文件吗？\n\n将应用以下模块: %2"_s;
 const QString CONFLICTS_SKIPPED = u"\n\n其中 %1 个条目有冲突，将被跳过。"_s;
 const QString SUMMARY = u"重命名完成: %1 成功, %2 失败"_s;
+const QString CANCELLED = u" - 已取消, %1 个未处理"_s;
+const QString RENAMING = u"正在重命名"_s;
+const QString UNDOING = u"正在撤消"_s;
+// Batches up to this size run at once: they end before a dialog could show.
+constexpr qsizetype BACKGROUND_FROM = 300;
 
 const QString NOTHING_TO_UNDO = u"没有可撤消的重命名操作"_s;
 const QString UNDO_FAILED = u"撤消失败: "_s;
@@ -108,7 +115,7 @@ RenameOrder MainWindow::rename_order() const
 
 void MainWindow::execute_rename()
 {
-    if (busy_loading())
+    if (busy())
         return;
     if (file_list.isEmpty()) {
         dialogs.information(this, NOTICE, NO_FILES);
@@ -162,10 +169,24 @@ void MainWindow::execute_rename()
     if (!dialogs.question(this, CONFIRM_TITLE, question))
         return;
 
-    const RenameBatchResult result = run_rename_plan(plan, ops, &get_logger());
+    RenameBatchResult result;
+    run_file_batch(RENAMING, plan.requests.size(), [&](BackgroundBatch* batch) {
+        BatchHooks hooks;
+        qsizetype done = 0;
+        if (batch) {
+            hooks.stop = &batch->stop_flag();
+            hooks.on_outcome = [&done, batch](qsizetype, const RenameOutcome& outcome) {
+                batch->report(++done, path_file_name(outcome.path));
+            };
+        }
+        result = run_rename_plan(plan, ops, &get_logger(), hooks);
+    });
 
     for (qsizetype i = 0; i < result.outcomes.size(); ++i) {
         const RenameOutcome& outcome = result.outcomes.at(i);
+        // An entry a cancelled batch never reached keeps its row as it was.
+        if (outcome.path.isEmpty())
+            continue;
         const int row = entry_rows.at(i);
         QTableWidgetItem* status = cell_at(file_table, row, COLUMN_STATUS);
         status->setText(outcome.status_text);
@@ -181,20 +202,40 @@ void MainWindow::execute_rename()
     }
     if (!result.batch.isEmpty())
         rename_history.append(result.batch);
-    show_status(SUMMARY.arg(result.success).arg(result.failure));
+    QString summary = SUMMARY.arg(result.success).arg(result.failure);
+    if (result.stopped)
+        summary += CANCELLED.arg(std::count_if(result.outcomes.cbegin(), result.outcomes.cend(),
+            [](const RenameOutcome& outcome) { return outcome.path.isEmpty(); }));
+    show_status(summary);
     reset_all_modules();
+}
+
+void MainWindow::run_file_batch(
+    const QString& title, qsizetype total, const std::function<void(BackgroundBatch*)>& work)
+{
+    if (total <= BACKGROUND_FROM) {
+        work(nullptr);
+        return;
+    }
+    BackgroundBatch batch(this, title, total);
+    running_batch = &batch;
+    batch.run([&] { work(&batch); });
+    running_batch = nullptr;
 }
 
 void MainWindow::undo_rename()
 {
-    if (busy_loading())
+    if (busy())
         return;
     if (rename_history.isEmpty()) {
         dialogs.information(this, NOTICE, NOTHING_TO_UNDO);
         return;
     }
     const RenameBatch batch = rename_history.takeLast();
-    const UndoResult result = undo_batch(batch, operations(rename_file_ops));
+    UndoResult result;
+    run_file_batch(UNDOING, batch.size(), [&](BackgroundBatch*) {
+        result = undo_batch(batch, operations(rename_file_ops));
+    });
     for (const UndoFailure& failure : result.failures)
         qWarning().noquote() << UNDO_FAILED + failure.reason;
     refresh_directory();

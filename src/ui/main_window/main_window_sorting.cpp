@@ -42,7 +42,7 @@ const HeaderSort* header_sort(int column)
 
 void MainWindow::on_header_clicked(int column)
 {
-    if (!header_sort(column) || busy_loading())
+    if (!header_sort(column) || busy())
         return;
     if (column == sort_column) {
         sort_ascending = !sort_ascending;
@@ -77,7 +77,7 @@ void MainWindow::sort_files_by_column(int column)
 
 void MainWindow::sort_files(const QString& key)
 {
-    if (file_list.isEmpty() || busy_loading())
+    if (file_list.isEmpty() || busy())
         return;
     static const QHash<QString, SortKey> keys = {{u"name"_s, SortKey::Name}, {u"size"_s, SortKey::Size},
         {u"date"_s, SortKey::Modified}, {u"type"_s, SortKey::Type}};
@@ -93,7 +93,7 @@ void MainWindow::sort_files(const QString& key)
 
 void MainWindow::random_sort()
 {
-    if (file_list.isEmpty() || busy_loading())
+    if (file_list.isEmpty() || busy())
         return;
     file_list = shuffled_paths(file_list);
     refresh_file_table();

@@ -215,6 +215,8 @@ void MainWindow::add_folder_to_table(const QString& path)
 
 void MainWindow::load_folder(const QString& folder, std::optional<bool> include_subfolders)
 {
+    if (running_batch)
+        return;
     end_load_thread();
     current_folder = folder;
     path_label->setText(u"路径: "_s + folder);
@@ -386,6 +388,10 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 
 void MainWindow::dropEvent(QDropEvent* event)
 {
+    if (running_batch) {
+        event->ignore();
+        return;
+    }
     event->acceptProposedAction();
     int undecodable = 0;
     QStringList files;

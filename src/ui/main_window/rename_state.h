@@ -6,6 +6,7 @@
 
 namespace quorlin {
 
+class BackgroundBatch;
 class FileOps;
 class PreviewConflicts;
 
@@ -15,6 +16,8 @@ struct RenameState {
     QList<QList<QPair<QString, QString>>> rename_history;
     // The file operations of renames and undo; the system's when null.
     FileOps* rename_file_ops = nullptr;
+    // The rename or undo running on its own thread, if one is.
+    BackgroundBatch* running_batch = nullptr;
     // The conflict marks of the preview.
     PreviewConflicts* preview_conflicts = nullptr;
 };

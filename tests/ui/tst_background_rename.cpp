@@ -1,0 +1,131 @@
+#include "core/fs/file_ops.h"
+#include "core/records/logger.h"
+#include "support/temp_tree.h"
+#include "support/ui/window_harness.h"
+#include "ui/main_window/main_window_rules_widgets.h"
+#include "ui/widgets/resetable_group_box.h"
+
+#include <QLineEdit>
+#include <QCheckBox>
+#include <QDir>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using namespace quorlin;
+using namespace quorlin::test;
+
+namespace {
+
+constexpr int FILES = 400;
+
+// Renames that take a little while, as on a slow share.
+struct SlowOps : SystemFileOps {
+    FileResult rename_no_replace(const QString& from, const QString& to) override
+    {
+        QThread::msleep(3);
+        return SystemFileOps::rename_no_replace(from, to);
+    }
+};
+
+int count_names(const QString& folder, const QString& pattern)
+{
+    return int(QDir(folder).entryList({pattern}, QDir::Files).size());
+}
+
+} // namespace
+
+class TestBackgroundRename : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir logs;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        use_temporary_home();
+        QVERIFY(logs.isValid());
+        qputenv("QUORLIN_LOG_DIR", QFile::encodeName(logs.path()));
+    }
+    void stopped_batch_is_consistent_data();
+    void stopped_batch_is_consistent();
+};
+
+void TestBackgroundRename::stopped_batch_is_consistent_data()
+{
+    QTest::addColumn<bool>("by_closing");
+    QTest::newRow("cancel in the progress dialog") << false;
+    QTest::newRow("window closed") << true;
+}
+
+// However a batch ends early, the files, the status column, the summary,
+// the log and the undo all cover the same entries.
+void TestBackgroundRename::stopped_batch_is_consistent()
+{
+    QFETCH(bool, by_closing);
+    TempTree tree;
+    for (int i = 0; i < FILES; ++i)
+        tree.file(u"f%1.txt"_s.arg(i, 3, 10, QChar(u'0')));
+    WindowHarness h;
+    SlowOps ops;
+    h.w().rename_file_ops = &ops;
+    h.w().load_folder(tree.path(), false);
+    h.w().select_all_files();
+    h.w().replace_check->setChecked(true);
+    h.w().replace_find->setText(u"f"_s);
+    h.w().replace_with->setText(u"g"_s);
+    h.dialogs.question_answers.enqueue(true);
+
+    // Stops the batch once its progress shows; the window repaints and answers meanwhile.
+    bool table_was_read_only = false;
+    QTimer watch;
+    watch.setInterval(10);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto* progress = h.w().findChild<QProgressDialog*>(u"batch_progress"_s);
+        if (!progress || !progress->isVisible() || progress->value() < 10)
+            return;
+        watch.stop();
+        table_was_read_only = !h.w().file_table->isEnabled() && !h.w().replace_find->isEnabled();
+        if (by_closing)
+            h.w().close();
+        else
+            QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    watch.start();
+    h.w().execute_rename();
+    QVERIFY(table_was_read_only);
+    QVERIFY(h.w().file_table->isEnabled());
+    QVERIFY(!h.w().findChild<QProgressDialog*>(u"batch_progress"_s));
+
+    const int renamed = count_names(tree.path(), u"g*.txt"_s);
+    QVERIFY(renamed > 0 && renamed < FILES);
+    QCOMPARE(count_names(tree.path(), u"f*.txt"_s), FILES - renamed);
+    int success_rows = 0;
+    for (int row = 0; row < FILES; ++row) {
+        const QString status = h.cell(row, 7);
+        const bool moved = QFileInfo(h.w().file_list.at(row)).fileName().startsWith(u'g');
+        QCOMPARE(status, moved ? u"✓ 成功"_s : QString());
+        QVERIFY(QFileInfo::exists(h.w().file_list.at(row)));
+        success_rows += moved;
+    }
+    QCOMPARE(success_rows, renamed);
+    QCOMPARE(h.status(), u"重命名完成: %1 成功, 0 失败 - 已取消, %2 个未处理"_s.arg(renamed).arg(FILES - renamed));
+
+    const QString log = get_logger().get_log_content();
+    const QString block = log.mid(log.lastIndexOf(u"开始Quorlin - 共 400 个文件"_s));
+    QCOMPARE(block.count(u".txt"_s), renamed * 2);
+    QVERIFY(block.contains(u"Quorlin完成 - 成功: %1, 失败: 0"_s.arg(renamed)));
+
+    QCOMPARE(h.w().rename_history.size(), 1);
+    QCOMPARE(h.w().rename_history.last().size(), renamed);
+    h.w().undo_rename();
+    QCOMPARE(count_names(tree.path(), u"f*.txt"_s), FILES);
+}
+
+QTEST_MAIN(TestBackgroundRename)
+#include "tst_background_rename.moc"
