@@ -5,8 +5,8 @@
 #include "ui/main_window/main_window_rules_widgets.h"
 #include "ui/widgets/resetable_group_box.h"
 
-#include <QLineEdit>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -33,6 +33,31 @@ struct SlowOps : SystemFileOps {
     }
 };
 
+// Runs `command` and, once its progress dialog shows, does `stop` (by
+// default the dialog's cancel button); true when the input of the table
+// and the rules was off meanwhile.
+bool stop_when_progress_shows(
+    WindowHarness& h, const std::function<void()>& command, const std::function<void()>& stop = {})
+{
+    bool read_only = false;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* progress = h.w().findChild<QProgressDialog*>(u"batch_progress"_s);
+        if (!progress || !progress->isVisible() || progress->value() < 10)
+            return;
+        watch.stop();
+        read_only = !h.w().file_table->isEnabled() && !h.w().replace_find->isEnabled();
+        if (stop)
+            stop();
+        else
+            QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    watch.start();
+    command();
+    return read_only;
+}
+
 int count_names(const QString& folder, const QString& pattern)
 {
     return int(QDir(folder).entryList({pattern}, QDir::Files).size());
@@ -54,6 +79,7 @@ private Q_SLOTS:
     }
     void stopped_batch_is_consistent_data();
     void stopped_batch_is_consistent();
+    void cancelled_undo_can_be_finished();
 };
 
 void TestBackgroundRename::stopped_batch_is_consistent_data()
@@ -81,24 +107,8 @@ void TestBackgroundRename::stopped_batch_is_consistent()
     h.w().replace_with->setText(u"g"_s);
     h.dialogs.question_answers.enqueue(true);
 
-    // Stops the batch once its progress shows; the window repaints and answers meanwhile.
-    bool table_was_read_only = false;
-    QTimer watch;
-    watch.setInterval(10);
-    connect(&watch, &QTimer::timeout, this, [&] {
-        auto* progress = h.w().findChild<QProgressDialog*>(u"batch_progress"_s);
-        if (!progress || !progress->isVisible() || progress->value() < 10)
-            return;
-        watch.stop();
-        table_was_read_only = !h.w().file_table->isEnabled() && !h.w().replace_find->isEnabled();
-        if (by_closing)
-            h.w().close();
-        else
-            QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
-    });
-    watch.start();
-    h.w().execute_rename();
-    QVERIFY(table_was_read_only);
+    QVERIFY(stop_when_progress_shows(h, [&] { h.w().execute_rename(); },
+        by_closing ? std::function<void()>([&] { h.w().close(); }) : std::function<void()>()));
     QVERIFY(h.w().file_table->isEnabled());
     QVERIFY(!h.w().findChild<QProgressDialog*>(u"batch_progress"_s));
 
@@ -125,6 +135,37 @@ void TestBackgroundRename::stopped_batch_is_consistent()
     QCOMPARE(h.w().rename_history.last().size(), renamed);
     h.w().undo_rename();
     QCOMPARE(count_names(tree.path(), u"f*.txt"_s), FILES);
+}
+
+void TestBackgroundRename::cancelled_undo_can_be_finished()
+{
+    TempTree tree;
+    for (int i = 0; i < FILES; ++i)
+        tree.file(u"f%1.txt"_s.arg(i, 3, 10, QChar(u'0')));
+    WindowHarness h;
+    h.w().load_folder(tree.path(), false);
+    h.w().select_all_files();
+    h.w().replace_check->setChecked(true);
+    h.w().replace_find->setText(u"f"_s);
+    h.w().replace_with->setText(u"g"_s);
+    h.dialogs.question_answers.enqueue(true);
+    h.w().execute_rename();
+    QCOMPARE(count_names(tree.path(), u"g*.txt"_s), FILES);
+
+    SlowOps ops;
+    h.w().rename_file_ops = &ops;
+    QVERIFY(stop_when_progress_shows(h, [&] { h.w().undo_rename(); }));
+    const int restored = count_names(tree.path(), u"f*.txt"_s);
+    QVERIFY(restored > 0 && restored < FILES);
+    QCOMPARE(h.dialogs.last().text,
+        u"已撤消 %1 个文件的重命名 - 已取消, %2 个未处理"_s.arg(restored).arg(FILES - restored));
+    QCOMPARE(h.w().rename_history.size(), 1);
+    QCOMPARE(h.w().rename_history.last().size(), FILES - restored);
+
+    h.w().rename_file_ops = nullptr;
+    h.w().undo_rename();
+    QCOMPARE(count_names(tree.path(), u"f*.txt"_s), FILES);
+    QVERIFY(h.w().rename_history.isEmpty());
 }
 
 QTEST_MAIN(TestBackgroundRename)

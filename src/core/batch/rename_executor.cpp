@@ -515,12 +515,20 @@ RenameBatchResult run_rename_batch(const NewNameFunction& new_name_of, const QLi
         plan_batch(name_requests(new_name_of, entries), target, order, ops), ops, logger, hooks);
 }
 
-UndoResult undo_batch(const RenameBatch& batch, FileOps& ops, const QList<FileIdentity>& left, BatchJournal* journal)
+UndoResult undo_batch(const RenameBatch& batch, FileOps& ops, const QList<FileIdentity>& left,
+    BatchJournal* journal, const UndoProgress& progress)
 {
     UndoResult result;
     StepRecorder steps(ops, journal);
     JournalEnd end;
     for (qsizetype i = batch.size() - 1; i >= 0; --i) {
+        if (progress.stop && progress.stop->load()) {
+            end.stopped = true;
+            result.unreached = i + 1;
+            break;
+        }
+        if (progress.on_entry)
+            progress.on_entry(batch.size() - 1 - i, batch[i].second);
         const QString& old_path = batch[i].first;
         const QString& new_path = batch[i].second;
         const FileIdentity now = ops.identity(new_path);

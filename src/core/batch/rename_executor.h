@@ -114,6 +114,8 @@ struct UndoResult {
     QList<UndoFailure> failures;
     // Entries left alone because another entry now stands at their new path.
     QStringList replaced;
+    // How many entries, from the batch's start, a stop left unvisited.
+    qsizetype unreached = 0;
 };
 
 // Gives a batch's entries their old paths back, the last renamed first, so
@@ -123,7 +125,13 @@ struct UndoResult {
 // skipped; so is an entry whose new path holds another entry than `left`
 // (parallel to `batch`, when given) says the batch left there. The journal
 // has begun the undo batch; the undo records its steps and ends it.
+// `progress`, when given, can stop the undo before its next entry and is
+// told how many entries were looked at, with the one just looked at.
+struct UndoProgress {
+    const std::atomic<bool>* stop = nullptr;
+    std::function<void(qsizetype done, const QString& path)> on_entry;
+};
 UndoResult undo_batch(const RenameBatch& batch, FileOps& ops, const QList<FileIdentity>& left = {},
-    BatchJournal* journal = nullptr);
+    BatchJournal* journal = nullptr, const UndoProgress& progress = {});
 
 } // namespace quorlin

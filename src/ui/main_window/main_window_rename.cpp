@@ -233,13 +233,25 @@ void MainWindow::undo_rename()
     }
     const RenameBatch batch = rename_history.takeLast();
     UndoResult result;
-    run_file_batch(UNDOING, batch.size(), [&](BackgroundBatch*) {
-        result = undo_batch(batch, operations(rename_file_ops));
+    run_file_batch(UNDOING, batch.size(), [&](BackgroundBatch* background) {
+        UndoProgress progress;
+        if (background) {
+            progress.stop = &background->stop_flag();
+            progress.on_entry = [background](qsizetype done, const QString& path) {
+                background->report(done, path_file_name(path));
+            };
+        }
+        result = undo_batch(batch, operations(rename_file_ops), {}, nullptr, progress);
     });
+    // What a cancel left renamed can still be undone.
+    if (result.unreached > 0)
+        rename_history.append(batch.first(result.unreached));
     for (const UndoFailure& failure : result.failures)
         qWarning().noquote() << UNDO_FAILED + failure.reason;
     refresh_directory();
-    const QString undone = UNDONE.arg(result.restored);
+    QString undone = UNDONE.arg(result.restored);
+    if (result.unreached > 0)
+        undone += CANCELLED.arg(result.unreached);
     if (result.failures.isEmpty()) {
         dialogs.information(this, UNDONE_TITLE, undone);
         return;
