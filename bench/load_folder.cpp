@@ -98,8 +98,18 @@ int main(int argc, char** argv)
     };
     const double click = time_ms([&] { window.on_file_cell_clicked(1, 0); });
     const double confirm = time_ms([&] { window.confirm_selection(); });
-    const double select_all = time_ms([&] { window.select_all_files(); });
-    std::printf("with %d rows: click %.1f ms, confirm %.1f ms, select all %.1f ms\n",
-        window.file_table->rowCount(), click, confirm, select_all);
+    std::printf("with %d rows: click %.1f ms, confirm %.1f ms\n", window.file_table->rowCount(), click, confirm);
+
+    // Select-all against the preview pass it ends with (every row selected),
+    // alternating, best of five each.
+    double select_all = 1e18;
+    double pass = 1e18;
+    for (int round = 0; round < ROUNDS; ++round) {
+        window.deselect_all_files();
+        select_all = std::min(select_all, time_ms([&] { window.select_all_files(); }));
+        pass = std::min(pass, time_ms([&] { window.update_preview(); }));
+    }
+    std::printf("select all %.1f ms, one preview pass of every row selected %.1f ms, ratio %.2f\n", select_all,
+        pass, select_all / pass);
     return 0;
 }

@@ -8,34 +8,94 @@
 #include <QStringEncoder>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include <string>
 
 namespace quorlin {
 
-PathKind path_kind(const QString& path)
-{
 #ifdef Q_OS_UNIX
-    // Runs once per table row on every keystroke: encode into a reused
-    // buffer instead of allocating a byte array per row.
-    thread_local std::string buffer;
+namespace {
+
+// `text` in UTF-8 with a NUL after it, in a buffer reused from row to row
+// instead of a byte array allocated per row.
+const char* encoded(QStringView text, std::string& buffer)
+{
     QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
-    buffer.resize(static_cast<std::size_t>(encoder.requiredSpace(path.size())) + 1);
-    char* end = encoder.appendToBuffer(buffer.data(), path);
+    buffer.resize(static_cast<std::size_t>(encoder.requiredSpace(text.size())) + 1);
+    char* end = encoder.appendToBuffer(buffer.data(), text);
     *end = '\0';
-    struct stat st;
-    if (::stat(buffer.data(), &st) != 0)
+    return buffer.data();
+}
+
+PathKind kind_of(int status, const struct stat& st)
+{
+    if (status != 0)
         return PathKind::Other;
     if (S_ISDIR(st.st_mode))
         return PathKind::Folder;
     return S_ISREG(st.st_mode) ? PathKind::File : PathKind::Other;
+}
+
+} // namespace
+#endif
+
+PathKind path_kind(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    thread_local std::string buffer;
+    struct stat st;
+    const int status = ::stat(encoded(path, buffer), &st);
+    return kind_of(status, st);
 #else
     const QFileInfo info(path);
     if (info.isDir())
         return PathKind::Folder;
     return info.isFile() ? PathKind::File : PathKind::Other;
+#endif
+}
+
+PathKinds::PathKinds(QList<PathKind> known)
+    : known_(std::move(known))
+{
+}
+
+PathKinds::~PathKinds()
+{
+#ifdef Q_OS_UNIX
+    if (folder_fd_ >= 0)
+        ::close(folder_fd_);
+#endif
+}
+
+PathKind PathKinds::of(qsizetype row, const QString& path)
+{
+    if (row >= 0 && row < known_.size())
+        return known_.at(row);
+#ifdef Q_OS_UNIX
+    const qsizetype cut = path.lastIndexOf(u'/');
+    const QStringView name = QStringView(path).mid(cut + 1);
+    if (cut < 0 || name.isEmpty())
+        return path_kind(path);
+    const QStringView folder = QStringView(path).left(cut == 0 ? 1 : cut);
+    if (!folder_opened_ || folder != folder_) {
+        if (folder_fd_ >= 0)
+            ::close(folder_fd_);
+        folder_ = folder.toString();
+        std::string buffer;
+        folder_fd_ = ::open(encoded(folder_, buffer), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        folder_opened_ = true;
+    }
+    if (folder_fd_ < 0)
+        return path_kind(path);
+    struct stat st;
+    const int status = ::fstatat(folder_fd_, encoded(name, name_), &st, 0);
+    return kind_of(status, st);
+#else
+    return path_kind(path);
 #endif
 }
 

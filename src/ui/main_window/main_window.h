@@ -32,6 +32,7 @@ class Dialogs;
 struct MetadataRequest;
 class FolderSizeWorker;
 class FolderWalk;
+class PathKinds;
 struct EntryStatus;
 struct WalkedEntry;
 struct UpdateOffer;
@@ -189,11 +190,15 @@ public:
     // Fills the new-name cell of one row from the engine in its deferred
     // mode and gives the new name; adds the row to `waiting` while its
     // metadata is still to be read.
-    std::optional<QString> set_preview_cell(int row, bool previewed, QList<MetadataRequest>& waiting);
+    std::optional<QString> set_preview_cell(
+        int row, bool previewed, QList<MetadataRequest>& waiting, PathKinds& kinds);
     void on_metadata_read(quint64 generation, const QList<int>& rows);
+    // One pass with the row kinds given: a load passes what its listing read.
+    void update_preview_with(PathKinds& kinds);
 
     // Selection filter and new location
     void apply_filter();
+    void apply_filter_with(PathKinds& kinds);
     void browse_new_location();
     void reset_filter_group();
     void reset_new_location_group();
@@ -272,7 +277,8 @@ private:
     void add_file_row(const QString& path, const QString& name, const EntryStatus& status);
     void add_folder_row(
         const QString& path, const QString& name, const EntryStatus& status, const QString& size_text);
-    void set_row_background(int row, const QColor& color);
+    // True when a cell of the row changed colour.
+    bool set_row_background(int row, const QColor& color);
     void warn_undecodable(int count);
     // Loading: the rows of a batch, the thread that reads on, the end.
     void create_load_progress();

@@ -116,6 +116,12 @@ ResetableGroupBox* MainWindow::create_new_location_group()
 
 void MainWindow::apply_filter()
 {
+    PathKinds kinds;
+    apply_filter_with(kinds);
+}
+
+void MainWindow::apply_filter_with(PathKinds& kinds)
+{
     // This pass covers any filter change a hold kept waiting (a reload
     // inside a reset applies the filter itself).
     changes_due.filter = false;
@@ -139,7 +145,7 @@ void MainWindow::apply_filter()
         if (const QTableWidgetItem* cell = file_table->item(row, 0)) {
             const QString path = cell->data(Qt::UserRole).toString();
             if (!path.isEmpty()) {
-                const bool hide = !filter.accepts(path, path_kind(path));
+                const bool hide = !filter.accepts(path, kinds.of(row, path));
                 if (hide != hidden)
                     (hide ? to_hide : to_show).append(row);
                 hidden = hide;

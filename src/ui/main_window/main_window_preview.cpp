@@ -5,6 +5,8 @@
 #include "core/meta/metadata_reader.h"
 #include "ui/main_window/main_window_rules_widgets.h"
 #include "ui/main_window/preview_conflicts.h"
+#include "ui/main_window/table_cell.h"
+#include "ui/main_window/table_columns.h"
 
 #include "core/batch/selection_filter.h"
 
@@ -42,6 +44,12 @@ void MainWindow::setup_metadata_reading()
 
 void MainWindow::update_preview()
 {
+    PathKinds kinds;
+    update_preview_with(kinds);
+}
+
+void MainWindow::update_preview_with(PathKinds& kinds)
+{
     ++preview_generation;
     metadata_reader->cancel();
     engine.reset_counter();
@@ -62,12 +70,14 @@ void MainWindow::update_preview()
             ++next_selected;
         const bool previewed
             = selected.isEmpty() || (next_selected != selected.cend() && *next_selected == row);
-        const auto name = set_preview_cell(row, previewed, waiting);
+        const auto name = set_preview_cell(row, previewed, waiting, kinds);
         if (previewed && name) {
             previewed_rows.append(row);
             previewed_names.append({file_table->item(row, 0)->data(Qt::UserRole).toString(), *name});
         }
     }
+    // The cells changed in place without a notice each: one repaint.
+    file_table->viewport()->update();
     rows_waiting = waiting.size();
     if (waiting.isEmpty()) {
         preview_conflicts->check(previewed_rows, previewed_names);
@@ -78,7 +88,8 @@ void MainWindow::update_preview()
     }
 }
 
-std::optional<QString> MainWindow::set_preview_cell(int row, bool previewed, QList<MetadataRequest>& waiting)
+std::optional<QString> MainWindow::set_preview_cell(
+    int row, bool previewed, QList<MetadataRequest>& waiting, PathKinds& kinds)
 {
     const QTableWidgetItem* cell = file_table->item(row, 0);
     if (!cell)
@@ -90,32 +101,29 @@ std::optional<QString> MainWindow::set_preview_cell(int row, bool previewed, QLi
     const QString old_name = file_name_of(path);
     const QString name = previewed ? engine.preview_rename(path, row) : old_name;
     const PreviewNotes notes = previewed ? engine.preview_notes() : PreviewNotes {};
+    // Updated in place: a new cell per row cost the table a replacement each.
+    TableCell* item = TableCell::of(file_table->item(row, COLUMN_NEW_NAME));
+    if (!item) {
+        item = new TableCell(QString());
+        file_table->setItem(row, COLUMN_NEW_NAME, item);
+    }
     if (notes.metadata_pending) {
         // The name without the metadata is not the one the rename would give.
-        auto* item = new QTableWidgetItem(READING_TEXT);
+        item->set_preview_quietly(READING_TEXT, TableCell::Marking::None);
         item->setForeground(Qt::gray);
-        file_table->setItem(row, 1, item);
         waiting.append({path, notes.identity, notes.wanted, row});
         return name;
     }
-    auto* item = new QTableWidgetItem(path_kind(path) == PathKind::Folder ? FOLDER_PREFIX + name : name);
-    if (previewed && name != old_name) {
-        if (preview_all_rows) {
-            item->setForeground(QBrush(Qt::blue));
-        } else {
-            item->setForeground(QBrush(Qt::darkBlue));
-            QFont bold;
-            bold.setBold(true);
-            item->setFont(bold);
-        }
-    }
+    const TableCell::Marking marking = !previewed || name == old_name ? TableCell::Marking::None
+        : preview_all_rows                                            ? TableCell::Marking::Changed
+                                                                      : TableCell::Marking::SelectedChanged;
+    item->set_preview_quietly(kinds.of(row, path) == PathKind::Folder ? FOLDER_PREFIX + name : name, marking);
     if (notes.taken_missing) {
         QFont font = item->font();
         font.setItalic(true);
         item->setFont(font);
         item->setToolTip(TAKEN_MISSING_TEXT);
     }
-    file_table->setItem(row, 1, item);
     return name;
 }
 
@@ -125,12 +133,14 @@ void MainWindow::on_metadata_read(quint64 generation, const QList<int>& rows)
         return;
     const DeferredReading deferred(engine);
     QList<MetadataRequest> again;
+    PathKinds kinds;
     for (const int row : rows) {
-        const auto name = set_preview_cell(row, true, again);
+        const auto name = set_preview_cell(row, true, again, kinds);
         const auto at = std::lower_bound(previewed_rows.cbegin(), previewed_rows.cend(), row);
         if (name && at != previewed_rows.cend() && *at == row)
             previewed_names[at - previewed_rows.cbegin()].new_name = *name;
     }
+    file_table->viewport()->update();
     // A file changed since it was asked for is read once more.
     rows_waiting -= rows.size() - again.size();
     if (!again.isEmpty())

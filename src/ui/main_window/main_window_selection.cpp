@@ -40,36 +40,46 @@ QList<int> MainWindow::get_selected_rows() const
     return rows;
 }
 
-void MainWindow::set_row_background(int row, const QColor& color)
+bool MainWindow::set_row_background(int row, const QColor& color)
 {
-    // Only cells whose colour changes are written, so a redraw of a large
-    // table costs little when few rows change.
+    // Only cells whose colour changes are written, without a change notice
+    // per cell: the caller repaints the table once.
     const QRgb rgb = color.rgb();
+    bool changed = false;
     for (int column = 0; column < COLUMN_COUNT; ++column) {
         QTableWidgetItem* cell = file_table->item(row, column);
         if (!cell)
             continue;
-        const auto* compact = dynamic_cast<const TableCell*>(cell);
-        const bool same = compact ? compact->has_background(rgb) : cell->background().color() == color;
-        if (!same)
+        if (TableCell* compact = TableCell::of(cell)) {
+            changed |= compact->set_background_quietly(rgb);
+        } else if (cell->background().color() != color) {
             cell->setBackground(color);
+            changed = true;
+        }
     }
+    return changed;
 }
 
 void MainWindow::highlight_temp_clicked()
 {
+    bool changed = false;
     for (int row = 0; row < file_table->rowCount(); ++row) {
-        set_row_background(row,
+        changed |= set_row_background(row,
             multi_selected_rows.contains(row)     ? CONFIRMED_AFTER_CLICK
                 : temp_clicked_rows.contains(row) ? CLICKED
                                                   : PLAIN);
     }
+    if (changed)
+        file_table->viewport()->update();
 }
 
 void MainWindow::highlight_all_selections()
 {
+    bool changed = false;
     for (int row = 0; row < file_table->rowCount(); ++row)
-        set_row_background(row, multi_selected_rows.contains(row) ? CONFIRMED : PLAIN);
+        changed |= set_row_background(row, multi_selected_rows.contains(row) ? CONFIRMED : PLAIN);
+    if (changed)
+        file_table->viewport()->update();
 }
 
 void MainWindow::on_file_cell_clicked(int row, int)
@@ -126,6 +136,7 @@ void MainWindow::deselect_all_files()
 void MainWindow::select_all_files()
 {
     multi_selected_rows.clear();
+    multi_selected_rows.reserve(file_table->rowCount());
     for (int row = 0; row < file_table->rowCount(); ++row)
         multi_selected_rows.insert(row);
     temp_clicked_rows.clear();

@@ -5,6 +5,7 @@
 
 #include "core/fs/file_status.h"
 #include "core/fs/file_types.h"
+#include "core/batch/selection_filter.h"
 #include "core/fs/folder_walk.h"
 #include "core/fs/paths.h"
 #include "core/text/text.h"
@@ -224,6 +225,7 @@ void MainWindow::load_folder(const QString& folder, std::optional<bool> include_
     metadata_reader->cancel();
     engine.metadata_cache->clear();
     file_list.clear();
+    loaded_kinds.clear();
     multi_selected_rows.clear();
     temp_clicked_rows.clear();
     _stop_folder_size_calculation();
@@ -261,6 +263,7 @@ void MainWindow::add_walked_rows(const QList<WalkedEntry>& entries)
             add_file_row(e.path, e.name, e.status);
             ++loaded_files;
         }
+        loaded_kinds.append(e.is_folder ? PathKind::Folder : PathKind::File);
     }
 }
 
@@ -279,8 +282,12 @@ void MainWindow::finish_load(int error, int undecodable, bool cancelled)
         loading_nested ? u"（含子文件夹）"_s : QString());
     if (!cancelled)
         show_status(u"已加载 "_s + counts + u" - 点击后点击'确认选择'进行多选"_s);
-    update_preview();
-    apply_filter();
+    // The passes that end the load take each row's kind from the walk that
+    // just read it, while the rows are still the walk's.
+    PathKinds kinds(loaded_kinds.size() == file_table->rowCount() ? std::move(loaded_kinds) : QList<PathKind>());
+    loaded_kinds.clear();
+    update_preview_with(kinds);
+    apply_filter_with(kinds);
     // After the filter's count, so that the cancel is what stays in view.
     if (cancelled)
         show_status(u"已取消加载 - 保留已读取的 "_s + counts);
