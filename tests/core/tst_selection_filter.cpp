@@ -109,11 +109,32 @@ void TestSelectionFilter::kinds_follow_links()
     QVERIFY(QFile::link(root + u"/sub"_qs, root + u"/link_to_sub"_qs));
     QVERIFY(QFile::link(root + u"/missing"_qs, root + u"/dangling"_qs));
 
-    QCOMPARE(path_kind(root + u"/sub"_qs), PathKind::Folder);
-    QCOMPARE(path_kind(root + u"/文件.txt"_qs), PathKind::File);
-    QCOMPARE(path_kind(root + u"/link_to_sub"_qs), PathKind::Folder);
-    QCOMPARE(path_kind(root + u"/dangling"_qs), PathKind::Other);
-    QCOMPARE(path_kind(root + u"/nothing"_qs), PathKind::Other);
+    QFile inner(root + u"/sub/inner.txt"_qs);
+    QVERIFY(inner.open(QIODevice::WriteOnly));
+    inner.close();
+
+    // The pass's kinds, asked relative to each folder as it comes, give the
+    // same answers as the full paths, also when the folder changes between rows.
+    const QList<std::pair<QString, PathKind>> expected {
+        {u"/sub"_qs, PathKind::Folder},
+        {u"/文件.txt"_qs, PathKind::File},
+        {u"/sub/inner.txt"_qs, PathKind::File},
+        {u"/link_to_sub"_qs, PathKind::Folder},
+        {u"/link_to_sub/inner.txt"_qs, PathKind::File},
+        {u"/no_folder/x.txt"_qs, PathKind::Other},
+        {u"/dangling"_qs, PathKind::Other},
+        {u"/nothing"_qs, PathKind::Other},
+    };
+    PathKinds kinds;
+    for (qsizetype row = 0; row < expected.size(); ++row) {
+        const auto& [path, kind] = expected.at(row);
+        QCOMPARE(path_kind(root + path), kind);
+        QCOMPARE(kinds.of(row, root + path), kind);
+    }
+    // Rows the pass has read already keep the kind given for them.
+    PathKinds listed({PathKind::Folder});
+    QCOMPARE(listed.of(0, root + u"/文件.txt"_qs), PathKind::Folder);
+    QCOMPARE(listed.of(1, root + u"/文件.txt"_qs), PathKind::File);
 }
 
 QTEST_GUILESS_MAIN(TestSelectionFilter)
