@@ -112,6 +112,19 @@ private Q_SLOTS:
         QCOMPARE(f.count(), QString());
     }
 
+    // A name marked red by one pass is plain again after a pass without the conflict.
+    void marks_leave_with_their_conflict()
+    {
+        ConflictFixture f({u"a.jpg"_s, u"b.jpg"_s});
+        f.fixed_name(u"photo"_s);
+        QVERIFY(f.marks_shown());
+        QCOMPARE(f.new_name_colours(), (QStringList {BLUE, RED}));
+        f.h.w().name_check->setChecked(false);
+        QVERIFY(f.marks_shown());
+        QCOMPARE(f.new_name_colours(), (QStringList {QString(), QString()}));
+        QCOMPARE(f.h.column(1), (QStringList {u"a.jpg"_s, u"b.jpg"_s}));
+    }
+
     // Rules changed faster than the check answers: only the newest answer shows.
     void no_stale_answer_for_a_newer_rule()
     {
