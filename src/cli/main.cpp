@@ -140,6 +140,21 @@ Paths are taken in order; each path's index, the input of the numbering
 step, is its position in the list counted from 0. Relative paths are taken
 from the current folder.
 
+Names from what the files hold:
+  auto_date_mode=taken (4) dates a photo by the time it was taken (EXIF
+  DateTimeOriginal, then DateTimeDigitized, then XMP; %f gives its
+  sub-seconds); an entry without one gets its modification time.
+    quorlin-cli preview --set auto_date_enabled=true --set auto_date_pos=prefix
+      --set auto_date_mode=taken IMG_4711.JPG     ->  20210704_IMG_4711.JPG
+  name_mode=tags (4) reads name_fixed as a template of fields in braces:
+  {artist} {album} {title} {track} {year} {genre} from audio tags, {make}
+  {model} {lens} {width} {height} {taken} from photo metadata; {track:02}
+  pads with zeros, {taken:%Y-%m-%d} takes a date pattern, {{ and }} are
+  braces. A field the file lacks is empty; an unknown field or a malformed
+  template leaves the name unchanged.
+    quorlin-cli preview --set name_enabled=true --set name_mode=tags
+      --set 'name_fixed={track:02} {artist} - {title}' a.mp3  ->  03 Artist - Title.mp3
+
 Exit status: 0 on success; 1 when the output cannot be written, an entry
 failed to rename, or (preview --check) an entry has a conflict; 2 for an unknown command, option or field, a value that
 does not parse for its field, or a rule file or paths file that cannot be
