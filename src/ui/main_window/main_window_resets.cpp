@@ -145,7 +145,7 @@ void MainWindow::reset_all_modules()
     set_values(*this,
         {{&W::numbering_start, 1}, {&W::numbering_increment, 1}, {&W::numbering_padding, 0},
             {&W::numbering_break, 0}, {&W::numbering_at, 0}, {&W::numbering_mode, FIRST_ITEM},
-            {&W::numbering_type, NUMBER_TYPE_DECIMAL}, {&W::numbering_roman, FIRST_ITEM},
+            {&W::numbering_type, NUMBER_TYPE_START}, {&W::numbering_roman, FIRST_ITEM},
             {&W::numbering_folder, UNTICKED}});
     set_all(*this,
         {&W::name_mode, &W::case_mode, &W::move_copy_mode, &W::move_target, &W::folder_name_mode,
@@ -237,7 +237,7 @@ void MainWindow::reset_numbering_group()
         {{&W::numbering_mode, FIRST_ITEM}, {&W::numbering_at, 0}, {&W::numbering_start, 1},
             {&W::numbering_increment, 1}, {&W::numbering_padding, 0}, {&W::numbering_separator, EMPTY},
             {&W::numbering_break, 0}, {&W::numbering_folder, UNTICKED},
-            {&W::numbering_type, NUMBER_TYPE_DECIMAL}, {&W::numbering_roman, FIRST_ITEM}},
+            {&W::numbering_type, NUMBER_TYPE_START}, {&W::numbering_roman, FIRST_ITEM}},
         u"编号模块输入内容已清除"_s);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/engine/rule_modules.h"
 #include "ui/main_window/main_window.h"
 
 #include <QCheckBox>
@@ -84,10 +85,11 @@ inline const QString LOWER_TEXT = QStringLiteral("小写");
 inline const QString INVERT_TEXT = QStringLiteral("反转");
 inline const QString REMOVE_TEXT = QStringLiteral("移除");
 inline const QString FIXED_TEXT = QStringLiteral("固定");
-// The start value of the date connector and of the folder-name separator.
-inline const QString DATE_CONNECT_START = QStringLiteral("_");
-inline const QString FOLDER_NAME_SEP_START = DATE_CONNECT_START;
-inline const int NUMBER_TYPE_DECIMAL = 8;
+// The start values the resets restore where an input starts neither empty
+// nor at its first item.
+inline const QString DATE_CONNECT_START = start_rules().auto_date_connect;
+inline const QString FOLDER_NAME_SEP_START = start_rules().folder_name_separator;
+inline const int NUMBER_TYPE_START = start_rules().numbering_type;
 
 // A widget's input value: tick state of group and check boxes, text of line
 // edits and of editable combo boxes, value of spin boxes, index of other
