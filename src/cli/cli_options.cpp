@@ -82,14 +82,15 @@ std::optional<QStringList> read_paths_file(const QString& file_name, QString* er
     // A byte order mark is skipped at the start of the file only; in a line
     // it is part of the path.
     constexpr QByteArrayView BOM("\xEF\xBB\xBF");
-    QStringDecoder decoder(QStringDecoder::Utf8,
-        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder decoder(
+        QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const char* data = content.constData();
     const qsizetype size = content.size();
     QStringList paths;
     qsizetype line_number = 0;
     for (qsizetype start = content.startsWith(BOM) ? BOM.size() : 0; start < size;) {
-        const auto* line_end = static_cast<const char*>(std::memchr(data + start, '\n', std::size_t(size - start)));
+        const auto* line_end
+            = static_cast<const char*>(std::memchr(data + start, '\n', std::size_t(size - start)));
         const qsizetype end = line_end ? line_end - data : size;
         ++line_number;
         qsizetype length = end - start;

@@ -48,8 +48,7 @@ private Q_SLOTS:
         QTest::newRow("CSV with a header and quotes")
             << QStringList {u"a,1.txt"_s, u"b.txt"_s} << QByteArray("list.csv")
             << QByteArray("\"old\",\"new\"\r\n\"a,1.txt\",\"say \"\"hi\"\".txt\"\r\nb.txt,c.txt\r\n")
-            << QStringList {} << 0
-            << QStringList {u"c.txt=b.txt"_s, u"say \"hi\".txt=a,1.txt"_s};
+            << QStringList {} << 0 << QStringList {u"c.txt=b.txt"_s, u"say \"hi\".txt=a,1.txt"_s};
         QTest::newRow("rules name the entries the file does not")
             << QStringList {u"a.txt"_s, u"b.txt"_s} << QByteArray("pairs.txt") << QByteArray("a.txt|z.txt\n")
             << QStringList {u"--set"_s, u"case_enabled=true"_s, u"--set"_s, u"case_mode=upper"_s, u"a.txt"_s,
@@ -84,13 +83,16 @@ private Q_SLOTS:
         TempTree tree;
         for (const QString& name : {u"a.txt"_s, u"b.txt"_s, u"taken.txt"_s})
             tree.file(name, name.toUtf8());
-        const QString pairs = tree.file(u"pairs.txt"_s, "a.txt|b.txt\nb.txt|taken.txt\nmissing.txt|x\nsub/q|r\n");
-        const ProcessResult r = cli(
-            {u"preview"_s, u"--json"_s, u"--check"_s, u"--pairs"_s, pairs, u"a.txt"_s, u"b.txt"_s}, tree.path());
+        const QString pairs
+            = tree.file(u"pairs.txt"_s, "a.txt|b.txt\nb.txt|taken.txt\nmissing.txt|x\nsub/q|r\n");
+        const ProcessResult r
+            = cli({u"preview"_s, u"--json"_s, u"--check"_s, u"--pairs"_s, pairs, u"a.txt"_s, u"b.txt"_s},
+                tree.path());
         QCOMPARE(r.exit_code, 1);
         QCOMPARE(QString::fromUtf8(r.out),
             u"[\n"
-            u"  {\"path\": \"a.txt\", \"new_name\": \"b.txt\", \"conflict\": {\"kind\": \"exists\", \"with\": "
+            u"  {\"path\": \"a.txt\", \"new_name\": \"b.txt\", \"conflict\": {\"kind\": \"exists\", "
+            u"\"with\": "
             u"\"b.txt\"}},\n"
             u"  {\"path\": \"b.txt\", \"new_name\": \"taken.txt\", \"conflict\": {\"kind\": \"exists\", "
             u"\"with\": \"%1/taken.txt\"}}\n"

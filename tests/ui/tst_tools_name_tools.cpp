@@ -90,12 +90,14 @@ QStringList TestToolsNameTools::column(int c) const
 
 void TestToolsNameTools::fill(const QStringList& names)
 {
-    window->file_table->setRowCount(int(names.size()));
-    for (int row = 0; row < names.size(); ++row) {
-        window->file_list << tree->file(u"entry%1"_s.arg(row));
-        window->file_table->setItem(row, 0, MainWindow::new_cell(names[row]));
-        window->file_table->setItem(row, 1, MainWindow::new_cell(names[row]));
+    const QString folder_sign = u"📁 "_s;
+    for (const QString& name : names) {
+        if (name.startsWith(folder_sign))
+            window->add_folder_to_table(tree->folder(u"entries/"_s + name.mid(folder_sign.size())));
+        else
+            window->add_file_to_table(tree->file(u"entries/"_s + name));
     }
+    window->update_preview();
 }
 
 void TestToolsNameTools::conversion_dialog_starts_unchanged()
@@ -159,7 +161,8 @@ void TestToolsNameTools::preview_and_apply_selected_rows()
     });
     trigger("show_char_convert");
     QCOMPARE(preview, u"a b.txt → ａ　ｂ.txt\nc.txt → ｃ.txt\n📁 my dir → 📁　ｍｙ　ｄｉｒ"_s);
-    QCOMPARE(column(1), (QStringList {u"ａ　ｂ.txt"_s, u"ｃ.txt"_s, u"d e.txt"_s, u"📁　ｍｙ　ｄｉｒ"_s}));
+    // Each converted name is the row's manual name; a folder keeps its sign.
+    QCOMPARE(column(1), (QStringList {u"ａ　ｂ.txt"_s, u"ｃ.txt"_s, u"d e.txt"_s, u"📁 ｍｙ　ｄｉｒ"_s}));
     QCOMPARE(window->statusBar()->currentMessage(), u"已应用字符转换到 3 个文件的预览"_s);
     QVERIFY(window->char_convert_dialog.isNull());
 }

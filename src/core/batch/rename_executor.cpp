@@ -58,6 +58,19 @@ std::optional<QString> unusable_path(const QString& path, const QString& target_
 
 } // namespace
 
+std::optional<QString> given_name_problem(const QString& name)
+{
+    // The length limit of the file systems this program writes to.
+    constexpr qsizetype name_max_bytes = 255;
+    if (name.isEmpty())
+        return u"新文件名不能为空"_s;
+    if (std::optional<QString> why = unusable_new_name(name))
+        return why;
+    if (name.toUtf8().size() > name_max_bytes)
+        return u"新文件名过长（超过 %1 字节）"_s.arg(name_max_bytes);
+    return std::nullopt;
+}
+
 std::optional<QString> unusable_rename(
     const QString& path, const QString& new_name, const QString& target_folder)
 {

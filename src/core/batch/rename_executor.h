@@ -98,6 +98,10 @@ RenameBatchResult run_rename_batch(const NewNameFunction& new_name_of, const QLi
     const RenameTarget& target, FileOps& ops, RenameToolLogger* logger,
     RenameOrder order = RenameOrder::Given, const BatchHooks& hooks = {});
 
+// Why `name`, given by hand as an entry's new name, cannot be used: empty,
+// "." or "..", a separator or NUL in it, or longer than a file name may be.
+std::optional<QString> given_name_problem(const QString& name);
+
 // Why renaming `path` to `new_name` (in `target_folder`, or its own folder
 // when empty) cannot be done safely, or nothing when it can.
 std::optional<QString> unusable_rename(

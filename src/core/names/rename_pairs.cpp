@@ -60,7 +60,7 @@ QList<RenamePair> parse_csv_pairs(QStringView text)
     QList<RenamePair> pairs;
     QStringList cells;
     QString cell;
-    bool quoted = false;     // inside a quoted cell
+    bool quoted = false; // inside a quoted cell
     bool was_quoted = false; // the current cell began with a quote
     const auto end_cell = [&] {
         cells.append(was_quoted ? cell : cell.trimmed());
@@ -130,8 +130,8 @@ PairFileRead read_pair_file(const QString& path)
     return result;
 }
 
-PairMatches match_pairs(
-    const QList<PairTarget>& targets, const QList<RenamePair>& pairs, const QString& folder, bool may_have_header)
+PairMatches match_pairs(const QList<PairTarget>& targets, const QList<RenamePair>& pairs,
+    const QString& folder, bool may_have_header)
 {
     // The first row per shown name and per path, so that a large table is searched once.
     QHash<QString, int> by_shown;

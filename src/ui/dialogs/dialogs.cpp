@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QPushButton>
 #include <QMessageBox>
 
 namespace quorlin {
@@ -44,6 +45,17 @@ bool QtDialogs::question(QWidget* parent, const QString& title, const QString& t
     return show_box(
                parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, Qt::PlainText)
         == QMessageBox::Yes;
+}
+
+bool QtDialogs::choice(
+    QWidget* parent, const QString& title, const QString& text, const QString& accept, const QString& reject)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    const QPushButton* yes = box.addButton(accept, QMessageBox::YesRole);
+    box.setEscapeButton(box.addButton(reject, QMessageBox::NoRole));
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 QString QtDialogs::open_file(QWidget* parent, const QString& title, const QString& dir, const QString& filter)

@@ -24,6 +24,10 @@ public:
     virtual void about(QWidget* parent, const QString& title, const QString& text) = 0;
     // True only when the user answers Yes.
     virtual bool question(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A question with buttons of its own; true only for `accept`.
+    virtual bool choice(QWidget* parent, const QString& title, const QString& text, const QString& accept,
+        const QString& reject)
+        = 0;
 
     // An empty text means cancelled.
     virtual QString open_file(
@@ -50,6 +54,8 @@ public:
     void rich_information(QWidget* parent, const QString& title, const QString& html) override;
     void about(QWidget* parent, const QString& title, const QString& text) override;
     bool question(QWidget* parent, const QString& title, const QString& text) override;
+    bool choice(QWidget* parent, const QString& title, const QString& text, const QString& accept,
+        const QString& reject) override;
     QString open_file(
         QWidget* parent, const QString& title, const QString& dir, const QString& filter) override;
     QString save_file(

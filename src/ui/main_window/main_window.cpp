@@ -22,6 +22,7 @@ MainWindow::MainWindow(Dialogs& dialogs_, QWidget* parent)
     engine.rules = start_rules();
     sync_rules_from_engine();
     setup_rename_commands();
+    setup_manual_names();
     setup_tool_commands();
     setup_account_commands();
 }

@@ -5,6 +5,7 @@
 #include "ui/main_window/char_convert_widgets.h"
 #include "ui/main_window/file_table_state.h"
 #include "ui/main_window/frame_widgets.h"
+#include "ui/main_window/manual_name_state.h"
 #include "ui/main_window/menu_actions.h"
 #include "ui/main_window/preview_reading_state.h"
 #include "ui/main_window/rename_state.h"
@@ -48,6 +49,7 @@ class MainWindow : public QMainWindow,
                    public RulesPanelWidgets,
                    public RenameState,
                    public PreviewReadingState,
+                   public ManualNameState,
                    public CharConvertWidgets {
     Q_OBJECT
 
@@ -150,6 +152,20 @@ public:
     void check_update(bool silent = false);
     // Starts the updater with the offered package and quits; tells the user when it cannot.
     void start_update(const UpdateOffer& offer);
+
+    // Manual names
+    void setup_manual_names();
+    // The row's manual name (a leading folder mark dropped for a folder).
+    void set_manual_name(int row, QString name);
+    void clear_manual_names();
+    // Opens the editor of the row's new-name cell.
+    void edit_new_name(int row);
+    // True when the click is the second single click on a new-name cell,
+    // which opens its editor instead of selecting the row.
+    bool click_edits_new_name(int row, int column);
+    // Before the rules recompute the names: keeps or drops the manual names
+    // as the user says (asked once a session).
+    void ask_to_keep_manual_names();
 
     // Rename execution and undo
     void setup_rename_commands();

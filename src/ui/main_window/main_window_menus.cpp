@@ -1,6 +1,8 @@
 // The menu bar: every command of the program, and the two extract commands.
 #include "ui/main_window/main_window.h"
 
+#include "core/fs/paths.h"
+
 #include "core/names/name_extract.h"
 #include "ui/main_window/table_columns.h"
 
@@ -181,6 +183,7 @@ void MainWindow::create_menu_bar()
             {u"提取数字"_s, "extract_numbers", {}, &MainWindow::extract_numbers},
             {u"提取字母"_s, "extract_letters", {}, &MainWindow::extract_letters},
         });
+    add_items(this, options, {{u"清除手动名称"_s, "clear_manual_names"}});
     add_items(this, options,
         {
             SEPARATOR,
@@ -204,25 +207,24 @@ void MainWindow::create_menu_bar()
         });
 }
 
-static void replace_new_names(QTableWidget* table, std::optional<QString> (*extract)(const QString&))
+// Each row whose name gives something becomes that row's manual name.
+static void extract_new_names(MainWindow& window, std::optional<QString> (*extract)(const QString&))
 {
-    for (int row = 0; row < table->rowCount(); ++row) {
-        const QTableWidgetItem* cell = table->item(row, COLUMN_NAME);
-        if (!cell)
-            continue;
-        if (const auto name = extract(cell->text()))
-            table->setItem(row, COLUMN_NEW_NAME, MainWindow::new_cell(*name));
+    for (int row = 0; row < window.file_list.size(); ++row) {
+        if (const auto name = extract(file_name_of(window.file_list.at(row))))
+            window.set_manual_name(row, *name);
     }
+    window.update_preview();
 }
 
 void MainWindow::extract_numbers()
 {
-    replace_new_names(file_table, &quorlin::extract_digits);
+    extract_new_names(*this, &quorlin::extract_digits);
 }
 
 void MainWindow::extract_letters()
 {
-    replace_new_names(file_table, &quorlin::extract_letters);
+    extract_new_names(*this, &quorlin::extract_letters);
 }
 
 } // namespace quorlin

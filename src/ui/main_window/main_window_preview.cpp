@@ -22,6 +22,7 @@ namespace {
 const QString FOLDER_PREFIX = u"📁 "_s;
 const QString READING_TEXT = u"读取中…"_s;
 const QString TAKEN_MISSING_TEXT = u"无拍摄时间，使用修改时间"_s;
+const QString MANUAL_TEXT = u"手动名称"_s;
 
 // The engine reads no metadata on the GUI thread while it previews.
 struct DeferredReading {
@@ -99,6 +100,14 @@ std::optional<QString> MainWindow::set_preview_cell(
         return std::nullopt;
 
     const QString old_name = file_name_of(path);
+    if (const auto manual = manual_names.constFind(path); previewed && manual != manual_names.cend()) {
+        auto* item
+            = new QTableWidgetItem(path_kind(path) == PathKind::Folder ? FOLDER_PREFIX + *manual : *manual);
+        item->setForeground(QBrush(Qt::darkMagenta));
+        item->setToolTip(MANUAL_TEXT);
+        file_table->setItem(row, 1, item);
+        return *manual;
+    }
     const QString name = previewed ? engine.preview_rename(path, row) : old_name;
     const PreviewNotes notes = previewed ? engine.preview_notes() : PreviewNotes {};
     // Updated in place: a new cell per row cost the table a replacement each.

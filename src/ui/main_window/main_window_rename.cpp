@@ -40,6 +40,8 @@ const std::array<std::pair<RuleModule, QString>, 11> MODULE_NAMES {{
     {RuleModule::Ext, u"扩展名"_s},
 }};
 const QString NEW_LOCATION_NAME = u"新位置"_s;
+const QString MANUAL_NAMES = u"手动名称"_s;
+const QString MANUAL_NAMES_USED = u"\n\n其中 %1 个条目使用手动名称。"_s;
 
 const QString NOTICE = u"提示"_s;
 const QString NO_FILES = u"没有文件需要重命名"_s;
@@ -153,6 +155,10 @@ void MainWindow::execute_rename()
     }
     if (!folder.isEmpty())
         modules << NEW_LOCATION_NAME;
+    const qsizetype manual = std::count_if(entries.cbegin(), entries.cend(),
+        [this](const RenameEntry& entry) { return manual_names.contains(entry.path); });
+    if (manual > 0)
+        modules << MANUAL_NAMES;
     if (modules.isEmpty()) {
         dialogs.warning(this, NO_MODULE_TITLE, NO_MODULE);
         return;
@@ -162,8 +168,11 @@ void MainWindow::execute_rename()
     // entries the planned order skips.
     const RenameTarget target {folder, !folder.isEmpty() && new_location_copy->isChecked()};
     FileOps& ops = operations(rename_file_ops);
-    const RenamePlan plan = plan_batch(name_requests(engine, entries), target, rename_order(), ops);
+    const RenamePlan plan
+        = plan_batch(name_requests(engine, entries, manual_names), target, rename_order(), ops);
     QString question = CONFIRM.arg(entries.size()).arg(modules.join(u", "_s));
+    if (manual > 0)
+        question += MANUAL_NAMES_USED.arg(manual);
     if (const qsizetype conflicted = count_conflicts(plan.conflicts))
         question += CONFLICTS_SKIPPED.arg(conflicted);
     if (!dialogs.question(this, CONFIRM_TITLE, question))
@@ -195,6 +204,7 @@ void MainWindow::execute_rename()
         if (outcome.status != RenameStatus::Success)
             continue;
         status->setForeground(QColor(Qt::darkGreen));
+        manual_names.remove(file_list.at(row));
         file_list[row] = outcome.new_path;
         QTableWidgetItem* name = cell_at(file_table, row, COLUMN_NAME);
         name->setData(Qt::UserRole, outcome.new_path);

@@ -196,6 +196,7 @@ void MainWindow::on_rule_changed()
         changes_due.rules = true;
         return;
     }
+    ask_to_keep_manual_names();
     sync_rules_to_engine();
     update_preview();
 }

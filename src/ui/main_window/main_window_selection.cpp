@@ -6,6 +6,7 @@
 #include "ui/main_window/table_cell.h"
 #include "ui/main_window/table_columns.h"
 
+#include <QTimer>
 #include <QAction>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -82,8 +83,10 @@ void MainWindow::highlight_all_selections()
         file_table->viewport()->update();
 }
 
-void MainWindow::on_file_cell_clicked(int row, int)
+void MainWindow::on_file_cell_clicked(int row, int column)
 {
+    if (click_edits_new_name(row, column))
+        return;
     if (!temp_clicked_rows.remove(row))
         temp_clicked_rows.insert(row);
     highlight_temp_clicked();
@@ -188,6 +191,8 @@ void MainWindow::select_from_clipboard()
 
 void MainWindow::on_file_cell_double_clicked(int row, int)
 {
+    new_name_edit_timer->stop();
+    clicked_new_name_row = -1;
     const QTableWidgetItem* name = file_table->item(row, COLUMN_NAME);
     if (!name)
         return;

@@ -139,8 +139,8 @@ QWidget* MainWindow::create_file_table()
     for (int c = 0; c < COLUMN_COUNT; ++c)
         file_table->setColumnWidth(c, widths[c]);
     file_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // The cells show the entries; an edited cell would rename nothing and
-    // would only mislead what later compares against the shown names.
+    // Only the new-name cell is edited, and only on request (F2, a second
+    // click): its editor gives the row a manual name.
     file_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     file_table->setAlternatingRowColors(false);
     file_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -219,6 +219,9 @@ void MainWindow::load_folder(const QString& folder, std::optional<bool> include_
     if (running_batch)
         return;
     end_load_thread();
+    // Manual names are kept by path: a reload of the same folder keeps them.
+    if (current_folder != folder)
+        manual_names.clear();
     current_folder = folder;
     path_label->setText(u"路径: "_s + folder);
     // What was read of the last folder's files is kept while it is shown.
@@ -378,6 +381,7 @@ void MainWindow::clear_file_list()
 {
     end_load_thread();
     file_list.clear();
+    manual_names.clear();
     file_table->setRowCount(0);
     preview_conflicts->forget();
     multi_selected_rows.clear();

@@ -49,7 +49,8 @@ void MainWindow::import_rename_pairs()
     const PairMatches matched
         = match_pairs(targets, read.pairs, current_folder.value_or(QString()), read.may_have_header);
     for (const RowName& match : matched.matches)
-        file_table->setItem(match.row, COLUMN_NEW_NAME, new_cell(match.name));
+        set_manual_name(match.row, match.name);
+    update_preview();
 
     if (read.error) {
         dialogs.warning(this, u"导入失败"_s, u"读取文件时出错:\n"_s + *read.error);

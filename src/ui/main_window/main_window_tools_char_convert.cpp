@@ -2,6 +2,7 @@
 // work on.
 #include "ui/main_window/main_window_rules_widgets.h"
 
+#include "core/fs/paths.h"
 #include "core/names/name_conversion.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/main_window/table_columns.h"
@@ -161,9 +162,10 @@ void MainWindow::apply_char_convert()
     }
     const CharConvertOptions options = options_of(*this);
     for (int row : rows) {
-        if (const QTableWidgetItem* name = file_table->item(row, COLUMN_NAME))
-            file_table->setItem(row, COLUMN_NEW_NAME, new_cell(convert_name(name->text(), options)));
+        if (row < file_list.size())
+            set_manual_name(row, convert_name(file_name_of(file_list.at(row)), options));
     }
+    update_preview();
     static_cast<QDialog*>(char_convert_dialog.data())->accept();
     show_status(u"已应用字符转换到 %1 个文件的预览"_s.arg(rows.size()));
 }

@@ -30,6 +30,13 @@ bool ScriptedDialogs::question(QWidget*, const QString& title, const QString& te
     return question_answers.isEmpty() ? false : question_answers.dequeue();
 }
 
+bool ScriptedDialogs::choice(
+    QWidget*, const QString& title, const QString& text, const QString& accept, const QString& reject)
+{
+    shown.append({QStringLiteral("choice"), title, text, accept + u'|' + reject});
+    return question_answers.isEmpty() ? false : question_answers.dequeue();
+}
+
 QString ScriptedDialogs::open_file(QWidget*, const QString& title, const QString& dir, const QString& filter)
 {
     shown.append({QStringLiteral("open_file"), title, filter, dir});

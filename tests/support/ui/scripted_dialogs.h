@@ -36,6 +36,10 @@ public:
     void rich_information(QWidget*, const QString& title, const QString& html) override;
     void about(QWidget*, const QString& title, const QString& text) override;
     bool question(QWidget*, const QString& title, const QString& text) override;
+    // Recorded as a "choice" with the buttons in `dir` ("accept|reject");
+    // answered from question_answers.
+    bool choice(QWidget*, const QString& title, const QString& text, const QString& accept,
+        const QString& reject) override;
     QString open_file(QWidget*, const QString& title, const QString& dir, const QString& filter) override;
     QString save_file(QWidget*, const QString& title, const QString& dir, const QString& filter) override;
     QString existing_directory(QWidget*, const QString& title, const QString& dir) override;

@@ -1,0 +1,122 @@
+// Names given by hand in the new-name column.
+#include "ui/main_window/main_window.h"
+
+#include "core/batch/rename_executor.h"
+#include "core/fs/paths.h"
+#include "ui/dialogs/dialogs.h"
+#include "ui/main_window/new_name_editor.h"
+#include "ui/main_window/table_columns.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QTableWidget>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace quorlin {
+
+namespace {
+const QString FOLDER_PREFIX = u"📁 "_s;
+const QString KEEP_TITLE = u"手动名称"_s;
+const QString KEEP_QUESTION = u"规则已更改，保留手动名称吗？"_s;
+const QString KEEP = u"保留"_s;
+const QString DROP = u"清除"_s;
+const QString CLEARED = u"已清除 %1 个手动名称"_s;
+const QString REFUSED = u"名称无效: "_s;
+} // namespace
+
+void MainWindow::setup_manual_names()
+{
+    new_name_edit_timer = new QTimer(this);
+    new_name_edit_timer->setSingleShot(true);
+    new_name_edit_timer->setInterval(QApplication::doubleClickInterval());
+    connect(new_name_edit_timer, &QTimer::timeout, this, [this] { edit_new_name(new_name_edit_row); });
+
+    NewNameEditor::Calls calls;
+    calls.initial_name = [this](int row) {
+        const QString path = file_list.value(row);
+        if (const auto manual = manual_names.constFind(path); manual != manual_names.cend())
+            return *manual;
+        const QTableWidgetItem* shown = file_table->item(row, COLUMN_NEW_NAME);
+        const QString text = shown ? shown->text() : file_name_of(path);
+        return QFileInfo(path).isDir() && text.startsWith(FOLDER_PREFIX) ? text.mid(FOLDER_PREFIX.size())
+                                                                         : text;
+    };
+    calls.problem = &given_name_problem;
+    // After the editor has closed: the column is rebuilt under it otherwise.
+    calls.accepted = [this](int row, const QString& name) {
+        QTimer::singleShot(0, this, [this, row, name] {
+            set_manual_name(row, name);
+            update_preview();
+        });
+    };
+    calls.refused = [this](const QString& reason) { show_status(REFUSED + reason); };
+    file_table->setItemDelegateForColumn(COLUMN_NEW_NAME, new NewNameEditor(std::move(calls), file_table));
+
+    auto* edit = new QAction(u"编辑新名称"_s, file_table);
+    edit->setObjectName(u"edit_new_name"_s);
+    edit->setShortcut(QKeySequence(Qt::Key_F2));
+    edit->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(edit, &QAction::triggered, this, [this] { edit_new_name(file_table->currentRow()); });
+    file_table->addAction(edit);
+    enable_action("clear_manual_names", [this] { clear_manual_names(); });
+}
+
+void MainWindow::edit_new_name(int row)
+{
+    if (row < 0 || row >= file_list.size())
+        return;
+    if (QTableWidgetItem* cell = file_table->item(row, COLUMN_NEW_NAME)) {
+        file_table->setCurrentItem(cell);
+        file_table->editItem(cell);
+    }
+}
+
+bool MainWindow::click_edits_new_name(int row, int column)
+{
+    if (column != COLUMN_NEW_NAME) {
+        clicked_new_name_row = -1;
+        return false;
+    }
+    if (clicked_new_name_row != row) {
+        clicked_new_name_row = row;
+        return false;
+    }
+    clicked_new_name_row = -1;
+    new_name_edit_row = row;
+    new_name_edit_timer->start();
+    return true;
+}
+
+void MainWindow::set_manual_name(int row, QString name)
+{
+    const QString path = file_list.value(row);
+    if (path.isEmpty())
+        return;
+    // A name copied from the table keeps the folder mark, which is no part of the name.
+    if (name.startsWith(FOLDER_PREFIX) && QFileInfo(path).isDir())
+        name = name.mid(FOLDER_PREFIX.size());
+    manual_names.insert(path, name);
+}
+
+void MainWindow::clear_manual_names()
+{
+    const qsizetype count = manual_names.size();
+    manual_names.clear();
+    update_preview();
+    show_status(CLEARED.arg(count));
+}
+
+void MainWindow::ask_to_keep_manual_names()
+{
+    if (manual_names.isEmpty())
+        return;
+    if (!keep_manual_names)
+        keep_manual_names = dialogs.choice(this, KEEP_TITLE, KEEP_QUESTION, KEEP, DROP);
+    if (!*keep_manual_names)
+        manual_names.clear();
+}
+
+} // namespace quorlin
