@@ -41,6 +41,23 @@ HelpMessage help_contents()
     QStringList items;
     for (const Entry& module : modules)
         items << u"<b>"_s + module.title + u"</b> - "_s + module.text;
+    static const std::array<Entry, 7> options = {{
+        {u"避免重复项"_s,
+            u"（默认勾选）按计划的顺序重命名：链式改名先改空出名称的一项，互换或循环改名经过同一文件夹中的临"
+            u"时名称，"
+            u"文件夹中的条目先于文件夹本身；有冲突的条目不会被改动"_s},
+        {u"用反序重命名"_s, u"按表格的相反顺序重命名；两项都不勾选时按表格顺序"_s},
+        {u"复制到新位置"_s, u"与新位置(13)的\"复制不移动\"相同"_s},
+        {u"保持自动编号"_s, u"重命名后编号模块保留，下一批从上一批的最后编号加递增值开始"_s},
+        {u"忽略隐藏文件"_s, u"加载和拖放时不列出以 \".\" 开头的条目（及隐藏文件夹中的内容）"_s},
+        {u"冲突"_s,
+            u"预览中无法实现的新名称显示为红色，状态列说明原因：重名、目标已存在、名称无效、名称过长；"
+            u"状态栏显示冲突数"_s},
+        {u"自动选择条目、忽略扩展名"_s, u"暂无作用"_s},
+    }};
+    QStringList option_items;
+    for (const Entry& option : options)
+        option_items << u"<b>"_s + option.title + u"</b> - "_s + option.text;
 
     const QString html = u"<h2>VellionAIQuorlin - 帮助文档</h2>"_s
                          u"<h3>基本操作</h3>"_s
@@ -49,7 +66,7 @@ HelpMessage help_contents()
                          u"<p>3. 实时预览新文件名（蓝色显示变化）</p>"_s
                          u"<p>4. 点击\"重命名\"按钮执行操作</p>"_s
                          u"<h3>功能模块说明</h3>"_s
-        + bullet_list(items);
+        + bullet_list(items) + u"<h3>选项</h3>"_s + bullet_list(option_items);
     return {u"帮助内容"_s, html};
 }
 

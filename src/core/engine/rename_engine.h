@@ -88,6 +88,9 @@ public:
     // Date text of a moment given as Unix time with microseconds, in local time.
     Text _format_date(qint64 unix_seconds, int microseconds) const;
     Text _format_number(qint64 n) const;
+    // The start that makes a next batch go on from a batch of `count`
+    // entries: the last number given plus the step.
+    qint64 next_numbering_start(qint64 count) const;
     static Text _to_roman(qint64 n);
     static Text _to_base26(qint64 n);
     static Text _to_base_n(qint64 n, int base);

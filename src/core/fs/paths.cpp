@@ -28,6 +28,18 @@ QString path_folder(const QString& path)
     return cut <= 0 ? path.left(cut + 1) : path.left(cut);
 }
 
+bool hidden_below(const QString& root, const QString& path)
+{
+    const qsizetype start = path.startsWith(root) ? root.size() : 0;
+    const PathSyntax& syntax = platform::path_syntax();
+    for (qsizetype i = start; i < path.size(); ++i) {
+        const bool component_start = i == 0 || syntax.is_separator(path.at(i - 1).unicode());
+        if (component_start && path.at(i) == u'.')
+            return true;
+    }
+    return false;
+}
+
 QString file_name_of(const QString& path, const PathSyntax& syntax)
 {
     return syntax.file_name(path).toString();

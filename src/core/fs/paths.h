@@ -23,6 +23,10 @@ QString folder_with_separator(const QString& path);
 // is the root ("/a/b" -> "/a", "/b" -> "/", "b" -> "").
 QString path_folder(const QString& path);
 
+// True when `path` or a folder between `root` and it is hidden on this
+// system (its name starts with a dot).
+bool hidden_below(const QString& root, const QString& path);
+
 // The text after the last separator; empty when the path ends with one.
 QString file_name_of(const QString& path, const PathSyntax& syntax = platform::path_syntax());
 

@@ -170,6 +170,8 @@ public:
     // Rename execution and undo
     void setup_rename_commands();
     void execute_rename();
+    // 保持自动编号: every module but numbering is reset, which goes on at `next_start`.
+    void reset_all_but_numbering(qint64 next_start);
     // The order the options ask for: 避免重复项 plans it, 用反序重命名 reverses the table's.
     RenameOrder rename_order() const;
     void undo_rename();
@@ -298,7 +300,7 @@ private:
     void warn_undecodable(int count);
     // Loading: the rows of a batch, the thread that reads on, the end.
     void create_load_progress();
-    void add_walked_rows(const QList<WalkedEntry>& entries);
+    void add_walked_rows(QList<WalkedEntry> entries);
     void continue_load_in_thread(std::unique_ptr<FolderWalk> walk, qsizetype found);
     void ask_whether_to_go_on(qsizetype found);
     void finish_load(int error, int undecodable, bool cancelled);

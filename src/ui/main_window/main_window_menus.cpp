@@ -175,7 +175,7 @@ void MainWindow::create_menu_bar()
     add_items(this, ignore,
         {
             {u"忽略扩展名"_s, "ignore_extension", {}, nullptr, nullptr, true},
-            {u"忽略隐藏文件"_s, "ignore_hidden_files", {}, nullptr, nullptr, true},
+            {u"忽略隐藏文件"_s, "ignore_hidden_files", {}, &MainWindow::toggle_show_hidden, nullptr, true},
         });
     QMenu* extract = options->addMenu(u"提取..."_s);
     add_items(this, extract,

@@ -12,6 +12,7 @@
 #include "ui/main_window/background_batch.h"
 #include "ui/main_window/main_window_rules_widgets.h"
 #include "ui/main_window/table_columns.h"
+#include "ui/widgets/resetable_group_box.h"
 
 #include <QAction>
 #include <QDir>
@@ -106,6 +107,9 @@ void MainWindow::setup_rename_commands()
     };
     for (const auto& [name, run] : commands)
         enable_action(name, std::bind_front(run, this));
+    // 复制到新位置 is the new location's "复制不移动" reached from the menu.
+    connect(copy_to_new_action, &QAction::toggled, new_location_copy, &QCheckBox::setChecked);
+    connect(new_location_copy, &QCheckBox::toggled, copy_to_new_action, &QAction::setChecked);
 }
 
 RenameOrder MainWindow::rename_order() const
@@ -217,7 +221,29 @@ void MainWindow::execute_rename()
         summary += CANCELLED.arg(std::count_if(result.outcomes.cbegin(), result.outcomes.cend(),
             [](const RenameOutcome& outcome) { return outcome.path.isEmpty(); }));
     show_status(summary);
+    if (keep_numbering_action->isChecked() && engine.rules.numbering_enabled)
+        reset_all_but_numbering(engine.next_numbering_start(entries.size()));
+    else
+        reset_all_modules();
+}
+
+void MainWindow::reset_all_but_numbering(qint64 next_start)
+{
+    QWidget* const kept[]
+        = {numbering_check, numbering_mode, numbering_at, numbering_increment, numbering_padding,
+            numbering_separator, numbering_break, numbering_folder, numbering_type, numbering_roman};
+    QList<QVariant> values;
+    for (QWidget* widget : kept)
+        values.append(rules_ui::widget_value(widget));
+    hold_changes();
     reset_all_modules();
+    for (qsizetype i = 0; i < values.size(); ++i)
+        rules_ui::set_widget_value(kept[i], values.at(i));
+    numbering_start->setValue(
+        int(std::clamp<qint64>(next_start, numbering_start->minimum(), numbering_start->maximum())));
+    end_held_changes();
+    sync_rules_to_engine();
+    update_preview();
 }
 
 void MainWindow::run_file_batch(

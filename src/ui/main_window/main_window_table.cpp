@@ -13,6 +13,7 @@
 #include "ui/main_window/table_cell.h"
 #include "ui/main_window/table_columns.h"
 
+#include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -250,8 +251,11 @@ void MainWindow::load_folder(const QString& folder, std::optional<bool> include_
         continue_load_in_thread(std::move(walk), qsizetype(first.size()));
 }
 
-void MainWindow::add_walked_rows(const QList<WalkedEntry>& entries)
+void MainWindow::add_walked_rows(QList<WalkedEntry> entries)
 {
+    // 忽略隐藏文件: nothing hidden is listed, nor anything inside a hidden folder.
+    if (action("ignore_hidden_files")->isChecked() && current_folder)
+        entries.removeIf([this](const WalkedEntry& e) { return hidden_below(*current_folder, e.path); });
     PaintPause pause(file_table);
     file_table->setRowCount(file_table->rowCount() + int(entries.size()));
     // The rows exist; the view reads their cells once repainting is on again,
@@ -416,6 +420,8 @@ void MainWindow::dropEvent(QDropEvent* event)
             ++undecodable;
             continue;
         }
+        if (action("ignore_hidden_files")->isChecked() && path_file_name(path).startsWith(u'.'))
+            continue;
         const QFileInfo info(path);
         if (info.isDir()) {
             load_folder(path);

@@ -1,0 +1,102 @@
+#include "support/temp_tree.h"
+#include "support/ui/window_harness.h"
+#include "ui/main_window/main_window_rules_widgets.h"
+#include "ui/widgets/resetable_group_box.h"
+
+#include <QAction>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace quorlin;
+using namespace quorlin::test;
+
+// The 选项 menu's items that change what loads and renames do.
+class TestRenameOptions : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        use_temporary_home();
+        QVERIFY(logs.isValid());
+        qputenv("QUORLIN_LOG_DIR", QFile::encodeName(logs.path()));
+    }
+
+    void keep_numbering_goes_on_after_the_batch_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::addColumn<int>("numbering_break");
+        QTest::addColumn<int>("next_start");
+        QTest::newRow("reset") << false << 0 << 1;
+        QTest::newRow("kept") << true << 0 << 7; // 1, 3, 5 given, then 7
+        QTest::newRow("kept with a break of 2") << true << 2 << 3; // 1, 3, 1 given, then 3
+    }
+    void keep_numbering_goes_on_after_the_batch()
+    {
+        QFETCH(bool, keep);
+        QFETCH(int, numbering_break);
+        QFETCH(int, next_start);
+        TempTree tree;
+        for (const QString& name : {u"a"_s, u"b"_s, u"c"_s, u"d"_s})
+            tree.file(name);
+        WindowHarness h;
+        h.w().load_folder(tree.path(), false);
+        h.w().sort_files(u"name"_s);
+        h.w().keep_numbering_action->setChecked(keep);
+        h.w().numbering_check->setChecked(true);
+        h.w().numbering_mode->setCurrentIndex(1);
+        h.w().numbering_increment->setValue(2);
+        h.w().numbering_break->setValue(numbering_break);
+        for (const int row : {0, 1, 2})
+            h.click(row);
+        h.w().confirm_selection();
+        h.dialogs.question_answers.enqueue(true);
+        h.w().execute_rename();
+        QCOMPARE(h.w().numbering_start->value(), next_start);
+        QCOMPARE(h.w().numbering_check->isChecked(), keep);
+        QCOMPARE(h.w().numbering_increment->value(), keep ? 2 : 1);
+        if (keep)
+            QCOMPARE(h.cell(0, 1), QString::number(next_start) + u"1a"_s); // the renamed "1a" previewed again
+    }
+
+    void copy_to_new_location_is_the_check_box()
+    {
+        WindowHarness h;
+        h.w().copy_to_new_action->setChecked(true);
+        QVERIFY(h.w().new_location_copy->isChecked());
+        h.w().new_location_copy->setChecked(false);
+        QVERIFY(!h.w().copy_to_new_action->isChecked());
+    }
+
+    void ignore_hidden_leaves_hidden_entries_out()
+    {
+        TempTree tree;
+        for (const QString& name : {u"a.txt"_s, u".hidden"_s, u".dir/x.txt"_s, u"sub/y.txt"_s, u"sub/.z"_s})
+            tree.file(name);
+        WindowHarness h;
+        QAction* ignore = h.w().action("ignore_hidden_files");
+        h.w().load_folder(tree.path(), false);
+        QCOMPARE(h.w().file_list.size(), 4);
+        ignore->trigger(); // checks it and reloads
+        QVERIFY(ignore->isChecked());
+        QStringList shown = h.w().file_list;
+        shown.sort();
+        QCOMPARE(shown, (QStringList {tree.at(u"a.txt"_s), tree.at(u"sub"_s)}));
+        h.w().load_folder(tree.path(), true);
+        shown = h.w().file_list;
+        shown.sort();
+        QCOMPARE(shown, (QStringList {tree.at(u"a.txt"_s), tree.at(u"sub"_s), tree.at(u"sub/y.txt"_s)}));
+        QVERIFY(h.drop({tree.at(u".hidden"_s), tree.at(u"sub/.z"_s)}));
+        QCOMPARE(h.w().file_list.size(), 3);
+        ignore->trigger(); // unchecked: the hidden entries come back
+        QCOMPARE(h.w().file_list.size(), 4);
+        QVERIFY(h.w().file_list.contains(tree.at(u".hidden"_s)));
+    }
+
+private:
+    QTemporaryDir logs;
+};
+
+QTEST_MAIN(TestRenameOptions)
+#include "tst_rename_options.moc"
