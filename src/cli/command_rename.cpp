@@ -78,7 +78,7 @@ int run_rename(const QStringList& args)
         .json = true,
         .paths = true,
         .extra = {{"--to"_L1, true}, {"--copy"_L1, false}, {"--undo-script"_L1, true}, {"--order"_L1, true},
-            {"--no-journal"_L1, false}},
+            {"--replace-to-trash"_L1, false}, {"--no-journal"_L1, false}},
     };
     const auto line = parse_command_line(args, syntax, &error);
     if (!line)
@@ -95,6 +95,9 @@ int run_rename(const QStringList& args)
     const std::optional<RenameOrder> order = order_named(line->extra.value(u"--order"_s, u"planned"_s));
     if (!order)
         return usage_error(u"--order takes given or reverse, not %1"_s.arg(line->extra.value(u"--order"_s)));
+    const bool to_trash = line->extra.contains(u"--replace-to-trash"_s);
+    if (to_trash && *order != RenameOrder::Planned)
+        return usage_error(u"--replace-to-trash needs the planned order"_s);
 
     RenameEngine engine;
     engine.rules = line->rules;
@@ -155,7 +158,8 @@ int run_rename(const QStringList& args)
         write_outcome(out, line->json, written_lines++, line->paths[entry], outcome);
         out.finish();
     };
-    const RenamePlan plan = plan_batch(name_requests(engine, entries, line->manual_names), target, *order, ops);
+    const RenamePlan plan = plan_batch(name_requests(engine, entries, line->manual_names), target, *order, ops,
+        to_trash ? HeldName::ToTrash : HeldName::Conflict);
     const RenameBatchResult result = run_rename_plan(plan, ops, &get_logger(), hooks);
     if (line->json)
         out << (written_lines == 0 ? "]\n" : "\n]\n");

@@ -113,6 +113,10 @@ Options:
   --order ORDER       (rename) given: run in the order of the paths, as
                       listed; reverse: the other way round; without it the
                       planned order.
+  --replace-to-trash  (rename) A new name held by an entry that is not one
+                      of the paths: that entry goes to the desktop trash
+                      first (the home trash, or the volume's .Trash-UID),
+                      logged, and put back by undo; never replaced.
   --to DIR            (rename) Move the entries into DIR, created when missing.
   --copy              (rename) With --to, copy files instead of moving them.
   --undo-script FILE  (rename) Write a shell script that undoes the batch.

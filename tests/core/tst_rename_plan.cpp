@@ -10,6 +10,7 @@
 #include "support/temp_tree.h"
 
 #include <QTest>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 using namespace quorlin;
@@ -241,6 +242,55 @@ private Q_SLOTS:
         SystemFileOps system;
         undo_batch(result.batch, system);
         QCOMPARE(tree_listing(tree.path()), before);
+    }
+
+    // 覆盖目标文件: the holder outside the batch goes to the trash, with its
+    // info file, and comes back by undo; a rename that fails brings it back.
+    void held_name_goes_to_the_trash_data()
+    {
+        QTest::addColumn<QStringList>("failing");
+        QTest::addColumn<QStringList>("listing");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("renamed") << QStringList {} << QStringList {u"b=a"_s} << u"✓ 成功"_s;
+        QTest::newRow("rename fails")
+            << QStringList {u"a>b"_s} << QStringList {u"a=a"_s, u"b=b"_s} << u"✗ Input/output error"_s;
+        QTest::newRow("trash refuses") << QStringList {u"b>b"_s} << QStringList {u"a=a"_s, u"b=b"_s}
+                                       << u"✗ 无法把已有的目标移到回收站: Input/output error"_s;
+    }
+    void held_name_goes_to_the_trash()
+    {
+        QFETCH(QStringList, failing);
+        QFETCH(QStringList, listing);
+        QFETCH(QString, status);
+        TempTree tree;
+        TempTree data;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+        create_all(tree, {u"a"_s, u"b"_s});
+        FailingOps ops(failing);
+        const RenamePlan plan
+            = plan_batch(requests_in(tree, {u"a=b"_s}), {}, RenameOrder::Planned, ops, HeldName::ToTrash);
+        QCOMPARE(plan.steps.size(), 2);
+        QCOMPARE(plan.steps.first().kind, StepKind::ToTrash);
+        const RenameBatchResult result = run_rename_plan(plan, ops, nullptr);
+        QCOMPARE(status_texts(result), QStringList {status});
+        QCOMPARE(tree_listing(tree.path()), listing);
+        const QStringList trash = tree_listing(data.path());
+        if (!failing.isEmpty()) {
+            QCOMPARE(trash.filter(u"="_s), QStringList());
+            return;
+        }
+        QCOMPARE(trash.filter(u"="_s).first(), u"Trash/files/b=b"_s);
+        const QString info = trash.filter(u"Trash/info/b.trashinfo="_s).value(0);
+        QVERIFY2(info.startsWith(u"Trash/info/b.trashinfo=[Trash Info]\nPath="_s
+                     + QString::fromLatin1(QUrl::toPercentEncoding(tree.at(u"b"_s), "/"))
+                     + u"\nDeletionDate=20"_s),
+            qPrintable(info));
+        QCOMPARE(result.batch.size(), 2);
+
+        SystemFileOps system;
+        QCOMPARE(undo_batch(result.batch, system).restored, 2);
+        QCOMPARE(tree_listing(tree.path()), (QStringList {u"a=a"_s, u"b=b"_s}));
+        QCOMPARE(tree_listing(data.path()).filter(u"="_s), QStringList());
     }
 
     void orders_given_and_reversed()

@@ -1,6 +1,7 @@
 #include "support/temp_tree.h"
 #include "support/ui/window_harness.h"
 #include "ui/main_window/main_window_rules_widgets.h"
+#include "ui/main_window/preview_conflicts.h"
 #include "ui/widgets/resetable_group_box.h"
 
 #include <QAction>
@@ -58,6 +59,34 @@ private Q_SLOTS:
         QCOMPARE(h.w().numbering_increment->value(), keep ? 2 : 1);
         if (keep)
             QCOMPARE(h.cell(0, 1), QString::number(next_start) + u"1a"_s); // the renamed "1a" previewed again
+    }
+
+    void overwrite_moves_the_held_name_to_the_trash()
+    {
+        TempTree tree;
+        TempTree data;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+        tree.file(u"a.jpg"_s, "new");
+        tree.file(u"photo.jpg"_s, "old");
+        WindowHarness h;
+        h.w().load_folder(tree.path(), false);
+        h.w().sort_files(u"name"_s);
+        h.w().overwrite_action->setChecked(true);
+        h.click(0);
+        h.w().confirm_selection();
+        h.w().name_check->setChecked(true);
+        h.w().name_mode->setCurrentIndex(2);
+        h.w().name_fixed->setText(u"photo"_s);
+        QVERIFY(QTest::qWaitFor([&] { return !h.w().preview_conflicts->checking(); }, 5000));
+        QCOMPARE(h.cell(0, 7), QString()); // freed through the trash: no conflict
+        h.dialogs.question_answers.enqueue(true);
+        h.w().execute_rename();
+        QCOMPARE(h.dialogs.last().text,
+            u"确定要重命名选中的 1 个文件吗？\n\n将应用以下模块: 文件名\n\n其中 1 个已存在的目标将先移到回收站。"_s);
+        QCOMPARE(tree.names(), QStringList {u"photo.jpg"_s});
+        QCOMPARE(data.names(u"Trash/files"_s), QStringList {u"photo.jpg"_s});
+        h.w().undo_rename();
+        QCOMPARE(tree.names(), (QStringList {u"a.jpg"_s, u"photo.jpg"_s}));
     }
 
     void copy_to_new_location_is_the_check_box()

@@ -41,12 +41,15 @@ HelpMessage help_contents()
     QStringList items;
     for (const Entry& module : modules)
         items << u"<b>"_s + module.title + u"</b> - "_s + module.text;
-    static const std::array<Entry, 7> options = {{
+    static const std::array<Entry, 8> options = {{
         {u"避免重复项"_s,
             u"（默认勾选）按计划的顺序重命名：链式改名先改空出名称的一项，互换或循环改名经过同一文件夹中的临"
             u"时名称，"
             u"文件夹中的条目先于文件夹本身；有冲突的条目不会被改动"_s},
         {u"用反序重命名"_s, u"按表格的相反顺序重命名；两项都不勾选时按表格顺序"_s},
+        {u"覆盖目标文件"_s,
+            u"新名称被批次之外的条目占用时，先把该条目移到回收站（不会直接覆盖），撤消时放回原处；"
+            u"确认框说明有几个条目将移到回收站"_s},
         {u"复制到新位置"_s, u"与新位置(13)的\"复制不移动\"相同"_s},
         {u"保持自动编号"_s, u"重命名后编号模块保留，下一批从上一批的最后编号加递增值开始"_s},
         {u"忽略隐藏文件"_s, u"加载和拖放时不列出以 \".\" 开头的条目（及隐藏文件夹中的内容）"_s},

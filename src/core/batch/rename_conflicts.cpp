@@ -8,6 +8,7 @@
 #include "core/fs/paths.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -53,7 +54,8 @@ bool is_unchanged(const RenameRequest& request, const RenameTarget& target)
     return target.folder.isEmpty() && request.new_name == file_name_of(request.path);
 }
 
-QList<Conflict> find_conflicts(const QList<RenameRequest>& requests, const RenameTarget& target, FileOps& ops)
+QList<Conflict> find_conflicts(
+    const QList<RenameRequest>& requests, const RenameTarget& target, FileOps& ops, HeldName held)
 {
     const qsizetype n = requests.size();
     QList<Conflict> conflicts(n);
@@ -113,6 +115,18 @@ QList<Conflict> find_conflicts(const QList<RenameRequest>& requests, const Renam
         if (it != new_owner.cend() && *it != i && moving.at(*it))
             again.append(*it);
     };
+    // A held folder with entries of the batch inside never goes to the trash.
+    QSet<QString> batch_folders;
+    const auto holds_batch_entries = [&](const QString& path) {
+        if (batch_folders.isEmpty()) {
+            for (const RenameRequest& r : requests) {
+                for (QString f = path_folder(r.path); f.size() > 1 && !batch_folders.contains(f);
+                     f = path_folder(f))
+                    batch_folders.insert(f);
+            }
+        }
+        return batch_folders.contains(path);
+    };
     QList<qsizetype> pending;
     for (qsizetype i = n - 1; i >= 0; --i)
         pending.append(i);
@@ -141,7 +155,11 @@ QList<Conflict> find_conflicts(const QList<RenameRequest>& requests, const Renam
         }
         const bool own_entry
             = !target.copy && differs_only_in_case(path, old_path) && ops.same_file(path, old_path);
-        if (ops.exists(path) && !own_entry)
+        if (!ops.exists(path) || own_entry)
+            continue;
+        if (held == HeldName::ToTrash && !holds_batch_entries(path))
+            conflicts[i].to_trash = path;
+        else
             stay(i, Conflict {ConflictKind::Exists, -1, path}, pending);
     }
     return conflicts;

@@ -32,6 +32,9 @@ struct Conflict {
     // The path of what holds the name (the other entry's path, or the
     // existing target); empty for Invalid and TooLong.
     QString with_path;
+    // Without a conflict: the entry outside the batch that holds the name and
+    // goes to the trash first (only when asked for).
+    QString to_trash;
 
     bool any() const { return kind != ConflictKind::None; }
 };
@@ -48,8 +51,11 @@ bool is_unchanged(const RenameRequest& request, const RenameTarget& target);
 // compares them, and a name held by an entry of the batch is free when that
 // entry itself moves away (never when copying). An entry that cannot move
 // keeps its name, which may in turn block another.
-QList<Conflict> find_conflicts(
-    const QList<RenameRequest>& requests, const RenameTarget& target, FileOps& ops);
+// What becomes of a name held by an entry outside the batch: a conflict, or
+// that entry goes to the trash first (unless batch entries lie inside it).
+enum class HeldName { Conflict, ToTrash };
+QList<Conflict> find_conflicts(const QList<RenameRequest>& requests, const RenameTarget& target, FileOps& ops,
+    HeldName held = HeldName::Conflict);
 
 qsizetype count_conflicts(const QList<Conflict>& conflicts);
 

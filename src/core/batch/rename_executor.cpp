@@ -9,6 +9,7 @@
 #include "core/records/logger.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <cerrno>
 #include <optional>
@@ -29,6 +30,8 @@ const QString UNCHANGED_MESSAGE = u"无变化"_s;
 const QString SUCCESS_MESSAGE = u"成功"_s;
 const QString EXISTS_MESSAGE = u"目标文件已存在"_s;
 const QString MKDIR_MESSAGE = u"创建目录失败: "_s;
+const QString TRASHED_MESSAGE = u"已移到回收站"_s;
+const QString TRASH_FAILED_MESSAGE = u"无法把已有的目标移到回收站: "_s;
 const QString RESTORED_MESSAGE = u"已恢复原名"_s;
 const QString CYCLE_FAILED_MESSAGE = u"同一循环中的另一项未能重命名，已恢复原名"_s;
 const QString STRANDED_MESSAGE = u"（未能恢复的临时名称: "_s;
@@ -302,8 +305,60 @@ private:
         return result_.batch.size() - 1;
     }
 
+    // Frees an entry's target: its holder outside the batch into the trash.
+    void run_trash(const RenameStep& step)
+    {
+        FileOps& ops = steps_.ops();
+        QString slot;
+        FileResult r = ops.claim_trash_slot(step.from, &slot);
+        StepResult moved;
+        if (r.ok()) {
+            moved = steps_.take(Operation::Rename, step.from, slot);
+            r = moved.done;
+            if (!r.ok())
+                ops.release_trash_slot(slot);
+        }
+        if (!r.ok()) {
+            const RenameRequest& request = plan_.requests.at(step.entry);
+            trash_failed_.insert(step.entry);
+            ran_[step.entry] = true;
+            result_.outcomes[step.entry]
+                = failed(request.path, request.new_name, TRASH_FAILED_MESSAGE + r.text);
+            log(step.from, {}, false, TRASH_FAILED_MESSAGE + r.text);
+            return;
+        }
+        result_.batch.append({step.from, slot});
+        result_.left.append(moved.left);
+        log(step.from, slot, true, TRASHED_MESSAGE);
+        trashed_.insert(step.entry, {step.from, slot});
+    }
+
+    // The entry's rename failed after its target went to the trash: it comes back.
+    void untrash(qsizetype entry)
+    {
+        const auto it = trashed_.constFind(entry);
+        if (it == trashed_.cend())
+            return;
+        const auto& [original, slot] = *it;
+        if (steps_.take(Operation::Rename, slot, original, true).done.ok()) {
+            steps_.ops().release_trash_slot(slot);
+            log(slot, original, true, RESTORED_MESSAGE);
+            const qsizetype at = result_.batch.indexOf(HistoryPair {original, slot});
+            if (at >= 0) {
+                result_.batch.remove(at);
+                result_.left.remove(at);
+            }
+        }
+    }
+
     void run_step(const RenameStep& step)
     {
+        if (step.kind == StepKind::ToTrash) {
+            run_trash(step);
+            return;
+        }
+        if (trash_failed_.contains(step.entry))
+            return;
         const RenameRequest& request = plan_.requests.at(step.entry);
         ran_[step.entry] = true;
         if (step.kind == StepKind::Refused) {
@@ -314,10 +369,12 @@ private:
         }
         EntryResult entry = rename_one(request, plan_.target, steps_);
         RenameOutcome& outcome = entry.outcome;
-        if (outcome.status == RenameStatus::Success)
+        if (outcome.status == RenameStatus::Success) {
             step_of_entry_.insert(step.entry, done(outcome.path, outcome.new_path, entry.left));
-        else
+        } else {
             log(outcome.path, outcome.new_path, outcome.status != RenameStatus::Failed, outcome.message);
+            untrash(step.entry);
+        }
         result_.outcomes[step.entry] = std::move(outcome);
     }
 
@@ -417,13 +474,14 @@ private:
         final_after_.fill(0, plan_.requests.size());
         QHash<QString, qsizetype> moves; // a step's from: the step
         for (qsizetype k = 0; k < steps.size(); ++k) {
-            if (steps.at(k).kind != StepKind::Refused)
+            if (steps.at(k).kind != StepKind::Refused && steps.at(k).kind != StepKind::ToTrash)
                 moves.insert(steps.at(k).from, k);
         }
         for (qsizetype k = 0; k < steps.size(); ++k) {
             const RenameStep& step = steps.at(k);
             qsizetype last = k;
-            for (qsizetype cut = step.to.lastIndexOf(u'/'); cut > 0; cut = step.to.lastIndexOf(u'/', cut - 1)) {
+            for (qsizetype cut = step.to.lastIndexOf(u'/'); cut > 0;
+                 cut = step.to.lastIndexOf(u'/', cut - 1)) {
                 const auto folder = moves.constFind(step.to.left(cut));
                 if (folder != moves.cend())
                     last = std::max(last, *folder);
@@ -475,6 +533,9 @@ private:
     QHash<qsizetype, qsizetype> step_of_entry_; // entry: its step's place in the batch
     QHash<QString, std::pair<QString, qsizetype>> moved_; // old path: new path, place in the batch
     QList<bool> ran_; // per entry: its step was taken (or refused)
+    // Entries whose target's holder went to the trash: (its path, its place there).
+    QHash<qsizetype, std::pair<QString, QString>> trashed_;
+    QSet<qsizetype> trash_failed_;
     QList<qsizetype> final_after_; // per entry, see find_when_final
     qsizetype reported_ = 0;
 };
@@ -516,13 +577,16 @@ RenameBatchResult run_rename_plan(
 }
 
 RenameBatchResult run_rename_batch(RenameEngine& engine, const QList<RenameEntry>& entries,
-    const RenameTarget& target, FileOps& ops, RenameToolLogger* logger, RenameOrder order, const BatchHooks& hooks)
+    const RenameTarget& target, FileOps& ops, RenameToolLogger* logger, RenameOrder order,
+    const BatchHooks& hooks)
 {
-    return run_rename_plan(plan_batch(name_requests(engine, entries), target, order, ops), ops, logger, hooks);
+    return run_rename_plan(
+        plan_batch(name_requests(engine, entries), target, order, ops), ops, logger, hooks);
 }
 
 RenameBatchResult run_rename_batch(const NewNameFunction& new_name_of, const QList<RenameEntry>& entries,
-    const RenameTarget& target, FileOps& ops, RenameToolLogger* logger, RenameOrder order, const BatchHooks& hooks)
+    const RenameTarget& target, FileOps& ops, RenameToolLogger* logger, RenameOrder order,
+    const BatchHooks& hooks)
 {
     return run_rename_plan(
         plan_batch(name_requests(new_name_of, entries), target, order, ops), ops, logger, hooks);
@@ -557,10 +621,12 @@ UndoResult undo_batch(const RenameBatch& batch, FileOps& ops, const QList<FileId
             && ops.same_file(old_path, new_path);
         if (!case_only && ops.exists(old_path))
             continue;
-        const StepResult step = steps.take(case_only ? Operation::CaseOnly : Operation::Move, new_path, old_path);
+        const StepResult step
+            = steps.take(case_only ? Operation::CaseOnly : Operation::Move, new_path, old_path);
         if (step.done.ok()) {
             ++result.restored;
             ++end.success;
+            ops.release_trash_slot(new_path); // back from the trash: its info file goes
             continue;
         }
         result.failures.append({new_path, step.done.text});

@@ -59,13 +59,13 @@ private:
 } // namespace
 
 RenamePlan plan_batch(
-    QList<RenameRequest> requests, const RenameTarget& target, RenameOrder order, FileOps& ops)
+    QList<RenameRequest> requests, const RenameTarget& target, RenameOrder order, FileOps& ops, HeldName held)
 {
     if (order != RenameOrder::Planned)
         return in_order(std::move(requests), target, order == RenameOrder::Reverse);
 
     RenamePlan plan {std::move(requests), target, {}, {}};
-    plan.conflicts = find_conflicts(plan.requests, target, ops);
+    plan.conflicts = find_conflicts(plan.requests, target, ops, held);
     const QList<RenameRequest>& req = plan.requests;
     const qsizetype n = req.size();
 
@@ -189,8 +189,11 @@ RenamePlan plan_batch(
         const QList<qsizetype>& members = units.at(u);
         const qsizetype first = members.first();
         if (members.size() == 1) {
-            const StepKind kind = plan.conflicts.at(first).any() ? StepKind::Refused : StepKind::Rename;
-            plan.steps.append({kind, first, req.at(first).path, targets.at(first)});
+            const Conflict& conflict = plan.conflicts.at(first);
+            if (!conflict.to_trash.isEmpty())
+                plan.steps.append({StepKind::ToTrash, first, conflict.to_trash, {}});
+            plan.steps.append({conflict.any() ? StepKind::Refused : StepKind::Rename, first,
+                req.at(first).path, targets.at(first)});
             return;
         }
         const QString hop = temporary.next(path_folder(req.at(first).path));

@@ -19,6 +19,9 @@ enum class StepKind {
     // A cycle's first and last hop, through a free name in the same folder.
     ToTemporary,
     FromTemporary,
+    // The entry outside the batch that holds the next step's target, to the
+    // trash (`to` stays empty: the trash decides where).
+    ToTrash,
 };
 
 // One file operation of a plan (or a refusal), from `from` to `to`.
@@ -44,7 +47,9 @@ struct RenamePlan {
 // refused, chains run from their free end, each cycle goes through a
 // temporary name, and entries inside a folder of the batch go before it;
 // among steps free to go, the earlier entry first.
-RenamePlan plan_batch(
-    QList<RenameRequest> requests, const RenameTarget& target, RenameOrder order, FileOps& ops);
+// With HeldName::ToTrash (planned order only) a name held outside the batch
+// is freed by moving its holder to the trash first.
+RenamePlan plan_batch(QList<RenameRequest> requests, const RenameTarget& target, RenameOrder order,
+    FileOps& ops, HeldName held = HeldName::Conflict);
 
 } // namespace quorlin

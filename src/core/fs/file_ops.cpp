@@ -1,5 +1,7 @@
 #include "core/fs/file_ops.h"
 
+#include "core/fs/trash.h"
+
 #include "core/fs/paths.h"
 
 #include <QFile>
@@ -373,6 +375,22 @@ FileResult SystemFileOps::move_no_replace(const QString& from, const QString& to
     if (r.error != EXDEV)
         return r;
     return move_across_volumes(encoded(from), encoded(to));
+}
+
+FileResult SystemFileOps::claim_trash_slot(const QString& path, QString* files_path)
+{
+    TrashSlot slot;
+    const FileResult r = quorlin::claim_trash_slot(path, &slot);
+    if (r.ok())
+        *files_path = slot.files_path;
+    return r;
+}
+
+void SystemFileOps::release_trash_slot(const QString& files_path)
+{
+    const QString info = trash_info_of(files_path);
+    if (!info.isEmpty())
+        QFile::remove(info);
 }
 
 bool differs_only_in_case(const QString& a, const QString& b)

@@ -52,6 +52,11 @@ public:
     // A rename within a volume; across volumes a complete copy (folders
     // recursively), then deleting the source.
     virtual FileResult move_no_replace(const QString& from, const QString& to) = 0;
+    // Claims a place in the desktop trash for `path` (its info file written):
+    // the path in the trash's files folder it is to be renamed to.
+    virtual FileResult claim_trash_slot(const QString& path, QString* files_path) = 0;
+    // Gives a claimed place back (its entry did not go there, or came back).
+    virtual void release_trash_slot(const QString& files_path) = 0;
 };
 
 class SystemFileOps : public FileOps {
@@ -64,6 +69,8 @@ public:
     FileResult rename_no_replace(const QString& from, const QString& to) override;
     FileResult copy_no_replace(const QString& from, const QString& to) override;
     FileResult move_no_replace(const QString& from, const QString& to) override;
+    FileResult claim_trash_slot(const QString& path, QString* files_path) override;
+    void release_trash_slot(const QString& files_path) override;
 };
 
 // The no-replace rename for file systems without RENAME_NOREPLACE: a hard

@@ -38,6 +38,7 @@ struct EntryStatus;
 struct WalkedEntry;
 struct UpdateOffer;
 enum class RenameOrder;
+enum class HeldName;
 
 // The program's single window. Its widgets and plain state are the structs
 // it inherits, one per area; its member functions are spread over files by
@@ -174,6 +175,8 @@ public:
     void reset_all_but_numbering(qint64 next_start);
     // The order the options ask for: 避免重复项 plans it, 用反序重命名 reverses the table's.
     RenameOrder rename_order() const;
+    // 覆盖目标文件 (in the planned order): a name held outside the batch is freed through the trash.
+    HeldName held_name_choice() const;
     void undo_rename();
     void create_undo_batch();
     // Runs a batch of `total` entries: a small one at once, a larger one on

@@ -161,7 +161,8 @@ void MainWindow::create_menu_bar()
     add_items(this, options,
         {
             SEPARATOR,
-            {u"覆盖目标文件(&W)"_s, "overwrite_action", {}, nullptr, &MainWindow::overwrite_action, true},
+            {u"覆盖目标文件(&W)"_s, "overwrite_action", {}, &MainWindow::update_preview,
+                &MainWindow::overwrite_action, true},
             {u"复制到新位置(&M)"_s, "copy_to_new_action", {}, nullptr, &MainWindow::copy_to_new_action, true},
             {u"保持自动编号(&N)"_s, "keep_numbering_action", {}, nullptr, &MainWindow::keep_numbering_action,
                 true},

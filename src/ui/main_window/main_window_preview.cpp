@@ -81,7 +81,7 @@ void MainWindow::update_preview_with(PathKinds& kinds)
     file_table->viewport()->update();
     rows_waiting = waiting.size();
     if (waiting.isEmpty()) {
-        preview_conflicts->check(previewed_rows, previewed_names);
+        preview_conflicts->check(previewed_rows, previewed_names, held_name_choice());
     } else {
         // The marks wait for every new name.
         preview_conflicts->forget();
@@ -155,7 +155,7 @@ void MainWindow::on_metadata_read(quint64 generation, const QList<int>& rows)
     if (!again.isEmpty())
         metadata_reader->read(again, generation);
     else if (rows_waiting == 0)
-        preview_conflicts->check(previewed_rows, previewed_names);
+        preview_conflicts->check(previewed_rows, previewed_names, held_name_choice());
 }
 
 } // namespace quorlin

@@ -57,6 +57,7 @@ const QString NO_MODULE
 const QString CONFIRM_TITLE = u"确认重命名"_s;
 const QString CONFIRM = u"确定要重命名选中的 %1 个文件吗？\n\n将应用以下模块: %2"_s;
 const QString CONFLICTS_SKIPPED = u"\n\n其中 %1 个条目有冲突，将被跳过。"_s;
+const QString TO_TRASH = u"\n\n其中 %1 个已存在的目标将先移到回收站。"_s;
 const QString SUMMARY = u"重命名完成: %1 成功, %2 失败"_s;
 const QString CANCELLED = u" - 已取消, %1 个未处理"_s;
 const QString RENAMING = u"正在重命名"_s;
@@ -119,6 +120,12 @@ RenameOrder MainWindow::rename_order() const
     return avoid_duplicates_action->isChecked() ? RenameOrder::Planned : RenameOrder::Given;
 }
 
+HeldName MainWindow::held_name_choice() const
+{
+    return overwrite_action->isChecked() && rename_order() == RenameOrder::Planned ? HeldName::ToTrash
+                                                                                   : HeldName::Conflict;
+}
+
 void MainWindow::execute_rename()
 {
     if (busy())
@@ -173,12 +180,17 @@ void MainWindow::execute_rename()
     const RenameTarget target {folder, !folder.isEmpty() && new_location_copy->isChecked()};
     FileOps& ops = operations(rename_file_ops);
     const RenamePlan plan
-        = plan_batch(name_requests(engine, entries, manual_names), target, rename_order(), ops);
+        = plan_batch(
+            name_requests(engine, entries, manual_names), target, rename_order(), ops, held_name_choice());
     QString question = CONFIRM.arg(entries.size()).arg(modules.join(u", "_s));
     if (manual > 0)
         question += MANUAL_NAMES_USED.arg(manual);
     if (const qsizetype conflicted = count_conflicts(plan.conflicts))
         question += CONFLICTS_SKIPPED.arg(conflicted);
+    const qsizetype trashed = std::count_if(plan.conflicts.cbegin(), plan.conflicts.cend(),
+        [](const Conflict& c) { return !c.to_trash.isEmpty(); });
+    if (trashed > 0)
+        question += TO_TRASH.arg(trashed);
     if (!dialogs.question(this, CONFIRM_TITLE, question))
         return;
 

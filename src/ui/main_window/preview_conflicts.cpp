@@ -19,10 +19,10 @@ const QString INVALID = u"名称无效"_s;
 const QString TOO_LONG = u"名称过长"_s;
 const QString COUNT = u"冲突: %1"_s;
 
-QList<Conflict> conflicts_of(const QList<RenameRequest>& requests)
+QList<Conflict> conflicts_of(const QList<RenameRequest>& requests, HeldName held)
 {
     SystemFileOps ops;
-    return find_conflicts(requests, {}, ops);
+    return find_conflicts(requests, {}, ops, held);
 }
 
 QString path_at(const QTableWidget* table, int row)
@@ -60,10 +60,10 @@ QString PreviewConflicts::reason(const Conflict& conflict, const QList<int>& row
     return {};
 }
 
-void PreviewConflicts::check(QList<int> rows, QList<RenameRequest> requests)
+void PreviewConflicts::check(QList<int> rows, QList<RenameRequest> requests, HeldName held)
 {
     clear_marks();
-    Pass pass {++generation_, std::move(rows), std::move(requests)};
+    Pass pass {++generation_, std::move(rows), std::move(requests), held};
     // One check at a time (its answer always comes); only the newest waits.
     if (answer_due_)
         waiting_ = std::move(pass);
@@ -88,7 +88,7 @@ void PreviewConflicts::start(Pass pass)
 {
     running_ = std::move(pass);
     answer_due_ = true;
-    watcher_.setFuture(QtConcurrent::run(conflicts_of, running_.requests));
+    watcher_.setFuture(QtConcurrent::run(conflicts_of, running_.requests, running_.held));
 }
 
 void PreviewConflicts::show_marks()

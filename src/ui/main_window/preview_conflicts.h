@@ -26,7 +26,8 @@ public:
     ~PreviewConflicts() override;
 
     // A new pass: its previewed rows and their new names, in row order.
-    void check(QList<int> rows, QList<RenameRequest> requests);
+    // `held`: what a name held outside the batch means to the rename.
+    void check(QList<int> rows, QList<RenameRequest> requests, HeldName held);
     // The rows changed under the marks: they and any answer on the way go.
     void forget();
     // True until the answer to the latest pass is shown.
@@ -44,6 +45,7 @@ private:
         quint64 generation = 0;
         QList<int> rows;
         QList<RenameRequest> requests;
+        HeldName held = HeldName::Conflict;
     };
     void start(Pass pass);
     void show_marks();
