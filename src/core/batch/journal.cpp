@@ -139,8 +139,7 @@ bool JournalFile::begin(JournalStart& start)
         return false;
     start.id = new_batch_id(start.time);
     path_ = QDir(folder_).filePath(start.id + QLatin1StringView(SUFFIX));
-    fd_ = ::open(
-        QFile::encodeName(path_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+    fd_ = ::open(QFile::encodeName(path_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
     if (fd_ < 0) {
         error_ = system_error(errno);
         return false;
@@ -319,8 +318,7 @@ std::optional<JournalBatch> read_journal(const QString& path)
 QStringList journal_files(const QString& folder)
 {
     QDir dir(folder);
-    QStringList names
-        = dir.entryList({u"*"_s + QLatin1StringView(SUFFIX)}, QDir::Files, QDir::Name | QDir::Reversed);
+    QStringList names = dir.entryList({u"*"_s + QLatin1StringView(SUFFIX)}, QDir::Files, QDir::Name | QDir::Reversed);
     for (QString& name : names)
         name = dir.filePath(name);
     return names;

@@ -32,8 +32,7 @@ JournalBatch with_places_found(JournalBatch batch, FileOps& ops)
         const bool case_only = !entry.temp.isEmpty();
         if (case_only && ops.exists(entry.temp)) {
             entry.place = EntryPlace::Temp;
-        } else if (ops.exists(entry.old_path)
-            && !(case_only && ops.same_file(entry.old_path, entry.new_path))) {
+        } else if (ops.exists(entry.old_path) && !(case_only && ops.same_file(entry.old_path, entry.new_path))) {
             entry.place = EntryPlace::Old;
         } else if (ops.exists(entry.new_path)) {
             entry.place = EntryPlace::New;
@@ -46,8 +45,8 @@ JournalBatch with_places_found(JournalBatch batch, FileOps& ops)
     return batch;
 }
 
-RecoveryResult recover_batch(const JournalBatch& found, RecoveryChoice choice, FileOps& ops,
-    const QString& folder, const QString& program)
+RecoveryResult recover_batch(
+    const JournalBatch& found, RecoveryChoice choice, FileOps& ops, const QString& folder, const QString& program)
 {
     RecoveryResult result;
     JournalFile record(folder);

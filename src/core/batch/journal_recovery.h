@@ -26,8 +26,8 @@ struct RecoveryResult {
 // the batch's journal is ended with what is on disk, and with Undo the
 // completed entries get their old names back in an undo batch journalled in
 // `folder`. Nothing is ever replaced.
-RecoveryResult recover_batch(const JournalBatch& found, RecoveryChoice choice, FileOps& ops,
-    const QString& folder, const QString& program);
+RecoveryResult recover_batch(
+    const JournalBatch& found, RecoveryChoice choice, FileOps& ops, const QString& folder, const QString& program);
 
 // The steps of a finished batch that left an entry at its new name, for
 // undo_batch: (old, new) pairs and what each left there.
@@ -39,7 +39,7 @@ UndoSteps undo_steps_of(const JournalBatch& batch);
 
 // Undoes a batch of the journal, journalled as an undo batch in `folder`.
 // Fails with the journal's error when its record cannot be begun.
-std::optional<UndoResult> undo_journal_batch(
-    const JournalBatch& batch, FileOps& ops, const QString& folder, const QString& program, QString* error);
+std::optional<UndoResult> undo_journal_batch(const JournalBatch& batch, FileOps& ops, const QString& folder,
+    const QString& program, QString* error);
 
 } // namespace quorlin
