@@ -137,6 +137,11 @@ class Bench:
             tools.append(("mmv", lambda d, paths: ([MMV] + (["-n"] if mode == "dry" else [])
                                                    + [d + "/*IMG_*", d + "/#1Photo_#2"], None)))
         if mode == "real":
+            # The default order plans the batch, which asks the file system
+            # about every new name first; the given order leaves that to the
+            # no-replace rename.
+            tools.append(("given order", lambda d, paths: (
+                [self.cli, command, "--order", "given", "--paths-from", paths] + quorlin_args, None)))
             tools.append(("floor", lambda d, paths: ([self.floor, paths + ".pairs"], None)))
         return tools
 
@@ -202,7 +207,7 @@ def measure(bench, names, rule, mode, paths_kind):
             argv, stdin = build(as_named, paths_file)
             out = os.path.join(bench.work, "out-" + name)
             times[name].append(bench.run(argv, stdin, base, out))
-            if mode == "dry" and name != "floor" and changed_pairs(name, out) != expected_changed:
+            if mode == "dry" and changed_pairs(name, out) != expected_changed:
                 sys.exit("{}: the dry run of {} {} differs".format(name, rule, paths_kind))
             if mode == "real" and sorted(os.listdir(folder)) != expected_listing:
                 sys.exit("{}: the renamed folder for {} {} differs".format(name, rule, paths_kind))
@@ -249,17 +254,18 @@ def print_table(rows, reps):
     print("result checked against the others (dry run: the changed names; real: the folder).")
     print()
     print("| names | rule | run | paths | quorlin-cli | python | perl | mmv | floor "
-          "| ÷ fastest peer | ÷ floor |")
-    print("|---|---|---|---|---|---|---|---|---|---|---|")
+          "| ÷ fastest peer | ÷ floor | --order given | ÷ fastest peer | ÷ floor |")
+    print("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|")
     for count, rule, mode, paths_kind, m in rows:
-        peers = {k: v for k, v in m.items() if k not in ("quorlin-cli", "floor")}
+        peers = {k: v for k, v in m.items() if k not in ("quorlin-cli", "given order", "floor")}
         fastest = min(peers, key=peers.get)
         ms = lambda k: "{:.1f}".format(m[k] * 1000) if k in m else "–"
-        floor = "{:.2f}×".format(m["quorlin-cli"] / m["floor"]) if "floor" in m else "–"
-        print("| {:,} | {} | {} | {} | {} | {} | {} | {} | {} | {:.2f}× ({}) | {} |".format(
+        ratio = lambda k, base: "{:.2f}×".format(m[k] / m[base]) if k in m and base in m else "–"
+        print("| {:,} | {} | {} | {} | {} | {} | {} | {} | {} | {} ({}) | {} | {} | {} | {} |".format(
             count, RULE_TITLES[rule], "dry run" if mode == "dry" else "rename", paths_kind,
             ms("quorlin-cli"), ms("python"), ms("perl"), ms("mmv"), ms("floor"),
-            m["quorlin-cli"] / peers[fastest], fastest, floor))
+            ratio("quorlin-cli", fastest), fastest, ratio("quorlin-cli", "floor"),
+            ms("given order"), ratio("given order", fastest), ratio("given order", "floor")))
 
 
 if __name__ == "__main__":

@@ -4,6 +4,8 @@
 
 #include "core/records/json_writer.h"
 
+#include <cstring>
+
 namespace quorlin::cli {
 
 namespace {
@@ -12,52 +14,52 @@ constexpr qsizetype BLOCK_SIZE = 1 << 20;
 
 Output::Output(std::FILE* stream)
     : stream_(stream)
+    , buffer_(BLOCK_SIZE, Qt::Uninitialized)
 {
-    buffer_.reserve(BLOCK_SIZE + 4096);
+}
+
+char* Output::room(qsizetype size)
+{
+    if (used_ + size > buffer_.size()) {
+        write_out();
+        if (size > buffer_.size())
+            buffer_.resize(size);
+    }
+    return buffer_.data() + used_;
+}
+
+void Output::write_out()
+{
+    if (used_ > 0 && std::fwrite(buffer_.constData(), 1, std::size_t(used_), stream_) != std::size_t(used_))
+        failed_ = true;
+    used_ = 0;
 }
 
 Output& Output::operator<<(QByteArrayView bytes)
 {
-    buffer_.append(bytes);
-    flush_if_full();
+    std::memcpy(room(bytes.size()), bytes.data(), std::size_t(bytes.size()));
+    used_ += bytes.size();
     return *this;
 }
 
 Output& Output::text(QStringView text)
 {
     // Encoded straight into the buffer, without a temporary per line.
-    const qsizetype used = buffer_.size();
-    buffer_.resize(used + encoder_.requiredSpace(text.size()));
-    char* end = encoder_.appendToBuffer(buffer_.data() + used, text);
-    buffer_.truncate(end - buffer_.constData());
-    flush_if_full();
+    char* at = room(encoder_.requiredSpace(text.size()));
+    used_ = encoder_.appendToBuffer(at, text) - buffer_.constData();
     return *this;
 }
 
 Output& Output::json_string(QStringView text)
 {
-    append_json_string(buffer_, text);
-    flush_if_full();
-    return *this;
-}
-
-void Output::flush_if_full()
-{
-    if (buffer_.size() < BLOCK_SIZE)
-        return;
-    if (std::fwrite(buffer_.constData(), 1, std::size_t(buffer_.size()), stream_)
-        != std::size_t(buffer_.size()))
-        failed_ = true;
-    buffer_.clear();
+    json_.clear();
+    append_json_string(json_, text);
+    return *this << json_;
 }
 
 bool Output::finish()
 {
-    if (!buffer_.isEmpty()
-        && std::fwrite(buffer_.constData(), 1, std::size_t(buffer_.size()), stream_)
-            != std::size_t(buffer_.size()))
-        failed_ = true;
-    buffer_.clear();
+    write_out();
     if (std::fflush(stream_) != 0)
         failed_ = true;
     return !failed_;

@@ -23,9 +23,15 @@ public:
     bool finish();
 
 private:
-    void flush_if_full();
+    // Room for `size` more bytes after what is held, writing that out first
+    // when the block is full.
+    char* room(qsizetype size);
+    void write_out();
     std::FILE* stream_;
+    // Kept at its full length; the first `used_` bytes are the output.
     QByteArray buffer_;
+    qsizetype used_ = 0;
+    QByteArray json_;
     QStringEncoder encoder_ {QStringEncoder::Utf8};
     bool failed_ = false;
 };

@@ -23,8 +23,14 @@ namespace {
 
 Text text_of(QStringView s)
 {
+    const char16_t* begin = s.utf16();
+    const char16_t* end = begin + s.size();
+    // Without surrogates every unit is a code point: built in one go,
+    // without filling the room first.
+    if (std::none_of(begin, end, [](char16_t u) { return QChar::isSurrogate(u); }))
+        return Text(begin, end);
     Text out;
-    unicode::append_utf16(s.utf16(), std::size_t(s.size()), out);
+    unicode::append_utf16(begin, std::size_t(s.size()), out);
     return out;
 }
 
