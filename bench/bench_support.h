@@ -52,6 +52,20 @@ inline QList<int> counts_from_arguments(int argc, char** argv)
 }
 
 // The main window shown as a user sees it (create the QApplication first).
+// Loads `folder` (plain mode) and returns once the load has finished: a
+// large folder goes on loading in a thread after load_folder returns.
+inline void load_and_wait(quorlin::MainWindow& window, const QString& folder)
+{
+    bool finished = false;
+    const QMetaObject::Connection done
+        = QObject::connect(&window, &quorlin::MainWindow::load_finished, [&finished] { finished = true; });
+    window.load_folder(folder, false);
+    while (!finished)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    QObject::disconnect(done);
+}
+
 struct ShownWindow {
     quorlin::QtDialogs dialogs;
     quorlin::MainWindow window {dialogs};

@@ -56,7 +56,7 @@ int main(int argc, char** argv)
     for (int count : counts) {
         QTemporaryDir dir;
         bench::make_files(dir.path(), count);
-        window.load_folder(dir.path(), false);
+        bench::load_and_wait(window, dir.path());
         QCoreApplication::processEvents();
         double hide = 1e18;
         double show = 1e18;

@@ -41,20 +41,11 @@ double window_ms(quorlin::MainWindow& window, const QString& folder)
 {
     window.clear_file_list();
     QCoreApplication::processEvents();
-    // A large folder goes on loading in a thread after load_folder returns:
-    // the time runs until the load has finished.
-    bool finished = false;
-    const QMetaObject::Connection done
-        = QObject::connect(&window, &quorlin::MainWindow::load_finished, [&finished] { finished = true; });
+    // The time runs until the load has finished.
     QElapsedTimer timer;
     timer.start();
-    window.load_folder(folder, false);
-    while (!finished)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QCoreApplication::processEvents();
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
-    QObject::disconnect(done);
-    return ms;
+    bench::load_and_wait(window, folder);
+    return double(timer.nsecsElapsed()) / 1e6;
 }
 
 long peak_rss_kb()

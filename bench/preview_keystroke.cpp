@@ -145,7 +145,7 @@ int main(int argc, char** argv)
     for (int count : counts) {
         QTemporaryDir dir;
         bench::make_files(dir.path(), count);
-        window.load_folder(dir.path(), false);
+        bench::load_and_wait(window, dir.path());
         window.add_check->setChecked(true);
         window.regex_check->setChecked(false);
         for (bool half : {false, true})
@@ -162,7 +162,7 @@ int main(int argc, char** argv)
     for (int count : counts) {
         QTemporaryDir dir;
         bench::make_files(dir.path(), count);
-        window.load_folder(dir.path(), false);
+        bench::load_and_wait(window, dir.path());
         const double pass = timed_ms([&] { window.update_preview(); });
         run_reset(window, count, pass);
     }
