@@ -143,9 +143,11 @@ int run_rename(const QStringList& args)
                                u"renames without a record)"_s.arg(folder, journal->error()));
     }
 
-    // Each outcome is written as it happens, so that a reader following the
-    // output sees the entry, and a signal ends the batch after the entry in
-    // progress with everything written.
+    // The outcome of an entry that moved is written as it happens, so that a
+    // reader following the output sees the entry, and a signal ends the batch
+    // after the entry in progress with everything written. The lines of
+    // entries that stayed where they were go with the next write, so that an
+    // unchanged entry costs no system call.
     Output out(stdout);
     if (line->json)
         out << "[";
@@ -156,7 +158,8 @@ int run_rename(const QStringList& args)
     qsizetype written_lines = 0;
     hooks.on_outcome = [&](qsizetype entry, const RenameOutcome& outcome) {
         write_outcome(out, line->json, written_lines++, line->paths[entry], outcome);
-        out.finish();
+        if (outcome.status == RenameStatus::Success)
+            out.finish();
     };
     const RenamePlan plan = plan_batch(name_requests(engine, entries, line->manual_names), target, *order, ops,
         to_trash ? HeldName::ToTrash : HeldName::Conflict);
