@@ -30,11 +30,15 @@ namespace quorlin {
 class AuthIntegration;
 class BackgroundBatch;
 class Dialogs;
+class PreviewPass;
 struct MetadataRequest;
 class FolderSizeWorker;
 class FolderWalk;
 class PathKinds;
 struct EntryStatus;
+struct PreviewInput;
+struct PreviewOutput;
+struct PreviewNotes;
 struct WalkedEntry;
 struct UpdateOffer;
 enum class RenameOrder;
@@ -216,6 +220,11 @@ public:
     void on_metadata_read(quint64 generation, const QList<int>& rows);
     // One pass with the row kinds given: a load passes what its listing read.
     void update_preview_with(PathKinds& kinds);
+    // Passes over many rows: the visible rows at once, the rest on worker threads.
+    void start_preview_pass(const QList<int>& selected);
+    void preview_visible_rows();
+    void on_preview_pass_finished(
+        quint64 generation, const QList<PreviewInput>& inputs, const QList<PreviewOutput>& outputs);
 
     // Selection filter and new location
     void apply_filter();
@@ -301,6 +310,13 @@ private:
     // True when a cell of the row changed colour.
     bool set_row_background(int row, const QColor& color);
     void warn_undecodable(int count);
+    // The name given by hand for `path`, shown in its row; nothing without one.
+    std::optional<QString> show_manual_name(int row, const QString& path);
+    // The new-name cell of one row from a name and its notes.
+    void show_preview_cell(int row, const QString& path, bool previewed, const QString& name,
+        const PreviewNotes& notes, QList<MetadataRequest>& waiting, PathKinds& kinds);
+    // The end of a pass: the conflict marks, or the metadata still to read.
+    void end_preview_pass(const QList<MetadataRequest>& waiting);
     // Loading: the rows of a batch, the thread that reads on, the end.
     void create_load_progress();
     void add_walked_rows(QList<WalkedEntry> entries);

@@ -7,6 +7,7 @@
 #include "ui/account/auth_integration.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/main_window/background_batch.h"
+#include "ui/main_window/preview_pass.h"
 #include "ui/widgets/resource_files.h"
 
 #include <QAction>
@@ -211,6 +212,7 @@ void MainWindow::show_about()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     end_load_thread();
+    preview_pass->cancel();
     // The entry in progress ends and the batch's records are closed; the
     // rename returns as soon as its thread has ended.
     if (running_batch)

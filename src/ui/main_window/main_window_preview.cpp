@@ -5,11 +5,13 @@
 #include "core/meta/metadata_reader.h"
 #include "ui/main_window/main_window_rules_widgets.h"
 #include "ui/main_window/preview_conflicts.h"
+#include "ui/main_window/preview_pass.h"
 #include "ui/main_window/table_cell.h"
 #include "ui/main_window/table_columns.h"
 
 #include "core/batch/selection_filter.h"
 
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -23,6 +25,8 @@ const QString FOLDER_PREFIX = u"📁 "_s;
 const QString READING_TEXT = u"读取中…"_s;
 const QString TAKEN_MISSING_TEXT = u"无拍摄时间，使用修改时间"_s;
 const QString MANUAL_TEXT = u"手动名称"_s;
+// From this many rows a pass runs on worker threads.
+constexpr int PREVIEW_THREADS_FROM = 5000;
 
 // The engine reads no metadata on the GUI thread while it previews.
 struct DeferredReading {
@@ -41,6 +45,14 @@ void MainWindow::setup_metadata_reading()
     metadata_reader = new MetadataReader(engine.metadata_cache, this);
     connect(metadata_reader, &MetadataReader::rows_read, this, &MainWindow::on_metadata_read,
         Qt::QueuedConnection);
+    preview_pass = new PreviewPass(this);
+    preview_pass->setObjectName(u"preview_pass"_s);
+    connect(preview_pass, &PreviewPass::finished, this, &MainWindow::on_preview_pass_finished);
+    // Rows scrolled into view while a pass runs get their names at once.
+    connect(file_table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (preview_pass->running())
+            preview_visible_rows();
+    });
 }
 
 void MainWindow::update_preview()
@@ -53,12 +65,17 @@ void MainWindow::update_preview_with(PathKinds& kinds)
 {
     ++preview_generation;
     metadata_reader->cancel();
+    preview_pass->cancel();
     engine.reset_counter();
     const DeferredReading deferred(engine);
     const QList<int> selected = get_selected_rows();
     preview_all_rows = selected.isEmpty();
     previewed_rows.clear();
     previewed_names.clear();
+    if (file_table->rowCount() >= PREVIEW_THREADS_FROM) {
+        start_preview_pass(selected);
+        return;
+    }
     QList<MetadataRequest> waiting;
 
     // The selection is ascending, so one cursor walks it beside the rows.
@@ -79,6 +96,11 @@ void MainWindow::update_preview_with(PathKinds& kinds)
     }
     // The cells changed in place without a notice each: one repaint.
     file_table->viewport()->update();
+    end_preview_pass(waiting);
+}
+
+void MainWindow::end_preview_pass(const QList<MetadataRequest>& waiting)
+{
     rows_waiting = waiting.size();
     if (waiting.isEmpty()) {
         preview_conflicts->check(previewed_rows, previewed_names, held_name_choice());
@@ -87,6 +109,81 @@ void MainWindow::update_preview_with(PathKinds& kinds)
         preview_conflicts->forget();
         metadata_reader->read(waiting, preview_generation);
     }
+}
+
+void MainWindow::start_preview_pass(const QList<int>& selected)
+{
+    QList<PreviewInput> inputs;
+    const int rows = file_table->rowCount();
+    inputs.reserve(selected.isEmpty() ? rows : selected.size());
+    auto next_selected = selected.cbegin();
+    for (int row = 0; row < rows; ++row) {
+        while (next_selected != selected.cend() && *next_selected < row)
+            ++next_selected;
+        if (!selected.isEmpty() && (next_selected == selected.cend() || *next_selected != row))
+            continue;
+        if (const QTableWidgetItem* cell = file_table->item(row, 0)) {
+            if (QString path = cell->data(Qt::UserRole).toString(); !path.isEmpty())
+                inputs.append({row, std::move(path)});
+        }
+    }
+    preview_pass->start(preview_generation, engine, std::move(inputs));
+    preview_visible_rows();
+}
+
+void MainWindow::preview_visible_rows()
+{
+    const DeferredReading deferred(engine);
+    const int first = std::max(0, file_table->rowAt(0));
+    int last = file_table->rowAt(file_table->viewport()->height() - 1);
+    if (last < 0)
+        last = file_table->rowCount() - 1;
+    const QList<int> selected = preview_all_rows ? QList<int>() : get_selected_rows();
+    QList<MetadataRequest> later; // asked for once the whole pass has ended
+    PathKinds kinds;
+    for (int row = first; row <= last; ++row) {
+        const bool previewed = preview_all_rows || std::binary_search(selected.cbegin(), selected.cend(), row);
+        set_preview_cell(row, previewed, later, kinds);
+    }
+    file_table->viewport()->update();
+}
+
+void MainWindow::on_preview_pass_finished(
+    quint64 generation, const QList<PreviewInput>& inputs, const QList<PreviewOutput>& outputs)
+{
+    if (generation != preview_generation)
+        return;
+    // All cells in one go, so the column never shows two rule states.
+    QList<MetadataRequest> waiting;
+    PathKinds kinds;
+    previewed_rows.reserve(inputs.size());
+    previewed_names.reserve(inputs.size());
+    qsizetype next = 0;
+    const int rows = file_table->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        const QTableWidgetItem* cell = file_table->item(row, 0);
+        if (!cell)
+            continue;
+        const QString path = cell->data(Qt::UserRole).toString();
+        const bool previewed = next < inputs.size() && inputs.at(next).row == row;
+        // Rows that changed under the pass get a newer pass of their own.
+        if (previewed && inputs.at(next).path != path)
+            return;
+        if (path.isEmpty())
+            continue;
+        if (previewed) {
+            const PreviewOutput& out = outputs.at(next++);
+            const std::optional<QString> manual = show_manual_name(row, path);
+            if (!manual)
+                show_preview_cell(row, path, true, out.name, out.notes, waiting, kinds);
+            previewed_rows.append(row);
+            previewed_names.append({path, manual.value_or(out.name)});
+        } else {
+            show_preview_cell(row, path, false, file_name_of(path), {}, waiting, kinds);
+        }
+    }
+    file_table->viewport()->update();
+    end_preview_pass(waiting);
 }
 
 std::optional<QString> MainWindow::set_preview_cell(
@@ -99,17 +196,31 @@ std::optional<QString> MainWindow::set_preview_cell(
     if (path.isEmpty())
         return std::nullopt;
 
-    const QString old_name = file_name_of(path);
-    if (const auto manual = manual_names.constFind(path); previewed && manual != manual_names.cend()) {
-        auto* item
-            = new QTableWidgetItem(path_kind(path) == PathKind::Folder ? FOLDER_PREFIX + *manual : *manual);
-        item->setForeground(QBrush(Qt::darkMagenta));
-        item->setToolTip(MANUAL_TEXT);
-        file_table->setItem(row, 1, item);
-        return *manual;
+    if (previewed) {
+        if (auto manual = show_manual_name(row, path))
+            return manual;
     }
-    const QString name = previewed ? engine.preview_rename(path, row) : old_name;
-    const PreviewNotes notes = previewed ? engine.preview_notes() : PreviewNotes {};
+    const QString name = previewed ? engine.preview_rename(path, row) : file_name_of(path);
+    show_preview_cell(
+        row, path, previewed, name, previewed ? engine.preview_notes() : PreviewNotes {}, waiting, kinds);
+    return name;
+}
+
+std::optional<QString> MainWindow::show_manual_name(int row, const QString& path)
+{
+    const auto manual = manual_names.constFind(path);
+    if (manual == manual_names.cend())
+        return std::nullopt;
+    auto* item = new QTableWidgetItem(path_kind(path) == PathKind::Folder ? FOLDER_PREFIX + *manual : *manual);
+    item->setForeground(QBrush(Qt::darkMagenta));
+    item->setToolTip(MANUAL_TEXT);
+    file_table->setItem(row, 1, item);
+    return *manual;
+}
+
+void MainWindow::show_preview_cell(int row, const QString& path, bool previewed, const QString& name,
+    const PreviewNotes& notes, QList<MetadataRequest>& waiting, PathKinds& kinds)
+{
     // Updated in place: a new cell per row cost the table a replacement each.
     TableCell* item = TableCell::of(file_table->item(row, COLUMN_NEW_NAME));
     if (!item) {
@@ -121,9 +232,9 @@ std::optional<QString> MainWindow::set_preview_cell(
         item->set_preview_quietly(READING_TEXT, TableCell::Marking::None);
         item->setForeground(Qt::gray);
         waiting.append({path, notes.identity, notes.wanted, row});
-        return name;
+        return;
     }
-    const TableCell::Marking marking = !previewed || name == old_name ? TableCell::Marking::None
+    const TableCell::Marking marking = !previewed || name == file_name_of(path) ? TableCell::Marking::None
         : preview_all_rows                                            ? TableCell::Marking::Changed
                                                                       : TableCell::Marking::SelectedChanged;
     item->set_preview_quietly(kinds.of(row, path) == PathKind::Folder ? FOLDER_PREFIX + name : name, marking);
@@ -133,7 +244,6 @@ std::optional<QString> MainWindow::set_preview_cell(
         item->setFont(font);
         item->setToolTip(TAKEN_MISSING_TEXT);
     }
-    return name;
 }
 
 void MainWindow::on_metadata_read(quint64 generation, const QList<int>& rows)

@@ -7,6 +7,7 @@
 namespace quorlin {
 
 class MetadataReader;
+class PreviewPass;
 
 // The metadata the new-name column waits for. It is read off the GUI
 // thread; every preview pass starts a new generation, and answers for an
@@ -21,6 +22,7 @@ struct PreviewReadingState {
     QList<int> previewed_rows;
     QList<RenameRequest> previewed_names;
     qsizetype rows_waiting = 0;
+    PreviewPass* preview_pass = nullptr; // a child of the window
 };
 
 } // namespace quorlin
