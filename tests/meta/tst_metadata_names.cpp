@@ -9,6 +9,18 @@ using namespace quorlin::test;
 using namespace media_fixtures;
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The name step with the tag template `pattern`.
+void use_template(RenameEngine& engine, const QString& pattern)
+{
+    engine.rules.name_enabled = true;
+    engine.rules.name_mode = 4;
+    engine.rules.name_fixed = pattern;
+}
+
+} // namespace
+
 // The auto-date step's time taken and the name step's tag template, on
 // photos and music files the test writes.
 class TestMetadataNames : public QObject {
@@ -108,18 +120,14 @@ void TestMetadataNames::tag_template()
     QFETCH(QString, pattern);
     QFETCH(QString, expected);
     RenameEngine engine;
-    engine.rules.name_enabled = true;
-    engine.rules.name_mode = 4;
-    engine.rules.name_fixed = pattern;
+    use_template(engine, pattern);
     QCOMPARE(engine.preview_rename(tree_.at(file)), expected);
 }
 
 void TestMetadataNames::deferred_reading_notes_the_wait()
 {
     RenameEngine engine;
-    engine.rules.name_enabled = true;
-    engine.rules.name_mode = 4;
-    engine.rules.name_fixed = u"{artist} {make}"_s;
+    use_template(engine, u"{artist} {make}"_s);
     engine.metadata_reading = MetadataReading::Deferred;
     engine.preview_rename(song_);
     const PreviewNotes notes = engine.preview_notes();
@@ -135,9 +143,7 @@ void TestMetadataNames::cache_follows_file_changes()
     const QString path = tree_.at(u"retagged.mp3"_s);
     QVERIFY(write_mp3(path, {u"First"_s, {}, {}, {}, 0, 0}));
     RenameEngine engine;
-    engine.rules.name_enabled = true;
-    engine.rules.name_mode = 4;
-    engine.rules.name_fixed = u"{artist}"_s;
+    use_template(engine, u"{artist}"_s);
     QCOMPARE(engine.preview_rename(path), u"First.mp3"_s);
     QVERIFY(set_audio_fields(path, {u"Second one"_s, {}, {}, {}, 0, 0}));
     QCOMPARE(engine.preview_rename(path), u"Second one.mp3"_s);

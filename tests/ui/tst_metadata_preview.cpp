@@ -30,6 +30,15 @@ bool any_reading(WindowHarness& h)
     return h.column(1).contains(READING);
 }
 
+// A folder loaded and 文件(2)'s tag template typed into it.
+void type_template(WindowHarness& h, const QString& folder, const QString& pattern)
+{
+    h.w().load_folder(folder);
+    h.w().name_check->setChecked(true);
+    h.w().name_mode->setCurrentIndex(4);
+    type_into(h.w().name_fixed, pattern);
+}
+
 } // namespace
 
 // The new-name column while photo dates and music tags are read off the GUI thread.
@@ -93,10 +102,7 @@ void TestMetadataPreview::taken_time_and_its_fallback_mark()
 void TestMetadataPreview::keystroke_while_reading_shows_no_stale_name()
 {
     WindowHarness h;
-    h.w().load_folder(songs_.path());
-    h.w().name_check->setChecked(true);
-    h.w().name_mode->setCurrentIndex(4);
-    type_into(h.w().name_fixed, u"{track:03}"_s);
+    type_template(h, songs_.path(), u"{track:03}"_s);
     // The answers to the passes of the keys above are still on their way.
     type_into(h.w().name_fixed, u" {title}"_s);
     // songNNN.mp3 holds track NNN + 1 and title 曲NNN.
@@ -120,10 +126,7 @@ void TestMetadataPreview::keystroke_while_reading_shows_no_stale_name()
 void TestMetadataPreview::selection_while_reading_keeps_other_rows()
 {
     WindowHarness h;
-    h.w().load_folder(songs_.path());
-    h.w().name_check->setChecked(true);
-    h.w().name_mode->setCurrentIndex(4);
-    type_into(h.w().name_fixed, u"{artist}"_s);
+    type_template(h, songs_.path(), u"{artist}"_s);
     h.click(1);
     h.w().confirm_selection();
     QTRY_VERIFY(!any_reading(h));

@@ -3,6 +3,8 @@
 // Tiny photos and music files with metadata written by the same libraries
 // the program reads them with.
 
+#include "core/meta/file_metadata.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -19,14 +21,7 @@ bool write_jpeg(const QString& path, const PhotoKeys& keys = {}, int width = 8, 
 // The keys written into an existing image.
 bool set_photo_keys(const QString& path, const PhotoKeys& keys);
 
-struct AudioFields {
-    QString artist;
-    QString album;
-    QString title;
-    QString genre;
-    unsigned track = 0;
-    unsigned year = 0;
-};
+using AudioFields = quorlin::AudioTags;
 
 // A few silent MPEG audio frames with an ID3v2 tag (no tag when `fields` is empty).
 bool write_mp3(const QString& path, const AudioFields& fields);
