@@ -53,6 +53,7 @@ int run(int& argc, char** argv)
     quorlin::QtDialogs dialogs;
     quorlin::MainWindow window(dialogs);
     window.show();
+    window.recover_interrupted_batches();
     quorlin::open_start_arguments(window, arguments);
     return QApplication::exec();
 }

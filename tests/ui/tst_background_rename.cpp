@@ -132,7 +132,7 @@ void TestBackgroundRename::stopped_batch_is_consistent()
     QVERIFY(block.contains(u"Quorlin完成 - 成功: %1, 失败: 0"_s.arg(renamed)));
 
     QCOMPARE(h.w().rename_history.size(), 1);
-    QCOMPARE(h.w().rename_history.last().size(), renamed);
+    QCOMPARE(h.w().rename_history.last().steps.size(), renamed);
     h.w().undo_rename();
     QCOMPARE(count_names(tree.path(), u"f*.txt"_s), FILES);
 }
@@ -160,7 +160,7 @@ void TestBackgroundRename::cancelled_undo_can_be_finished()
     QCOMPARE(h.dialogs.last().text,
         u"已撤消 %1 个文件的重命名 - 已取消, %2 个未处理"_s.arg(restored).arg(FILES - restored));
     QCOMPARE(h.w().rename_history.size(), 1);
-    QCOMPARE(h.w().rename_history.last().size(), FILES - restored);
+    QCOMPARE(h.w().rename_history.last().steps.size(), FILES - restored);
 
     h.w().rename_file_ops = nullptr;
     h.w().undo_rename();

@@ -65,6 +65,9 @@ private Q_SLOTS:
         qputenv("QUORLIN_LOG_DIR", QFile::encodeName(logs.path()));
     }
 
+    // Each test starts without the batches of the tests before it.
+    void init() { QDir(QDir::homePath() + u"/.quorlin/journal"_s).removeRecursively(); }
+
     void refusals_data()
     {
         QTest::addColumn<int>("files");

@@ -32,6 +32,8 @@ class BackgroundBatch;
 class Dialogs;
 class PreviewPass;
 struct MetadataRequest;
+class JournalFile;
+struct JournalStart;
 class FolderSizeWorker;
 class FolderWalk;
 class PathKinds;
@@ -187,6 +189,14 @@ public:
     // its own thread with progress (`work` then gets its BackgroundBatch).
     void run_file_batch(
         const QString& title, qsizetype total, const std::function<void(BackgroundBatch*)>& work);
+    // At start: prunes the journal and asks once what becomes of the batches
+    // an earlier run left unfinished.
+    void recover_interrupted_batches();
+    // The batches of earlier runs, read from the journal once.
+    void read_earlier_history();
+    // Begins the journal of a batch; false when the user would rather not go
+    // on without one. `recorded` tells whether the journal took it.
+    bool begin_journal(JournalFile& journal, JournalStart& start, bool* recorded);
 
     // Rules panel
     QWidget* create_rules_panel();

@@ -1,6 +1,8 @@
 // The rename command, its undo and the undo script.
 #include "ui/main_window/main_window.h"
 
+#include "core/batch/journal.h"
+#include "core/batch/journal_recovery.h"
 #include "core/batch/rename_executor.h"
 #include "core/batch/undo_script.h"
 #include "core/engine/rule_modules.h"
@@ -8,6 +10,7 @@
 #include "core/fs/file_status.h"
 #include "core/fs/paths.h"
 #include "core/records/logger.h"
+#include "core/records/rule_file.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/main_window/background_batch.h"
 #include "ui/main_window/main_window_rules_widgets.h"
@@ -74,12 +77,49 @@ const QString NOT_UNDONE_MORE = u"\n……另有 %1 项"_s;
 // A box lists no more entries than fit on a screen.
 constexpr qsizetype NOT_UNDONE_SHOWN = 10;
 
+const QString UNDO_EARLIER_TITLE = u"撤消重命名"_s;
+const QString UNDO_EARLIER = u"撤消 %1 的 %2 个重命名？"_s;
+const QString REPLACED = u"\n\n以下 %1 项的新名字下已是别的文件，未撤消:"_s;
+const QString NO_RECORD_TITLE = u"无法记录"_s;
+const QString NO_RECORD = u"无法写入重命名记录（%1：%2）。\n\n不留记录继续吗？没有记录的批次在崩溃后无法恢复，重启后也无法撤消。"_s;
+const QString RECOVER_TITLE = u"恢复"_s;
+const QString RECOVER = u"上次的重命名没有完成（%1，%2 个条目已完成）。撤消已完成的部分吗？"_s;
+const QString RECOVER_UNDO = u"撤消"_s;
+const QString RECOVER_KEEP = u"保留"_s;
+const QString RECOVER_NOTES_TITLE = u"恢复完成"_s;
+const QString RECOVER_NOTES = u"以下 %1 项需要查看:"_s;
+// How many batches of earlier runs the undo history holds.
+constexpr qsizetype EARLIER_BATCHES = 20;
+
 const QString NO_HISTORY = u"没有重命名历史记录"_s;
 const QString SAVE_SCRIPT_TITLE = u"保存撤消批处理"_s;
 const QString SAVED_TITLE = u"成功"_s;
 const QString SAVED = u"撤消批处理已保存到:\n"_s;
 const QString SAVE_FAILED_TITLE = u"错误"_s;
 const QString SAVE_FAILED = u"保存失败: "_s;
+
+QString date_text(const QDateTime& time)
+{
+    return time.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s);
+}
+
+BatchKind kind_of(const RenameTarget& target)
+{
+    return target.copy ? BatchKind::Copy : target.folder.isEmpty() ? BatchKind::Rename : BatchKind::Move;
+}
+
+// The entries not brought back, with where they stay and why, as a list
+// under `heading`.
+QString listed(const QString& heading, const QStringList& lines)
+{
+    QString text = heading.arg(lines.size());
+    const qsizetype shown = std::min(lines.size(), NOT_UNDONE_SHOWN);
+    for (const QString& line : lines.first(shown))
+        text += u'\n' + line;
+    if (lines.size() > shown)
+        text += NOT_UNDONE_MORE.arg(lines.size() - shown);
+    return text;
+}
 
 FileOps& operations(FileOps* chosen)
 {
@@ -194,9 +234,16 @@ void MainWindow::execute_rename()
     if (!dialogs.question(this, CONFIRM_TITLE, question))
         return;
 
+    JournalFile journal(default_journal_folder());
+    JournalStart start {{}, QDateTime::currentDateTimeUtc(), u"quorlin"_s, kind_of(target),
+        rule_file_text(engine.rules), entries.size(), {}};
+    bool recorded = false;
+    if (!begin_journal(journal, start, &recorded))
+        return;
     RenameBatchResult result;
     run_file_batch(RENAMING, plan.requests.size(), [&](BackgroundBatch* batch) {
         BatchHooks hooks;
+        hooks.journal = recorded ? &journal : nullptr;
         qsizetype done = 0;
         if (batch) {
             hooks.stop = &batch->stop_flag();
@@ -227,7 +274,8 @@ void MainWindow::execute_rename()
         name->setText(outcome.new_name);
     }
     if (!result.batch.isEmpty())
-        rename_history.append(result.batch);
+        rename_history.append(
+            {result.batch, result.left, recorded ? start.id : QString(), start.time, result.success, false});
     QString summary = SUMMARY.arg(result.success).arg(result.failure);
     if (result.stopped)
         summary += CANCELLED.arg(std::count_if(result.outcomes.cbegin(), result.outcomes.cend(),
@@ -271,17 +319,54 @@ void MainWindow::run_file_batch(
     running_batch = nullptr;
 }
 
+bool MainWindow::begin_journal(JournalFile& journal, JournalStart& start, bool* recorded)
+{
+    *recorded = journal.begin(start);
+    return *recorded
+        || dialogs.question(this, NO_RECORD_TITLE, NO_RECORD.arg(default_journal_folder(), journal.error()));
+}
+
+void MainWindow::read_earlier_history()
+{
+    if (earlier_history_read)
+        return;
+    earlier_history_read = true;
+    QSet<QString> known;
+    for (const UndoableBatch& batch : rename_history)
+        known.insert(batch.journal_id);
+    QList<UndoableBatch> earlier;
+    for (const JournalBatch& batch : undoable_batches(default_journal_folder(), EARLIER_BATCHES)) {
+        if (known.contains(batch.start.id))
+            continue;
+        UndoSteps steps = undo_steps_of(batch);
+        earlier.prepend({std::move(steps.batch), std::move(steps.left), batch.start.id, batch.start.time,
+            batch.completed(), true});
+    }
+    rename_history = earlier + rename_history;
+}
+
 void MainWindow::undo_rename()
 {
     if (busy())
         return;
+    read_earlier_history();
     if (rename_history.isEmpty()) {
         dialogs.information(this, NOTICE, NOTHING_TO_UNDO);
         return;
     }
-    const RenameBatch batch = rename_history.takeLast();
+    const UndoableBatch& last = rename_history.last();
+    if (last.earlier_run
+        && !dialogs.question(this, UNDO_EARLIER_TITLE, UNDO_EARLIER.arg(date_text(last.time)).arg(last.renamed)))
+        return;
+    JournalFile journal(default_journal_folder());
+    JournalStart start {{}, QDateTime::currentDateTimeUtc(), u"quorlin"_s, BatchKind::Undo, {},
+        last.steps.size(), last.journal_id};
+    bool recorded = false;
+    if (!begin_journal(journal, start, &recorded))
+        return;
+    const UndoableBatch batch = rename_history.takeLast();
     UndoResult result;
-    run_file_batch(UNDOING, batch.size(), [&](BackgroundBatch* background) {
+    run_file_batch(UNDOING, batch.steps.size(), [&](BackgroundBatch* background) {
         UndoProgress progress;
         if (background) {
             progress.stop = &background->stop_flag();
@@ -289,28 +374,62 @@ void MainWindow::undo_rename()
                 background->report(done, path_file_name(path));
             };
         }
-        result = undo_batch(batch, operations(rename_file_ops), {}, nullptr, progress);
+        result = undo_batch(
+            batch.steps, operations(rename_file_ops), batch.left, recorded ? &journal : nullptr, progress);
     });
     // What a cancel left renamed can still be undone.
-    if (result.unreached > 0)
-        rename_history.append(batch.first(result.unreached));
+    if (result.unreached > 0) {
+        UndoableBatch rest = batch;
+        rest.steps = batch.steps.first(result.unreached);
+        rest.left = batch.left.first(std::min(batch.left.size(), result.unreached));
+        rename_history.append(rest);
+    }
     for (const UndoFailure& failure : result.failures)
         qWarning().noquote() << UNDO_FAILED + failure.reason;
     refresh_directory();
     QString undone = UNDONE.arg(result.restored);
     if (result.unreached > 0)
         undone += CANCELLED.arg(result.unreached);
-    if (result.failures.isEmpty()) {
+    if (result.failures.isEmpty() && result.replaced.isEmpty()) {
         dialogs.information(this, UNDONE_TITLE, undone);
         return;
     }
-    QString text = undone + NOT_UNDONE.arg(result.failures.size());
-    for (const UndoFailure& failure :
-        result.failures.first(std::min(result.failures.size(), NOT_UNDONE_SHOWN)))
-        text += u'\n' + failure.path + u"\n    "_s + failure.reason;
-    if (result.failures.size() > NOT_UNDONE_SHOWN)
-        text += NOT_UNDONE_MORE.arg(result.failures.size() - NOT_UNDONE_SHOWN);
+    QStringList failures;
+    for (const UndoFailure& failure : result.failures)
+        failures << failure.path + u"\n    "_s + failure.reason;
+    QString text = undone;
+    if (!failures.isEmpty())
+        text += listed(NOT_UNDONE, failures);
+    if (!result.replaced.isEmpty())
+        text += listed(REPLACED, result.replaced);
     dialogs.warning(this, UNDONE_TITLE, text);
+}
+
+void MainWindow::recover_interrupted_batches()
+{
+    const QString folder = default_journal_folder();
+    prune_journals(folder, QDateTime::currentDateTimeUtc());
+    FileOps& ops = operations(rename_file_ops);
+    QList<JournalBatch> found;
+    qsizetype completed = 0;
+    for (const JournalBatch& batch : interrupted_batches(folder)) {
+        found.append(with_places_found(batch, ops));
+        completed += found.last().completed();
+    }
+    if (found.isEmpty())
+        return;
+    const bool undo = dialogs.choice(this, RECOVER_TITLE,
+        RECOVER.arg(date_text(found.first().start.time)).arg(completed), RECOVER_UNDO, RECOVER_KEEP);
+    QStringList notes;
+    for (const JournalBatch& batch : found) {
+        const RecoveryResult result
+            = recover_batch(batch, undo ? RecoveryChoice::Undo : RecoveryChoice::Keep, ops, folder, u"quorlin"_s);
+        notes << result.notes << result.undo.replaced;
+        for (const UndoFailure& failure : result.undo.failures)
+            notes << failure.path + u"\n    "_s + failure.reason;
+    }
+    if (!notes.isEmpty())
+        dialogs.warning(this, RECOVER_NOTES_TITLE, listed(RECOVER_NOTES, notes));
 }
 
 void MainWindow::create_undo_batch()
@@ -328,7 +447,10 @@ void MainWindow::create_undo_batch()
         return;
     }
     QSaveFile file(path);
-    const QByteArray script = format.write(rename_history);
+    QList<RenameBatch> history;
+    for (const UndoableBatch& batch : rename_history)
+        history.append(batch.steps);
+    const QByteArray script = format.write(history);
     if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size() || !file.commit()) {
         dialogs.warning(this, SAVE_FAILED_TITLE, SAVE_FAILED + file.errorString());
         return;

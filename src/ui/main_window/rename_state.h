@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/batch/rename_executor.h"
+
+#include <QDateTime>
 #include <QList>
-#include <QPair>
 #include <QString>
 
 namespace quorlin {
@@ -10,10 +12,22 @@ class BackgroundBatch;
 class FileOps;
 class PreviewConflicts;
 
+// A batch the window can undo: from this run, or read from the journal.
+struct UndoableBatch {
+    RenameBatch steps;
+    QList<FileIdentity> left; // what each step left at its new path
+    QString journal_id; // empty when the batch was not recorded
+    QDateTime time;
+    qsizetype renamed = 0;
+    bool earlier_run = false;
+};
+
 // What rename execution and undo keep between commands.
 struct RenameState {
-    // Batches of (old full path, new full path), oldest first; in memory only.
-    QList<QList<QPair<QString, QString>>> rename_history;
+    // Oldest first; the batches of earlier runs come from the journal on
+    // the first undo.
+    QList<UndoableBatch> rename_history;
+    bool earlier_history_read = false;
     // The file operations of renames and undo; the system's when null.
     FileOps* rename_file_ops = nullptr;
     // The rename or undo running on its own thread, if one is.

@@ -1,0 +1,186 @@
+#include "core/tst_file_ops_fixtures.h"
+#include "support/temp_tree.h"
+#include "support/ui/window_harness.h"
+#include "ui/main_window/rules_panel_widgets.h"
+#include "ui/widgets/resetable_group_box.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace quorlin;
+using namespace quorlin::test;
+
+namespace {
+
+// A window of its own on the folder, as after a start of the program.
+struct Run {
+    WindowHarness h;
+
+    explicit Run(const QString& folder)
+    {
+        h.w().load_folder(folder, false);
+        h.w().sort_files(u"name"_s);
+    }
+    void rename_all(const QString& find, const QString& with)
+    {
+        h.w().replace_check->setChecked(true);
+        h.w().replace_find->setText(find);
+        h.w().replace_with->setText(with);
+        h.w().select_all_files();
+        h.dialogs.question_answers.enqueue(true);
+        h.w().execute_rename();
+    }
+};
+
+QString journal_folder()
+{
+    return QDir::homePath() + u"/.quorlin/journal"_s;
+}
+
+// The dialog text with its date made the same, for comparing.
+QString without_date(QString text)
+{
+    static const QRegularExpression date(u"\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d"_s);
+    return text.replace(date, u"DATE"_s);
+}
+
+} // namespace
+
+// The window's journal: undo after a restart, the question at start after an
+// interrupted batch, and a journal that cannot be written.
+class TestRenameJournal : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        use_temporary_home();
+        QVERIFY(logs.isValid());
+        qputenv("QUORLIN_LOG_DIR", QFile::encodeName(logs.path()));
+    }
+
+    void init() { QDir(journal_folder()).removeRecursively(); }
+
+    void undo_after_a_restart_asks_first()
+    {
+        TempTree tree;
+        for (const QString& name : {u"x1.txt"_s, u"x2.txt"_s})
+            tree.file(name, name.toUtf8());
+        Run(tree.path()).rename_all(u"x"_s, u"y"_s);
+
+        Run later(tree.path());
+        later.h.w().action("undo_rename")->trigger();
+        QCOMPARE(later.h.dialogs.last().kind, u"question"_s);
+        QCOMPARE(without_date(later.h.dialogs.last().text), u"撤消 DATE 的 2 个重命名？"_s);
+        QCOMPARE(tree.names(), (QStringList {u"y1.txt"_s, u"y2.txt"_s})); // declined
+
+        later.h.dialogs.question_answers.enqueue(true);
+        later.h.w().action("undo_rename")->trigger();
+        QCOMPARE(later.h.dialogs.last().text, u"已撤消 2 个文件的重命名"_s);
+        QCOMPARE(tree_listing(tree.path()), (QStringList {u"x1.txt=x1.txt"_s, u"x2.txt=x2.txt"_s}));
+
+        // Undone is undone for the next start as well.
+        Run third(tree.path());
+        third.h.w().undo_rename();
+        QCOMPARE(third.h.dialogs.last().text, u"没有可撤消的重命名操作"_s);
+    }
+
+    void undo_leaves_another_file_at_a_new_name()
+    {
+        TempTree tree;
+        for (const QString& name : {u"x1.txt"_s, u"x2.txt"_s})
+            tree.file(name, name.toUtf8());
+        Run first(tree.path());
+        first.rename_all(u"x"_s, u"y"_s);
+        // Made while y2.txt still exists, so that it is another inode.
+        tree.file(u"other"_s, "someone else's");
+        QFile::remove(tree.at(u"y2.txt"_s));
+        QVERIFY(QFile::rename(tree.at(u"other"_s), tree.at(u"y2.txt"_s)));
+
+        first.h.w().undo_rename();
+        QCOMPARE(first.h.dialogs.last().kind, u"warning"_s);
+        QCOMPARE(first.h.dialogs.last().text,
+            u"已撤消 1 个文件的重命名\n\n以下 1 项的新名字下已是别的文件，未撤消:\n"_s + tree.at(u"y2.txt"_s));
+        QCOMPARE(tree_listing(tree.path()), (QStringList {u"x1.txt=x1.txt"_s, u"y2.txt=someone else's"_s}));
+    }
+
+    void start_asks_about_an_interrupted_batch_data()
+    {
+        QTest::addColumn<bool>("undo");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("撤消") << true << QStringList {u"x1.txt"_s, u"x2.txt"_s, u"x3.txt"_s};
+        QTest::newRow("保留") << false << QStringList {u"x3.txt"_s, u"y1.txt"_s, u"y2.txt"_s};
+    }
+    void start_asks_about_an_interrupted_batch()
+    {
+        QFETCH(bool, undo);
+        QFETCH(QStringList, names);
+        TempTree tree;
+        QStringList args {u"rename"_s, u"--set"_s, u"replace_enabled=true"_s, u"--set"_s, u"replace_find=x"_s,
+            u"--set"_s, u"replace_with=y"_s};
+        for (const QString& name : {u"x1.txt"_s, u"x2.txt"_s, u"x3.txt"_s})
+            args << tree.file(name, name.toUtf8());
+        QProcess killed;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"QUORLIN_TEST_KILL_AT_STEP"_s, u"2+"_s);
+        killed.setProcessEnvironment(env);
+        killed.start(built_program(u"quorlin-cli"_s), args);
+        QVERIFY(killed.waitForFinished());
+        QCOMPARE(killed.exitStatus(), QProcess::CrashExit);
+
+        WindowHarness h;
+        h.dialogs.question_answers.enqueue(undo);
+        h.w().recover_interrupted_batches();
+        QCOMPARE(h.dialogs.shown.size(), 1);
+        QCOMPARE(h.dialogs.last().kind, u"choice"_s);
+        QCOMPARE(h.dialogs.last().dir, u"撤消|保留"_s);
+        QCOMPARE(without_date(h.dialogs.last().text),
+            u"上次的重命名没有完成（DATE，2 个条目已完成）。撤消已完成的部分吗？"_s);
+        QCOMPARE(tree.names(), names);
+
+        // Asked once: the batch is ended either way.
+        WindowHarness again;
+        again.w().recover_interrupted_batches();
+        QCOMPARE(again.dialogs.shown.size(), 0);
+    }
+
+    void unwritable_journal_asks_before_renaming()
+    {
+        TempTree tree;
+        tree.file(u"x1.txt"_s, "x1");
+        QDir(journal_folder()).removeRecursively();
+        QVERIFY(QDir().mkpath(QDir::homePath() + u"/.quorlin"_s));
+        QFile blocker(journal_folder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const auto unblock = qScopeGuard([] { QFile::remove(journal_folder()); });
+
+        Run declined(tree.path());
+        declined.rename_all(u"x"_s, u"y"_s);
+        QCOMPARE(declined.h.dialogs.last().title, u"无法记录"_s);
+        QVERIFY(declined.h.dialogs.last().text.startsWith(u"无法写入重命名记录（"_s + journal_folder()));
+        QVERIFY(declined.h.dialogs.last().text.endsWith(
+            u"不留记录继续吗？没有记录的批次在崩溃后无法恢复，重启后也无法撤消。"_s));
+        QCOMPARE(tree.names(), QStringList {u"x1.txt"_s});
+
+        Run accepted(tree.path());
+        accepted.h.dialogs.question_answers.enqueue(true); // the rename's confirmation
+        accepted.h.dialogs.question_answers.enqueue(true); // without a record
+        accepted.h.w().replace_check->setChecked(true);
+        accepted.h.w().replace_find->setText(u"x"_s);
+        accepted.h.w().replace_with->setText(u"y"_s);
+        accepted.h.w().select_all_files();
+        accepted.h.w().execute_rename();
+        QCOMPARE(tree.names(), QStringList {u"y1.txt"_s});
+    }
+
+private:
+    QTemporaryDir logs;
+};
+
+QTEST_MAIN(TestRenameJournal)
+#include "tst_rename_journal.moc"
