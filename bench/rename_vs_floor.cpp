@@ -1,6 +1,8 @@
 // Renames 10,000 files in one folder with quorlin-cli rename (the operation
-// log included) and, on a fresh folder of the same kind, with a bare loop
-// of rename(2): the floor. Prints both and their ratio.
+// log and the journal included), with quorlin-cli rename --no-journal and,
+// on a fresh folder of the same kind each time, with a bare loop of
+// rename(2): the floor. The three alternate over several rounds; prints the
+// medians and the ratios.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -8,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 #include <fcntl.h>
@@ -18,6 +21,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int COUNT = 10000;
+constexpr int ROUNDS = 7;
 
 QString name_of(int i)
 {
@@ -26,6 +30,7 @@ QString name_of(int i)
 
 QStringList fill(const QString& dir)
 {
+    QDir().mkpath(dir);
     QStringList paths;
     for (int i = 0; i < COUNT; ++i) {
         paths << dir + u'/' + name_of(i);
@@ -51,28 +56,38 @@ double floor_seconds(const QString& dir)
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
-double cli_seconds(const QString& dir, const QString& logs)
+// The journal goes to a home of the benchmark's own.
+double cli_seconds(const QString& dir, const QString& work, bool journal)
 {
     const QStringList paths = fill(dir);
-    QFile list(dir + u"/../paths.txt"_s);
+    QFile list(dir + u".txt"_s);
     list.open(QIODevice::WriteOnly);
     list.write(paths.join(u'\n').toUtf8() + '\n');
     list.close();
     QProcess cli;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(u"QUORLIN_LOG_DIR"_s, logs);
+    env.insert(u"QUORLIN_LOG_DIR"_s, work + u"/logs"_s);
+    env.insert(u"HOME"_s, work + u"/home"_s);
     cli.setProcessEnvironment(env);
     cli.setStandardOutputFile(QProcess::nullDevice());
+    QStringList args {u"rename"_s, u"--set"_s, u"replace_enabled=true"_s, u"--set"_s, u"replace_find=file_"_s,
+        u"--set"_s, u"replace_with=renamed_"_s, u"--paths-from"_s, list.fileName()};
+    if (!journal)
+        args << u"--no-journal"_s;
     QElapsedTimer timer;
     timer.start();
-    cli.start(QStringLiteral(QUORLIN_CLI),
-        {u"rename"_s, u"--set"_s, u"replace_enabled=true"_s, u"--set"_s, u"replace_find=file_"_s, u"--set"_s,
-            u"replace_with=renamed_"_s, u"--paths-from"_s, list.fileName()});
+    cli.start(QStringLiteral(QUORLIN_CLI), args);
     cli.waitForFinished(-1);
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     if (cli.exitCode() != 0 || QDir(dir).entryList({u"file_*"_s}, QDir::Files).size() != 0)
         std::fprintf(stderr, "quorlin-cli rename did not rename every file (exit %d)\n", cli.exitCode());
     return seconds;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
 }
 
 } // namespace
@@ -81,15 +96,21 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir work(app.arguments().value(1, QDir::tempPath()) + u"/bench_rename-XXXXXX"_s);
-    QDir(work.path()).mkpath(u"floor"_s);
-    QDir(work.path()).mkpath(u"cli"_s);
-    const double floor = floor_seconds(work.filePath(u"floor"_s));
-    const double cli = cli_seconds(work.filePath(u"cli"_s), work.filePath(u"logs"_s));
-    std::printf("%d renames in one folder\n", COUNT);
-    std::printf("floor, rename(2) loop:              %8.1f ms  %6.2f us per file\n", floor * 1e3,
-        floor / COUNT * 1e6);
-    std::printf(
-        "quorlin-cli rename (log included):  %8.1f ms  %6.2f us per file\n", cli * 1e3, cli / COUNT * 1e6);
-    std::printf("ratio: %.2fx\n", cli / floor);
+    QList<double> floor, journal, bare;
+    for (int round = 0; round < ROUNDS; ++round) {
+        const QString at = work.filePath(QString::number(round));
+        floor << floor_seconds(at + u"/floor"_s);
+        journal << cli_seconds(at + u"/journal"_s, work.path(), true);
+        bare << cli_seconds(at + u"/bare"_s, work.path(), false);
+        QDir(at).removeRecursively();
+    }
+    const double f = median(floor), j = median(journal), b = median(bare);
+    std::printf("%d renames in one folder, medians of %d alternating rounds\n", COUNT, ROUNDS);
+    std::printf("floor, rename(2) loop:                 %8.1f ms  %6.2f us per file\n", f * 1e3, f / COUNT * 1e6);
+    std::printf("quorlin-cli rename (log, journal):     %8.1f ms  %6.2f us per file  %.2fx\n", j * 1e3,
+        j / COUNT * 1e6, j / f);
+    std::printf("quorlin-cli rename --no-journal (log): %8.1f ms  %6.2f us per file  %.2fx\n", b * 1e3,
+        b / COUNT * 1e6, b / f);
+    std::printf("journal's share: %.2fx of the run without it\n", j / b);
     return 0;
 }

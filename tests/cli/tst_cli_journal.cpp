@@ -117,6 +117,50 @@ private Q_SLOTS:
         QCOMPARE(cli({u"recover"_s}, tree.path()).out, QByteArray());
     }
 
+    // The entries given from the last to the first and numbered from 1:
+    // each pair swaps names, a cycle of three steps through a temporary
+    // name (3001 to 3003 the 1001st).
+    void recover_after_kill_inside_a_cycle_data()
+    {
+        QTest::addColumn<QString>("kill_at");
+        QTest::newRow("before the step to the temporary name") << u"3001"_s;
+        QTest::newRow("at the temporary name") << u"3001+"_s;
+        QTest::newRow("at the temporary name, the other entry moved") << u"3002+"_s;
+        QTest::newRow("before the step from the temporary name") << u"3003"_s;
+        QTest::newRow("after the step from the temporary name") << u"3003+"_s;
+    }
+    void recover_after_kill_inside_a_cycle()
+    {
+        QFETCH(QString, kill_at);
+        TempTree tree;
+        QStringList paths;
+        QStringList old_listing;
+        for (int i = BATCH_SIZE; i >= 1; --i) {
+            const QString name = u"%1.txt"_s.arg(i, 4, 10, QChar(u'0'));
+            tree.file(u"d/"_s + name, name.toUtf8());
+            paths << u"d/"_s + name;
+            old_listing.prepend(u"d/"_s + name + u'=' + name);
+        }
+        old_listing.prepend(u"d/"_s);
+        tree.file(u"paths"_s, paths.join(u'\n').toUtf8());
+        const QStringList numbered {u"--set"_s, u"name_enabled=true"_s, u"--set"_s, u"name_mode=remove"_s,
+            u"--set"_s, u"numbering_enabled=true"_s, u"--set"_s, u"numbering_mode=prefix"_s, u"--set"_s,
+            u"numbering_padding=4"_s};
+
+        const Run killed = cli(QStringList {u"rename"_s, u"--paths-from"_s, u"paths"_s} + numbered, tree.path(),
+            stopping_at(kill_at));
+        QCOMPARE(killed.status, QProcess::CrashExit);
+        QFile first(tree.at(u"d/0001.txt"_s));
+        QVERIFY(first.open(QIODevice::ReadOnly));
+        QCOMPARE(first.readAll(), "5000.txt"); // the first cycles were done
+
+        const Run recovered = cli({u"recover"_s, u"--undo"_s}, tree.path());
+        QCOMPARE(recovered.code, 0);
+        QCOMPARE(recovered.err, QByteArray());
+        QFile::remove(tree.at(u"paths"_s));
+        QCOMPARE(tree_listing(tree.path()), old_listing);
+    }
+
     void keep_leaves_a_journal_that_undoes()
     {
         TempTree tree;

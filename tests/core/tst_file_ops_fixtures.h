@@ -72,6 +72,7 @@ public:
     {
         return SystemFileOps::same_file(resolved(a), resolved(b));
     }
+    FileIdentity identity(const QString& path) override { return SystemFileOps::identity(resolved(path)); }
     FileResult rename_no_replace(const QString& from, const QString& to) override
     {
         if (exists(to))

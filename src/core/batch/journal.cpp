@@ -25,7 +25,7 @@ namespace {
 constexpr char SUFFIX[] = ".journal";
 // Outcomes between two syncs: a kill loses nothing of them (they are
 // written), only a power cut may, and recovery then finds the truth on disk.
-constexpr int SYNC_EVERY = 256;
+constexpr int SYNC_EVERY = 512;
 
 const QLatin1StringView KIND_NAMES[] = {"rename"_L1, "move"_L1, "copy"_L1, "undo"_L1};
 const QLatin1StringView PLACE_NAMES[] = {"old"_L1, "new"_L1, "temp"_L1};
@@ -96,6 +96,7 @@ void JournalFile::close()
 {
     if (fd_ < 0)
         return;
+    write_line();
     ::fdatasync(fd_);
     ::close(fd_); // releases the lock
     fd_ = -1;
@@ -116,7 +117,6 @@ bool JournalFile::reopen(const QString& path)
 
 bool JournalFile::write_line()
 {
-    line_ += '\n';
     const char* data = line_.constData();
     qsizetype left = line_.size();
     while (left > 0) {
@@ -130,6 +130,7 @@ bool JournalFile::write_line()
         data += n;
         left -= n;
     }
+    line_.clear();
     return true;
 }
 
@@ -145,7 +146,7 @@ bool JournalFile::begin(JournalStart& start)
         return false;
     }
     ::flock(fd_, LOCK_EX);
-    line_ = "{\"start\":1";
+    line_ += "{\"start\":1";
     add_string(line_, "id", start.id);
     add_string(line_, "time", start.time.toUTC().toString(Qt::ISODateWithMs));
     add_string(line_, "program", start.program);
@@ -154,7 +155,7 @@ bool JournalFile::begin(JournalStart& start)
     if (!start.undoes.isEmpty())
         add_string(line_, "undoes", start.undoes);
     add_string(line_, "rules", QString::fromUtf8(start.rules));
-    line_ += '}';
+    line_ += "}\n";
     if (!write_line() || ::fdatasync(fd_) != 0) {
         if (error_.isEmpty())
             error_ = system_error(errno);
@@ -169,7 +170,7 @@ bool JournalFile::intent(const JournalIntent& intent)
 {
     if (fd_ < 0)
         return false;
-    line_ = "{\"i\":";
+    line_ += "{\"i\":";
     line_ += QByteArray::number(intent.index);
     add_string(line_, "old", intent.old_path);
     add_string(line_, "new", intent.new_path);
@@ -177,7 +178,7 @@ bool JournalFile::intent(const JournalIntent& intent)
         add_string(line_, "temp", intent.temp);
     if (intent.hop)
         line_ += ",\"hop\":true";
-    line_ += '}';
+    line_ += "}\n";
     return write_line();
 }
 
@@ -185,15 +186,16 @@ void JournalFile::outcome(const JournalOutcome& outcome)
 {
     if (fd_ < 0)
         return;
-    line_ = "{\"i\":";
+    line_ += "{\"i\":";
     line_ += QByteArray::number(outcome.index);
     add_name(line_, "at", PLACE_NAMES[int(outcome.place)]);
     add_identity(line_, outcome.identity);
     if (!outcome.error.isEmpty())
         add_string(line_, "error", outcome.error);
-    line_ += '}';
-    write_line();
+    line_ += "}\n";
+    // Written with the next record, which comes before the next step.
     if (++unsynced_ >= SYNC_EVERY) {
+        write_line();
         ::fdatasync(fd_);
         unsynced_ = 0;
     }
@@ -203,13 +205,12 @@ void JournalFile::end(const JournalEnd& end)
 {
     if (fd_ < 0)
         return;
-    line_ = "{\"end\":1";
+    line_ += "{\"end\":1";
     add_number(line_, "success", end.success);
     add_number(line_, "failure", end.failure);
     if (end.stopped)
         line_ += ",\"stopped\":true";
-    line_ += '}';
-    write_line();
+    line_ += "}\n";
     close();
 }
 
@@ -217,13 +218,12 @@ void JournalFile::end_recovered(const JournalEnd& end, bool undone)
 {
     if (fd_ < 0)
         return;
-    line_ = "{\"end\":1";
+    line_ += "{\"end\":1";
     add_number(line_, "success", end.success);
     add_number(line_, "failure", end.failure);
     line_ += ",\"stopped\":true";
     add_name(line_, "recovered", undone ? "undo"_L1 : "keep"_L1);
-    line_ += '}';
-    write_line();
+    line_ += "}\n";
     close();
 }
 

@@ -64,10 +64,11 @@ public:
     virtual QString error() const = 0;
 };
 
-// A batch journal in a file of its own in a journal folder. Each record is
-// one line written with one write call, so a kill leaves at most one
-// incomplete last line; the file is synced at the start, every few hundred
-// outcomes and at the end. The file stays locked while it is written, so
+// A batch journal in a file of its own in a journal folder. Records are
+// whole lines, each written with one write call before the next step (an
+// outcome goes out with the intent that follows it), so a kill leaves at
+// most one incomplete last line; the file is synced at the start, every few
+// hundred outcomes and at the end. The file stays locked while it is written, so
 // that no other process takes a running batch for an interrupted one.
 class JournalFile : public BatchJournal {
 public:
@@ -90,6 +91,7 @@ public:
     QString path() const { return path_; }
 
 private:
+    // Writes the records gathered in line_.
     bool write_line();
     void close();
 

@@ -1,0 +1,227 @@
+#include "core/batch/journal.h"
+#include "core/batch/journal_recovery.h"
+#include "core/batch/rename_executor.h"
+#include "core/fs/paths.h"
+#include "core/tst_file_ops_fixtures.h"
+#include "support/temp_tree.h"
+
+#include <QtTest>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace quorlin;
+using namespace quorlin::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Kills the process (SIGKILL) just before or just after its nth rename
+// call, as a crash would.
+class KilledAtStep : public CaseInsensitiveOps {
+public:
+    KilledAtStep(int step, bool after)
+        : step_(step)
+        , after_(after)
+    {
+    }
+    FileResult rename_no_replace(const QString& from, const QString& to) override
+    {
+        const bool here = ++taken_ == step_;
+        if (here && !after_)
+            std::raise(SIGKILL);
+        const FileResult r = CaseInsensitiveOps::rename_no_replace(from, to);
+        if (here && after_)
+            std::raise(SIGKILL);
+        return r;
+    }
+
+private:
+    int step_;
+    bool after_;
+    int taken_ = 0;
+};
+
+JournalStart start_of(qsizetype count)
+{
+    return {{}, QDateTime::currentDateTimeUtc(), u"test"_s, BatchKind::Rename, "{}", count, {}};
+}
+
+// Writes a finished or interrupted journal of one step, aged `days`.
+QString journal_of(const QString& folder, const QString& id, int days, bool ended, qsizetype padding = 0)
+{
+    const QString path = folder + u'/' + id + u".journal"_s;
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("{\"start\":1,\"id\":\"" + id.toUtf8() + "\",\"count\":1,\"rules\":\"" + QByteArray(padding, 'x')
+        + "\"}\n{\"i\":0,\"old\":\"/a\",\"new\":\"/b\"}\n");
+    if (ended)
+        file.write("{\"i\":0,\"at\":\"new\"}\n{\"end\":1,\"success\":1,\"failure\":0}\n");
+    file.close();
+    const QDateTime when = QDateTime::currentDateTime().addDays(-days);
+    TempTree::set_times(path, when, when);
+    return path;
+}
+
+} // namespace
+
+// The journal's records, its reader, pruning, and recovery after a kill in
+// the middle of a case-only rename.
+class TestJournal : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void records_every_step_before_and_after()
+    {
+        TempTree tree;
+        tree.file(u"a.txt"_s, "a");
+        tree.file(u"taken.txt"_s, "t");
+        tree.file(u"b.txt"_s, "b");
+        SystemFileOps ops;
+        JournalFile journal(tree.at(u"journal"_s));
+        JournalStart start = start_of(3);
+        QVERIFY(journal.begin(start));
+        const auto new_name = [](const QString& path, qint64) {
+            return path.endsWith(u"a.txt"_s) ? u"taken.txt"_s : u"c.txt"_s;
+        };
+        BatchHooks hooks;
+        hooks.journal = &journal;
+        run_rename_batch(new_name, {{tree.at(u"a.txt"_s), 0}, {tree.at(u"b.txt"_s), 1}}, {}, ops, nullptr,
+            RenameOrder::Given, hooks);
+
+        const QStringList files = journal_files(tree.at(u"journal"_s));
+        QCOMPARE(files, QStringList {journal.path()});
+        QCOMPARE(QFileInfo(tree.at(u"journal"_s)).permissions() & 0x0077, QFileDevice::Permissions());
+        const std::optional<JournalBatch> read = read_journal(journal.path());
+        QVERIFY(read);
+        QCOMPARE(read->start.id, start.id);
+        QVERIFY(read->ended);
+        QCOMPARE(read->end.success, 1);
+        QCOMPARE(read->end.failure, 1);
+        QCOMPARE(read->entries.size(), 2);
+        QCOMPARE(read->entries[0].old_path, tree.at(u"a.txt"_s));
+        QCOMPARE(read->entries[0].place, EntryPlace::Old);
+        QCOMPARE(read->entries[0].error, u"File exists"_s);
+        QCOMPARE(read->entries[1].new_path, tree.at(u"c.txt"_s));
+        QCOMPARE(read->entries[1].place, EntryPlace::New);
+        QCOMPARE(read->entries[1].identity, ops.identity(tree.at(u"c.txt"_s)));
+        QCOMPARE(read->completed(), 1);
+    }
+
+    void reader_passes_over_an_incomplete_last_line()
+    {
+        TempTree tree;
+        const QString path = journal_of(tree.path(), u"20260101-000000000-1"_s, 0, false);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("{\"i\":0,\"at\":\"ne");
+        file.close();
+        const std::optional<JournalBatch> read = read_journal(path);
+        QVERIFY(read);
+        QVERIFY(!read->ended);
+        QCOMPARE(read->entries.size(), 1);
+        QVERIFY(!read->entries[0].has_outcome);
+        QCOMPARE(interrupted_batches(tree.path()).size(), 1);
+    }
+
+    void pruning_data()
+    {
+        QTest::addColumn<QList<int>>("ages"); // days, newest first; negative: interrupted
+        QTest::addColumn<qint64>("padding");
+        QTest::addColumn<QList<int>>("kept"); // positions
+        QTest::newRow("nothing to prune") << QList<int> {0, 1, 2} << qint64(0) << QList<int> {0, 1, 2};
+        QTest::newRow("older than 30 days") << QList<int> {0, 29, 31, 40} << qint64(0) << QList<int> {0, 1};
+        QTest::newRow("interrupted batches stay") << QList<int> {0, -40} << qint64(0) << QList<int> {0, 1};
+        QTest::newRow("beyond the count") << QList<int> {0, 0, 0, 0, 0} << qint64(0) << QList<int> {0, 1, 2};
+        QTest::newRow("beyond the size") << QList<int> {0, 0, 0} << qint64(600) << QList<int> {0};
+        QTest::newRow("the newest stays, however old") << QList<int> {50} << qint64(0) << QList<int> {0};
+    }
+    void pruning()
+    {
+        QFETCH(QList<int>, ages);
+        QFETCH(qint64, padding);
+        QFETCH(QList<int>, kept);
+        TempTree tree;
+        QStringList paths;
+        for (qsizetype i = 0; i < ages.size(); ++i) {
+            const QString id = u"20260101-0000000%1-1"_s.arg(99 - i, 2, 10, QChar(u'0'));
+            paths << journal_of(tree.path(), id, std::abs(ages[i]), ages[i] >= 0, padding);
+        }
+        prune_journals(tree.path(), QDateTime::currentDateTimeUtc(), {30, 3, 1000});
+        QStringList expected;
+        for (const int i : kept)
+            expected << paths[i];
+        QCOMPARE(journal_files(tree.path()), expected);
+    }
+
+    void unwritable_folder_refuses_the_start()
+    {
+        TempTree tree;
+        JournalFile journal(tree.file(u"in-the-way"_s) + u"/journal"_s);
+        JournalStart start = start_of(1);
+        QVERIFY(!journal.begin(start));
+        QVERIFY(!journal.error().isEmpty());
+        QVERIFY(!journal.intent({0, u"/a"_s, u"/b"_s, {}, false}));
+    }
+
+    // A case-only rename where the system ignores case goes through a
+    // temporary name; a kill before, between or after its two steps is
+    // recovered with every entry under its old name.
+    void case_only_rename_killed_then_undone_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("after");
+        QTest::addColumn<qsizetype>("completed");
+        // Each entry takes three calls: the plain rename that meets the
+        // entry itself, the temporary step and the second step; the kill
+        // comes in b.txt's. Where the system ignores case, an entry not at
+        // its temporary name is taken as renamed (giving it its old
+        // spelling back is right either way).
+        QTest::newRow("before the temporary step") << 5 << false << qsizetype(2);
+        QTest::newRow("inside: at the temporary name") << 5 << true << qsizetype(1);
+        QTest::newRow("after the second step") << 6 << true << qsizetype(2);
+    }
+    void case_only_rename_killed_then_undone()
+    {
+        QFETCH(int, step);
+        QFETCH(bool, after);
+        QFETCH(qsizetype, completed);
+        TempTree tree;
+        for (const QString& name : {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s})
+            tree.file(name, name.toUtf8());
+        const QString folder = tree.at(u"journal"_s);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            KilledAtStep ops(step, after);
+            JournalFile journal(folder);
+            JournalStart start = start_of(3);
+            if (!journal.begin(start))
+                ::_exit(1);
+            BatchHooks hooks;
+            hooks.journal = &journal;
+            const auto upper = [](const QString& path, qint64) { return path_file_name(path).toUpper(); };
+            run_rename_batch(upper, {{tree.at(u"a.txt"_s), 0}, {tree.at(u"b.txt"_s), 1}, {tree.at(u"c.txt"_s), 2}},
+                {}, ops, nullptr, RenameOrder::Given, hooks);
+            ::_exit(0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status));
+
+        CaseInsensitiveOps ops;
+        const QList<JournalBatch> interrupted = interrupted_batches(folder);
+        QCOMPARE(interrupted.size(), 1);
+        const JournalBatch found = with_places_found(interrupted.first(), ops);
+        QCOMPARE(found.completed(), completed);
+        const RecoveryResult result = recover_batch(found, RecoveryChoice::Undo, ops, folder, u"test"_s);
+        QCOMPARE(result.notes, QStringList());
+        QCOMPARE(result.undo.failures.size(), 0);
+        QCOMPARE(interrupted_batches(folder).size(), 0);
+        QDir(folder).removeRecursively();
+        QCOMPARE(tree_listing(tree.path()), (QStringList {u"a.txt=a.txt"_s, u"b.txt=b.txt"_s, u"c.txt=c.txt"_s}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJournal)
+#include "tst_journal.moc"
