@@ -3,6 +3,8 @@
 #include "support/temp_tree.h"
 #include "support/ui/window_harness.h"
 #include "ui/main_window/main_window_rules_widgets.h"
+#include "ui/main_window/preview_conflicts.h"
+#include "ui/main_window/table_columns.h"
 #include "ui/widgets/resetable_group_box.h"
 
 #include <QElapsedTimer>
@@ -51,6 +53,7 @@ private Q_SLOTS:
     void taken_time_and_its_fallback_mark();
     void keystroke_while_reading_shows_no_stale_name();
     void selection_while_reading_keeps_other_rows();
+    void conflicts_marked_once_every_name_is_read();
 
 private:
     TempTree songs_;
@@ -134,6 +137,19 @@ void TestMetadataPreview::selection_while_reading_keeps_other_rows()
     QCOMPARE(shown.at(1), u"歌手.mp3"_s);
     for (int row : {0, 2, 150, 299})
         QCOMPARE(shown.at(row), h.cell(row, 0));
+}
+
+void TestMetadataPreview::conflicts_marked_once_every_name_is_read()
+{
+    TempTree tree;
+    for (const QString& name : {u"a.mp3"_s, u"b.mp3"_s, u"c.mp3"_s})
+        QVERIFY(write_mp3(tree.at(name), {name == u"c.mp3"_s ? u"独唱"_s : u"合唱"_s, {}, {}, {}, 0, 0}));
+    WindowHarness h;
+    type_template(h, tree.path(), u"{artist}"_s);
+    QTRY_VERIFY(!any_reading(h) && !h.w().preview_conflicts->checking());
+    QStringList marked = h.column(COLUMN_STATUS);
+    marked.removeAll(QString());
+    QCOMPARE(marked.size(), 1);
 }
 
 QTEST_MAIN(TestMetadataPreview)

@@ -58,6 +58,8 @@ void prepare_metadata_libraries()
 {
     static std::once_flag once;
     std::call_once(once, [] {
+        // HEIF, AVIF and CR3 are read only once asked for.
+        Exiv2::enableBMFF(true);
         Exiv2::LogMsg::setLevel(Exiv2::LogMsg::warn);
         Exiv2::LogMsg::setHandler(exiv2_message);
         static TagLibMessages taglib_messages;
