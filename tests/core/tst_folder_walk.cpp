@@ -19,8 +19,7 @@ QStringList walk(const QString& top, bool nested, std::size_t chunk)
 {
     FolderWalk w(top, nested);
     std::vector<WalkedEntry> entries;
-    while (w.read(entries, chunk)) {
-    }
+    while (w.read(entries, chunk)) { }
     QStringList paths;
     for (const WalkedEntry& e : entries)
         paths << QDir(top).relativeFilePath(e.path) + (e.is_folder ? u"/"_s : QString());
@@ -51,6 +50,8 @@ class TestFolderWalk : public QObject {
 private Q_SLOTS:
     void reading_in_pieces_keeps_the_order_data();
     void reading_in_pieces_keeps_the_order();
+    void entries_come_in_name_order_data();
+    void entries_come_in_name_order();
     void stays_on_its_file_system_and_walks_each_folder_once();
     void pseudo_file_system_is_not_walked_into();
     void unreadable_start_reports_its_error();
@@ -75,17 +76,35 @@ void TestFolderWalk::reading_in_pieces_keeps_the_order()
     QVERIFY(QFile::link(tree.path(), tree.at(u"loop"_s)));
     QVERIFY(QFile::link(tree.path(), tree.at(u"photos/back"_s)));
 
-    QStringList nested = walk(tree.path(), true, chunk);
-    // The top's folders after its files, both in listing order.
-    QCOMPARE(nested.mid(0, 1), QStringList {u"top.txt"_s});
-    QStringList top_folders = nested.mid(1, 2);
-    top_folders.sort();
-    QCOMPARE(top_folders, (QStringList {u"loop/"_s, u"photos/"_s}));
-    QCOMPARE(nested.mid(3), (QStringList {u"photos/x.png"_s, u"photos/deep/y.md"_s}));
+    // The top's folders after its files, each folder's entries in name order.
+    QCOMPARE(walk(tree.path(), true, chunk),
+        (QStringList {u"top.txt"_s, u"loop/"_s, u"photos/"_s, u"photos/x.png"_s, u"photos/deep/y.md"_s}));
+    QCOMPARE(walk(tree.path(), false, chunk), (QStringList {u"photos/"_s, u"top.txt"_s}));
+}
 
-    QStringList plain = walk(tree.path(), false, chunk);
-    plain.sort();
-    QCOMPARE(plain, (QStringList {u"photos/"_s, u"top.txt"_s}));
+void TestFolderWalk::entries_come_in_name_order_data()
+{
+    QTest::addColumn<bool>("nested");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("plain") << false
+                           << QStringList {u"A.txt"_s, u"a.txt"_s, u"alpha/"_s, u"B.txt"_s, u"b.txt"_s,
+                                  u"Beta/"_s, u"c.txt"_s, u"É.txt"_s, u"é.txt"_s};
+    QTest::newRow("nested") << true
+                            << QStringList {u"A.txt"_s, u"a.txt"_s, u"B.txt"_s, u"b.txt"_s, u"c.txt"_s,
+                                   u"É.txt"_s, u"é.txt"_s, u"alpha/"_s, u"Beta/"_s, u"alpha/Y.txt"_s,
+                                   u"alpha/z.txt"_s, u"Beta/m.txt"_s};
+}
+
+void TestFolderWalk::entries_come_in_name_order()
+{
+    QFETCH(bool, nested);
+    QFETCH(QStringList, expected);
+    TempTree tree;
+    // Made in an order that the folder's own listing does not sort.
+    for (const QString& name : {u"é.txt"_s, u"c.txt"_s, u"b.txt"_s, u"Beta/m.txt"_s, u"alpha/z.txt"_s,
+             u"A.txt"_s, u"É.txt"_s, u"a.txt"_s, u"B.txt"_s, u"alpha/Y.txt"_s})
+        tree.file(name);
+    QCOMPARE(walk(tree.path(), nested, 2), expected);
 }
 
 void TestFolderWalk::stays_on_its_file_system_and_walks_each_folder_once()
@@ -101,7 +120,8 @@ void TestFolderWalk::stays_on_its_file_system_and_walks_each_folder_once()
         QSKIP("mounting needs root and a kernel that lets this process mount");
     QFile::copy(tree.at(u"a.txt"_s), tree.at(u"ram/elsewhere.txt"_s));
     QVERIFY(QFile::exists(tree.at(u"ram/elsewhere.txt"_s)));
-    const Mount bound(QFile::encodeName(tree.at(u"sub"_s)).constData(), tree.at(u"bound"_s), nullptr, MS_BIND);
+    const Mount bound(
+        QFile::encodeName(tree.at(u"sub"_s)).constData(), tree.at(u"bound"_s), nullptr, MS_BIND);
     QVERIFY(bound.ok);
 
     QStringList files;
@@ -120,8 +140,7 @@ void TestFolderWalk::pseudo_file_system_is_not_walked_into()
         QSKIP("/proc is not mounted");
     FolderWalk w(u"/proc"_s, true);
     std::vector<WalkedEntry> entries;
-    while (w.read(entries, 4096)) {
-    }
+    while (w.read(entries, 4096)) { }
     QVERIFY(!entries.empty());
     for (const WalkedEntry& e : entries)
         QCOMPARE(QFileInfo(e.path).path(), u"/proc"_s);

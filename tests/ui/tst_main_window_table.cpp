@@ -76,6 +76,9 @@ void TestMainWindowTable::plain_load_fills_every_cell()
     QSignalSpy messages(h.w().statusBar(), &QStatusBar::messageChanged);
     h.w().load_folder(tree.path(), false);
     QCOMPARE(h.w().file_table->rowCount(), 5);
+    // By name ignoring case, files and folders mixed, whatever the folder's own order.
+    QCOMPARE(h.column(0),
+        (QStringList {u"b.txt"_s, u"📁 empty"_s, u"📁 photos"_s, u"README"_s, u"Report.JPG"_s}));
     // The load reports its counts; the filter that runs after it has the last word.
     QCOMPARE(messages.value(0).value(0).toString(),
         u"已加载 3 个文件, 2 个文件夹 - 点击后点击'确认选择'进行多选"_s);

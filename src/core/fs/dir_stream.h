@@ -65,15 +65,19 @@ inline bool decode_name(const char* raw, QString& name)
 }
 
 // d_type when the file system gives it, else a stat.
-inline bool entry_is_folder(int dir_fd, const dirent* e, bool follow)
+inline bool entry_is_folder(int dir_fd, unsigned char type, const char* name, bool follow)
 {
-    if (e->d_type == DT_DIR)
+    if (type == DT_DIR)
         return true;
-    if (e->d_type == DT_UNKNOWN || (follow && e->d_type == DT_LNK)) {
+    if (type == DT_UNKNOWN || (follow && type == DT_LNK)) {
         struct stat st;
-        return fstatat(dir_fd, e->d_name, &st, follow ? 0 : AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+        return fstatat(dir_fd, name, &st, follow ? 0 : AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
     }
     return false;
+}
+inline bool entry_is_folder(int dir_fd, const dirent* e, bool follow)
+{
+    return entry_is_folder(dir_fd, e->d_type, e->d_name, follow);
 }
 
 } // namespace quorlin

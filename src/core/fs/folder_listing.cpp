@@ -2,6 +2,7 @@
 
 #include "core/fs/dir_stream.h"
 #include "core/fs/paths.h"
+#include "core/text/name_order.h"
 
 #include <QFile>
 #include <QUtf8StringView>
@@ -17,13 +18,13 @@
 
 namespace quorlin {
 
-EntryKind listed_kind(const dirent* e, const EntryStatus& status)
+EntryKind listed_kind(unsigned char type, const EntryStatus& status)
 {
-    if (e->d_type == DT_REG)
+    if (type == DT_REG)
         return EntryKind::File;
-    if (e->d_type == DT_DIR)
+    if (type == DT_DIR)
         return EntryKind::Folder;
-    if (e->d_type != DT_UNKNOWN || !status.ok())
+    if (type != DT_UNKNOWN || !status.ok())
         return EntryKind::Other;
     return status.is_folder ? EntryKind::Folder : status.is_regular ? EntryKind::File : EntryKind::Other;
 }
@@ -39,7 +40,7 @@ FolderListing list_folder(const QString& folder)
             continue;
         }
         entry.status = status_at(dir.fd(), e->d_name);
-        entry.kind = listed_kind(e, entry.status);
+        entry.kind = listed_kind(e->d_type, entry.status);
         out.entries.push_back(std::move(entry));
     }
     out.error = dir.error();
@@ -102,19 +103,15 @@ bool has_subfolders(const QString& folder)
 
 QStringList subfolder_names(const QString& folder)
 {
-    std::vector<std::pair<QString, QString>> keyed;
+    QStringList names;
     DirStream dir(folder);
     while (const dirent* e = dir.next()) {
         QString name;
         if (entry_is_folder(dir.fd(), e, false) && decode_name(e->d_name, name))
-            keyed.emplace_back(name.toLower(), name);
+            names.append(std::move(name));
     }
-    std::stable_sort(
-        keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    QStringList names;
-    names.reserve(qsizetype(keyed.size()));
-    for (auto& k : keyed)
-        names.append(std::move(k.second));
+    std::sort(
+        names.begin(), names.end(), [](const QString& a, const QString& b) { return name_order_less(a, b); });
     return names;
 }
 

@@ -32,8 +32,9 @@ struct FolderListing {
 
 FolderListing list_folder(const QString& folder);
 
-// What a plain listing makes of an entry whose status was read without following links.
-EntryKind listed_kind(const dirent* e, const EntryStatus& status);
+// What a plain listing makes of an entry of this d_type whose status was
+// read without following links.
+EntryKind listed_kind(unsigned char type, const EntryStatus& status);
 
 // Total bytes of the files under a folder (following links to files), or -2
 // as soon as the total passes `limit`, or -1 when the folder cannot be read.
@@ -43,7 +44,7 @@ qint64 measure_folder_size(const QString& folder, qint64 limit, const std::atomi
 // Whether any entry is a folder (not following links); stops at the first.
 bool has_subfolders(const QString& folder);
 
-// Names of the sub-folders (not following links), ordered by their lower-cased names.
+// Names of the sub-folders (not following links), in name order (name_order.h).
 QStringList subfolder_names(const QString& folder);
 
 } // namespace quorlin

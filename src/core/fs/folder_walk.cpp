@@ -2,6 +2,7 @@
 
 #include "core/fs/dir_stream.h"
 #include "core/fs/paths.h"
+#include "core/text/name_order.h"
 
 #include <algorithm>
 #include <array>
@@ -14,10 +15,10 @@ namespace quorlin {
 
 bool is_pseudo_file_system(const QString& path)
 {
-    static constexpr std::array<unsigned long, 14> pseudo = {PROC_SUPER_MAGIC, SYSFS_MAGIC,
-        DEVPTS_SUPER_MAGIC, DEBUGFS_MAGIC, TRACEFS_MAGIC, CGROUP_SUPER_MAGIC, CGROUP2_SUPER_MAGIC,
-        SECURITYFS_MAGIC, SELINUX_MAGIC, PSTOREFS_MAGIC, BPF_FS_MAGIC, EFIVARFS_MAGIC, NSFS_MAGIC,
-        BINFMTFS_MAGIC};
+    static constexpr std::array<unsigned long, 14> pseudo
+        = {PROC_SUPER_MAGIC, SYSFS_MAGIC, DEVPTS_SUPER_MAGIC, DEBUGFS_MAGIC, TRACEFS_MAGIC,
+            CGROUP_SUPER_MAGIC, CGROUP2_SUPER_MAGIC, SECURITYFS_MAGIC, SELINUX_MAGIC, PSTOREFS_MAGIC,
+            BPF_FS_MAGIC, EFIVARFS_MAGIC, NSFS_MAGIC, BINFMTFS_MAGIC};
     struct statfs st;
     if (statfs(QFile::encodeName(path).constData(), &st) != 0)
         return false;
@@ -36,7 +37,8 @@ bool FolderWalk::read(std::vector<WalkedEntry>& out, std::size_t count)
 {
     const std::size_t goal = out.size() + count;
     while (!ended_ && out.size() < goal) {
-        if (!held_.empty())
+        // The top's folders follow all of its files.
+        if (!held_.empty() && !(current_ && current_is_top_))
             take(out, goal - out.size());
         else if (current_ || open_next())
             read_current(out, goal - out.size());
@@ -79,29 +81,47 @@ bool FolderWalk::open_next()
         current_ = std::move(dir);
         current_path_ = std::move(path);
         current_is_top_ = top;
+        read_names();
         return true;
     }
     return false;
+}
+
+void FolderWalk::read_names()
+{
+    names_.clear();
+    raw_names_.clear();
+    next_name_ = 0;
+    while (const dirent* e = current_->next()) {
+        QString name;
+        if (!decode_name(e->d_name, name)) {
+            ++undecodable_;
+            continue;
+        }
+        names_.push_back({std::move(name), raw_names_.size(), e->d_type});
+        raw_names_.append(e->d_name).push_back('\0');
+    }
+    std::sort(names_.begin(), names_.end(),
+        [](const NamedEntry& a, const NamedEntry& b) { return name_order_less(a.name, b.name); });
 }
 
 void FolderWalk::read_current(std::vector<WalkedEntry>& out, std::size_t count)
 {
     const int fd = current_->fd();
     for (std::size_t n = 0; n < count;) {
-        const dirent* e = current_->next();
-        if (!e) {
+        if (next_name_ == names_.size()) {
             end_current();
             return;
         }
+        NamedEntry& named = names_[next_name_++];
+        const char* const raw = raw_names_.c_str() + named.raw;
+        const unsigned char type = named.type;
         WalkedEntry entry;
-        if (!decode_name(e->d_name, entry.name)) {
-            ++undecodable_;
-            continue;
-        }
+        entry.name = std::move(named.name);
         entry.path = join_path(current_path_, entry.name);
         if (!nested_) {
-            entry.status = status_at(fd, e->d_name);
-            const EntryKind kind = listed_kind(e, entry.status);
+            entry.status = status_at(fd, raw);
+            const EntryKind kind = listed_kind(type, entry.status);
             if (kind == EntryKind::Other)
                 continue;
             entry.is_folder = kind == EntryKind::Folder;
@@ -109,8 +129,8 @@ void FolderWalk::read_current(std::vector<WalkedEntry>& out, std::size_t count)
             ++n;
             continue;
         }
-        entry.is_folder = entry_is_folder(fd, e, true);
-        if (entry.is_folder && entry_is_folder(fd, e, false) && !walks_nothing_below_)
+        entry.is_folder = entry_is_folder(fd, type, raw, true);
+        if (entry.is_folder && entry_is_folder(fd, type, raw, false) && !walks_nothing_below_)
             walk_into_.push_back(entry.path);
         if (entry.is_folder && !current_is_top_)
             continue;
@@ -129,6 +149,8 @@ void FolderWalk::end_current()
     if (current_is_top_ && current_->error() != 0)
         error_ = current_->error();
     current_.reset();
+    names_.clear();
+    raw_names_.clear();
     if (!nested_) {
         pending_.clear();
         return;

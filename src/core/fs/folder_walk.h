@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,8 +25,9 @@ struct WalkedEntry {
 // A folder read a few entries at a time, so that a load can show rows as
 // they come, stop at any point and go on later (from another thread too).
 //
-// Plain: the folder's files and folders in listing order; links and other
-// entries are left out.
+// Each folder's entries come in name order (name_order.h), files and
+// folders mixed; a folder's names are read whole when the walk reaches it.
+// Plain: the folder's files and folders; links and other entries are left out.
 // Nested: the folder's own files, then its sub-folders (links to folders
 // included), then the files of each sub-folder tree, depth first. Like
 // find -xdev it stays on the starting folder's file system, walks no
@@ -48,6 +50,7 @@ private:
     bool open_next();
     void take(std::vector<WalkedEntry>& out, std::size_t count);
     void read_current(std::vector<WalkedEntry>& out, std::size_t count);
+    void read_names();
     void end_current();
 
     const bool nested_;
@@ -62,6 +65,16 @@ private:
     std::unique_ptr<DirStream> current_;
     QString current_path_;
     bool current_is_top_ = false;
+    // The current folder's names in name order, with their d_type, and the
+    // next one to give; the names as read sit one after another in raw_names_.
+    struct NamedEntry {
+        QString name;
+        std::size_t raw;
+        unsigned char type;
+    };
+    std::vector<NamedEntry> names_;
+    std::string raw_names_;
+    std::size_t next_name_ = 0;
     std::vector<QString> walk_into_; // sub-folders of the current folder, in order
     std::vector<WalkedEntry> held_; // the top folder's own folders, shown after its files
 };
