@@ -50,8 +50,9 @@ class TestMainWindowSelection : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void clicks_and_confirm();
+    void view_draws_no_selection_of_its_own();
     void selection_commands();
-    void clipboard_marks_view_rows();
+    void clipboard_marks_rows_to_confirm();
     void header_sorts();
     void header_sort_keys_data();
     void header_sort_keys();
@@ -112,6 +113,25 @@ void TestMainWindowSelection::clicks_and_confirm()
     QCOMPARE(h.status(), u"已确认选择 3 个文件，共选中 4 个"_s);
 }
 
+void TestMainWindowSelection::view_draws_no_selection_of_its_own()
+{
+    WindowHarness h;
+    QVERIFY(h.drop(files));
+    QTableWidget* table = h.w().file_table;
+    const auto click = [&](int row, Qt::KeyboardModifiers keys) {
+        QTest::mouseClick(
+            table->viewport(), Qt::LeftButton, keys, table->visualItemRect(table->item(row, 0)).center());
+    };
+    click(1, {});
+    click(4, Qt::ShiftModifier);
+    click(6, Qt::ControlModifier);
+    QVERIFY(table->selectedItems().isEmpty());
+    QCOMPARE(h.w().temp_clicked_rows, (QSet<int> {1, 4, 6}));
+    QCOMPARE(row_colours(h), (QStringList {WHITE, CLICKED, WHITE, WHITE, CLICKED, WHITE, CLICKED, WHITE}));
+    h.w().select_all_files();
+    QVERIFY(table->selectedItems().isEmpty());
+}
+
 void TestMainWindowSelection::selection_commands()
 {
     WindowHarness h;
@@ -129,11 +149,9 @@ void TestMainWindowSelection::selection_commands()
     h.w().invert_selection();
     QCOMPARE(h.w().get_selected_rows(), QList<int> {1});
 
-    h.w().file_table->selectRow(3);
     h.w().clear_selection();
     QVERIFY(h.w().get_selected_rows().isEmpty());
     QCOMPARE(h.status(), u"已取消所有选择"_s);
-    QCOMPARE(h.w().file_table->selectedItems().size(), 8);
 
     h.w().action("select_all_files")->trigger();
     QCOMPARE(h.w().get_selected_rows().size(), 8);
@@ -150,7 +168,7 @@ void TestMainWindowSelection::selection_commands()
     QCOMPARE(h.w().get_selected_rows().size(), 8);
 }
 
-void TestMainWindowSelection::clipboard_marks_view_rows()
+void TestMainWindowSelection::clipboard_marks_rows_to_confirm()
 {
     WindowHarness h;
     const QString folder = tree.folder(u"dir"_s);
@@ -160,12 +178,13 @@ void TestMainWindowSelection::clipboard_marks_view_rows()
     QGuiApplication::clipboard()->setText(u"a1b22c.txt\r\n\n  📁 dir  \ndir\nB.MD\nmissing\n"_s);
     h.w().action("select_from_clipboard")->trigger();
     QCOMPARE(h.status(), u"从剪贴板选择了 2 个文件"_s);
-    QList<int> marked;
-    for (const QModelIndex& index : h.w().file_table->selectionModel()->selectedRows())
-        marked << index.row();
-    std::sort(marked.begin(), marked.end());
-    QCOMPARE(marked, (QList<int> {1, 8}));
+    // The named rows are clicked rows until a confirm selects them.
+    QCOMPARE(h.w().temp_clicked_rows, (QSet<int> {1, 8}));
+    QCOMPARE(h.background(8, 0), CLICKED);
+    QVERIFY(h.w().file_table->selectedItems().isEmpty());
     QVERIFY(h.w().get_selected_rows().isEmpty());
+    h.w().confirm_selection();
+    QCOMPARE(h.w().get_selected_rows(), (QList<int> {1, 8}));
 
     QGuiApplication::clipboard()->clear();
     h.w().select_from_clipboard();
@@ -322,7 +341,8 @@ void TestMainWindowSelection::whole_row_selection()
     rows->trigger();
     QCOMPARE(h.w().file_table->selectionBehavior(), QAbstractItemView::SelectItems);
     h.click(2, 3);
-    QCOMPARE(h.w().file_table->selectedItems().size(), 1);
+    // The view keeps no selection of its own; the click marks the whole row.
+    QVERIFY(h.w().file_table->selectedItems().isEmpty());
     h.w().confirm_selection();
     QCOMPARE(h.background(2, 0), CONFIRMED);
     QCOMPARE(h.background(2, 7), CONFIRMED);

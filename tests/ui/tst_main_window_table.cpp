@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void far_future_dates_show_and_sort();
     void size_limit_and_refresh();
     void folder_sizes_survive_reloads();
+    void sorts_keep_filter_and_folder_sizes();
     void drops();
     void goto_path_and_refresh_directory();
     void clear_file_list();
@@ -77,8 +79,8 @@ void TestMainWindowTable::plain_load_fills_every_cell()
     h.w().load_folder(tree.path(), false);
     QCOMPARE(h.w().file_table->rowCount(), 5);
     // By name ignoring case, files and folders mixed, whatever the folder's own order.
-    QCOMPARE(h.column(0),
-        (QStringList {u"b.txt"_s, u"📁 empty"_s, u"📁 photos"_s, u"README"_s, u"Report.JPG"_s}));
+    QCOMPARE(
+        h.column(0), (QStringList {u"b.txt"_s, u"📁 empty"_s, u"📁 photos"_s, u"README"_s, u"Report.JPG"_s}));
     // The load reports its counts; the filter that runs after it has the last word.
     QCOMPARE(messages.value(0).value(0).toString(),
         u"已加载 3 个文件, 2 个文件夹 - 点击后点击'确认选择'进行多选"_s);
@@ -220,6 +222,52 @@ void TestMainWindowTable::folder_sizes_survive_reloads()
     h.w().clear_file_list();
     QVERIFY(h.wait_for_folder_sizes());
     QCOMPARE(h.w().file_table->rowCount(), 0);
+}
+
+void TestMainWindowTable::sorts_keep_filter_and_folder_sizes()
+{
+    TempTree tree;
+    tree.file(u"a.mp4"_s);
+    tree.file(u"b.txt"_s);
+    tree.file(u"c.mp4"_s);
+    tree.file(u"dir.mp4/x"_s, "abc");
+    tree.file(u"other.mp4/y"_s, "12345");
+    WindowHarness h;
+    QTableWidget* table = h.w().file_table;
+    h.w().load_folder(tree.path(), false);
+    QVERIFY(h.wait_for_folder_sizes());
+    h.w().filter_pattern->setText(u"*.mp4"_s);
+    QCoreApplication::processEvents();
+    QVERIFY(table->isRowHidden(row_of(h, u"b.txt"_s)));
+
+    const auto check = [&] {
+        QVERIFY(table->isRowHidden(row_of(h, u"b.txt"_s)));
+        QVERIFY(!table->isRowHidden(row_of(h, u"a.mp4"_s)));
+        QCOMPARE(h.cell(row_of(h, u"📁 dir.mp4"_s), 2), u"3.0 B"_s);
+        QCOMPARE(h.cell(row_of(h, u"📁 other.mp4"_s), 2), u"5.0 B"_s);
+    };
+    h.w().on_header_clicked(0);
+    h.w().on_header_clicked(0);
+    QCOMPARE(h.column(0).first(), u"📁 other.mp4"_s);
+    check();
+    h.w().random_sort();
+    check();
+    h.w().sort_files(u"size"_s);
+    check();
+
+    // A measurement that reports after a sort finds its folder's new row.
+    h.w().on_header_clicked(0);
+    h.w()._on_folder_size_calculated(tree.at(u"dir.mp4"_s), 7);
+    QCOMPARE(h.cell(row_of(h, u"📁 dir.mp4"_s), 2), u"7.0 B"_s);
+    QCOMPARE(h.cell(row_of(h, u"📁 other.mp4"_s), 2), u"5.0 B"_s);
+
+    // A new load is in listing order again: the arrow goes.
+    QCOMPARE(table->horizontalHeaderItem(0)->text(), u"原文件名 ↑"_s);
+    h.w().load_folder(tree.path(), false);
+    QCOMPARE(table->horizontalHeaderItem(0)->text(), u"原文件名"_s);
+    h.w().on_header_clicked(2);
+    h.w().clear_file_list();
+    QCOMPARE(table->horizontalHeaderItem(2)->text(), u"大小"_s);
 }
 
 void TestMainWindowTable::drops()

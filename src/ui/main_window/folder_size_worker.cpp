@@ -5,20 +5,20 @@
 
 namespace quorlin {
 
-FolderSizeWorker::FolderSizeWorker(QList<QPair<int, QString>> folders_)
+FolderSizeWorker::FolderSizeWorker(QStringList folders_)
     : folders(std::move(folders_))
 {
 }
 
 void FolderSizeWorker::run()
 {
-    for (const auto& [row, path] : std::as_const(folders)) {
+    for (const QString& path : std::as_const(folders)) {
         if (!running.load())
             break;
         const qint64 size = measure_folder_size(path, SIZE_LIMIT, running);
         if (!running.load())
             break;
-        Q_EMIT size_calculated(row, path, size);
+        Q_EMIT size_calculated(path, size);
     }
     Q_EMIT finished();
 }

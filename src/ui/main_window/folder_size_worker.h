@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QList>
 #include <QObject>
-#include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 
@@ -14,16 +13,16 @@ class FolderSizeWorker : public QObject {
     Q_OBJECT
 
 public:
-    explicit FolderSizeWorker(QList<QPair<int, QString>> folders);
+    explicit FolderSizeWorker(QStringList folders);
 
-    QList<QPair<int, QString>> folders;
+    QStringList folders;
 
     void run();
     void stop();
 
 Q_SIGNALS:
     // size: bytes, -2 above SIZE_LIMIT, -1 when the folder could not be measured.
-    void size_calculated(int row, const QString& path, qint64 size);
+    void size_calculated(const QString& path, qint64 size);
     void finished();
 
 private:

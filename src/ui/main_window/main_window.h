@@ -124,7 +124,7 @@ public:
     // Folder sizes
     void _start_folder_size_calculation();
     void _stop_folder_size_calculation();
-    void _on_folder_size_calculated(int row, const QString& path, qint64 size);
+    void _on_folder_size_calculated(const QString& path, qint64 size);
     void _on_folder_size_finished(FolderSizeWorker* worker);
 
     // Selection and sorting
@@ -141,6 +141,10 @@ public:
     void highlight_temp_clicked();
     void highlight_all_selections();
     void on_header_clicked(int column);
+    // The arrow in the header of the column the rows are sorted by.
+    void show_sort_indicator();
+    // A new list is in no sort order: the arrow goes.
+    void forget_sort_order();
     void sort_files_by_column(int column);
     void sort_files(const QString& key);
     void random_sort();
@@ -342,7 +346,9 @@ private:
     bool is_zoomed = false;
     QRect normal_geometry;
     // Folders of the last load waiting for their size: (row, full path).
-    QList<QPair<int, QString>> pending_folder_sizes;
+    QStringList pending_folder_sizes;
+    // The row of each folder row, by its path.
+    QHash<QString, int> folder_rows;
     // See hold_changes.
     int changes_held = 0;
     HeldChanges changes_due;

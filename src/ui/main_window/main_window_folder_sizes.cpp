@@ -43,8 +43,10 @@ void MainWindow::_stop_folder_size_calculation()
     folder_size_worker = nullptr;
 }
 
-void MainWindow::_on_folder_size_calculated(int row, const QString& path, qint64 size)
+void MainWindow::_on_folder_size_calculated(const QString& path, qint64 size)
 {
+    // Rows may have been sorted since the measurement began.
+    const int row = folder_rows.value(path, -1);
     if (row < 0 || row >= file_table->rowCount())
         return;
     const QTableWidgetItem* name = file_table->item(row, COLUMN_NAME);

@@ -12,7 +12,6 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QItemSelectionModel>
 #include <QSet>
 #include <QTableWidget>
 #include <QUrl>
@@ -175,18 +174,17 @@ void MainWindow::select_from_clipboard()
         if (!trimmed.isEmpty())
             names.insert(trimmed);
     }
-    file_table->clearSelection();
-    QItemSelection marked;
-    int count = 0;
+    // The named rows become clicked rows, which a confirm then selects: the
+    // table shows no selection of its own that would differ from the rows
+    // that are renamed.
+    temp_clicked_rows.clear();
     for (int row = 0; row < file_table->rowCount(); ++row) {
         const QTableWidgetItem* name = file_table->item(row, COLUMN_NAME);
-        if (!name || !names.contains(name->text()))
-            continue;
-        marked.select(file_table->model()->index(row, 0), file_table->model()->index(row, COLUMN_COUNT - 1));
-        ++count;
+        if (name && names.contains(name->text()))
+            temp_clicked_rows.insert(row);
     }
-    file_table->selectionModel()->select(marked, QItemSelectionModel::Select);
-    show_status(u"从剪贴板选择了 %1 个文件"_s.arg(count));
+    highlight_temp_clicked();
+    show_status(u"从剪贴板选择了 %1 个文件"_s.arg(temp_clicked_rows.size()));
 }
 
 void MainWindow::on_file_cell_double_clicked(int row, int)

@@ -51,12 +51,24 @@ void MainWindow::on_header_clicked(int column)
         sort_ascending = true;
     }
     sort_files_by_column(column);
+    show_sort_indicator();
+}
+
+void MainWindow::show_sort_indicator()
+{
     for (int c = 0; c < COLUMN_COUNT; ++c) {
         QString text = column_headers()[c];
         if (c == sort_column)
             text += sort_ascending ? u" ↑"_s : u" ↓"_s;
         file_table->horizontalHeaderItem(c)->setText(text);
     }
+}
+
+void MainWindow::forget_sort_order()
+{
+    sort_column = -1;
+    sort_ascending = true;
+    show_sort_indicator();
 }
 
 void MainWindow::sort_files_by_column(int column)
@@ -102,23 +114,36 @@ void MainWindow::random_sort()
 
 void MainWindow::refresh_file_table()
 {
-    // The rows are appended anew, which refills file_list from this copy.
+    // The rows are appended anew, which refills file_list from this copy;
+    // the folder sizes measured so far go with their paths.
     const QStringList order = file_list;
+    QHash<QString, QString> folder_sizes;
+    for (auto it = folder_rows.cbegin(); it != folder_rows.cend(); ++it) {
+        if (const QTableWidgetItem* size = file_table->item(it.value(), COLUMN_SIZE))
+            folder_sizes.insert(it.key(), size->text());
+    }
     file_table->setUpdatesEnabled(false);
     file_table->setRowCount(0);
     file_list.clear();
+    folder_rows.clear();
     file_table->setRowCount(int(order.size()));
     for (const QString& path : order) {
-        if (QFileInfo(path).isDir())
-            add_folder_to_table(path);
-        else
+        if (!QFileInfo(path).isDir()) {
             add_file_to_table(path);
+            continue;
+        }
+        const int row = int(file_list.size());
+        add_folder_to_table(path);
+        if (const auto size = folder_sizes.constFind(path); size != folder_sizes.cend())
+            file_table->item(row, COLUMN_SIZE)->setText(*size);
     }
     file_table->setUpdatesEnabled(true);
     multi_selected_rows.clear();
     temp_clicked_rows.clear();
     highlight_all_selections();
     update_preview();
+    // The rows the filter hides stay hidden in their new places.
+    apply_filter();
 }
 
 } // namespace quorlin

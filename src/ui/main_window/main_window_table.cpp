@@ -140,6 +140,9 @@ QWidget* MainWindow::create_file_table()
     for (int c = 0; c < COLUMN_COUNT; ++c)
         file_table->setColumnWidth(c, widths[c]);
     file_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Only the program's own states are drawn (clicked, confirmed): a
+    // highlight of the view's selection would show rows that are not renamed.
+    file_table->setSelectionMode(QAbstractItemView::NoSelection);
     // Only the new-name cell is edited, and only on request (F2, a second
     // click): its editor gives the row a manual name.
     file_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -202,6 +205,7 @@ void MainWindow::add_folder_row(
     const QString& path, const QString& name, const EntryStatus& status, const QString& size_text)
 {
     static const QString folder_type = u"文件夹"_s;
+    folder_rows.insert(path, int(file_list.size()));
     append_row(path, name, folder_sign() + name, status, size_text, folder_type);
 }
 
@@ -234,8 +238,10 @@ void MainWindow::load_folder(const QString& folder, std::optional<bool> include_
     temp_clicked_rows.clear();
     _stop_folder_size_calculation();
     pending_folder_sizes.clear();
+    folder_rows.clear();
     file_table->setSortingEnabled(false);
     file_table->setRowCount(0);
+    forget_sort_order();
 
     loading_nested = include_subfolders.value_or(subfolders_setting());
     loaded_files = 0;
@@ -243,7 +249,8 @@ void MainWindow::load_folder(const QString& folder, std::optional<bool> include_
     auto walk = std::make_unique<FolderWalk>(folder, loading_nested);
     const qsizetype ask_at = loading_nested ? load_question_at : 0;
     std::vector<WalkedEntry> first;
-    walk->read(first, std::size_t(ask_at > 0 ? std::min(load_entries_at_once, ask_at) : load_entries_at_once));
+    walk->read(
+        first, std::size_t(ask_at > 0 ? std::min(load_entries_at_once, ask_at) : load_entries_at_once));
     add_walked_rows(QList<WalkedEntry>(first.begin(), first.end()));
     if (walk->ended())
         finish_load(walk->error(), walk->undecodable(), false);
@@ -263,7 +270,7 @@ void MainWindow::add_walked_rows(QList<WalkedEntry> entries)
     const QSignalBlocker quiet(file_table->model());
     for (const WalkedEntry& e : entries) {
         if (e.is_folder) {
-            pending_folder_sizes.append({int(file_list.size()), e.path});
+            pending_folder_sizes.append(e.path);
             add_folder_row(e.path, e.name, e.status, loading_nested ? SIZE_DIR : SIZE_PENDING);
             ++loaded_folders;
         } else {
@@ -285,8 +292,9 @@ void MainWindow::finish_load(int error, int undecodable, bool cancelled)
     }
     warn_undecodable(undecodable);
 
-    const QString counts = u"%1 个文件, %2 个文件夹%3"_s.arg(loaded_files).arg(loaded_folders).arg(
-        loading_nested ? u"（含子文件夹）"_s : QString());
+    const QString counts = u"%1 个文件, %2 个文件夹%3"_s.arg(loaded_files)
+                               .arg(loaded_folders)
+                               .arg(loading_nested ? u"（含子文件夹）"_s : QString());
     if (!cancelled)
         show_status(u"已加载 "_s + counts + u" - 点击后点击'确认选择'进行多选"_s);
     // The passes that end the load take each row's kind from the walk that
@@ -387,6 +395,8 @@ void MainWindow::clear_file_list()
     file_list.clear();
     manual_names.clear();
     file_table->setRowCount(0);
+    folder_rows.clear();
+    forget_sort_order();
     preview_conflicts->forget();
     multi_selected_rows.clear();
     temp_clicked_rows.clear();
@@ -445,7 +455,7 @@ int MainWindow::add_entries(const QStringList& paths)
             continue;
         const QFileInfo info(path);
         if (info.isDir()) {
-            pending_folder_sizes.append({int(file_list.size()), path});
+            pending_folder_sizes.append(path);
             add_folder_row(path, path_file_name(path), status_of(path, true), SIZE_PENDING);
             folders = true;
         } else if (info.isFile()) {
