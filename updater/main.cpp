@@ -1,4 +1,5 @@
 #include "updater/command_line.h"
+#include "updater/interface_language.h"
 #include "updater/update_log.h"
 #include "updater/update_signals.h"
 #include "updater/update_window.h"
@@ -54,6 +55,8 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
+    if (updater::speaks_english())
+        updater::install_english(app);
     updater::set_log_folder(QCoreApplication::applicationDirPath());
 
     updater::UpdateWindow window;

@@ -58,8 +58,10 @@ UpdateWindow::UpdateWindow(QWidget* parent)
     setCentralWidget(container);
 
     const QStringList text_fonts {u"Segoe UI"_s, u"Microsoft YaHei"_s};
-    auto* title_label = make_label(u"titleLabel"_s, texts::TITLE, u"#2c3e50"_s, 18, true, text_fonts);
-    status_label = make_label(u"statusLabel"_s, texts::READY, u"#5e6d82"_s, 13, false, text_fonts);
+    auto* title_label
+        = make_label(u"titleLabel"_s, texts::shown(texts::TITLE), u"#2c3e50"_s, 18, true, text_fonts);
+    status_label
+        = make_label(u"statusLabel"_s, texts::shown(texts::READY), u"#5e6d82"_s, 13, false, text_fonts);
 
     progress_bar = new QProgressBar;
     progress_bar->setObjectName(u"progress_bar"_s);
@@ -78,7 +80,7 @@ UpdateWindow::UpdateWindow(QWidget* parent)
     })"_s);
 
     percentage_label = make_label(
-        u"percentageLabel"_s, texts::PERCENTAGE.arg(0), u"#409eff"_s, 13, true, {u"Consolas"_s, u"Monaco"_s});
+        u"percentageLabel"_s, texts::percentage(0), u"#409eff"_s, 13, true, {u"Consolas"_s, u"Monaco"_s});
     percentage_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto* layout = new QVBoxLayout(container);
@@ -105,7 +107,7 @@ void UpdateWindow::center_on_screen()
 void UpdateWindow::update_progress(int value)
 {
     progress_bar->setValue(value);
-    percentage_label->setText(texts::PERCENTAGE.arg(value));
+    percentage_label->setText(texts::percentage(value));
 }
 
 void UpdateWindow::update_status(const QString& text)

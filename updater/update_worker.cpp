@@ -84,7 +84,7 @@ private:
     {
         if (options_.pid == 0)
             return;
-        signals_->status(texts::CLOSING_MAIN);
+        signals_->status(texts::shown(texts::CLOSING_MAIN));
         signals_->progress(5);
         // Waiting for ourselves would end in killing ourselves.
         if (options_.pid == QCoreApplication::applicationPid()) {
@@ -115,18 +115,18 @@ private:
 
     bool download()
     {
-        signals_->status(texts::DOWNLOADING);
+        signals_->status(texts::shown(texts::DOWNLOADING));
         // Nothing unverified is ever installed, so without a hash there is no point fetching.
         if (options_.hash.isEmpty()) {
             log(u"No expected hash given for the download; the package cannot be verified"_s);
-            signals_->status(texts::HASH_FAILED);
+            signals_->status(texts::shown(texts::HASH_FAILED));
             return false;
         }
         DownloadOutcome outcome = download_package(
             options_.url, package_path(), [this](int value) { signals_->progress(value); });
         if (!outcome.ok) {
             log(u"Download failed: "_s + outcome.error);
-            signals_->status(texts::DOWNLOAD_FAILED.arg(outcome.error));
+            signals_->status(texts::shown(texts::DOWNLOAD_FAILED).arg(outcome.error));
             return false;
         }
         package_ = std::move(outcome.file);
@@ -145,7 +145,7 @@ private:
             || !package.open(package_.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
             || !digest.addData(&package)) {
             log(u"Cannot read the package to check it: "_s + package_path());
-            signals_->status(texts::HASH_FAILED);
+            signals_->status(texts::shown(texts::HASH_FAILED));
             return false;
         }
         return hash_matches(QString::fromLatin1(digest.result().toHex()));
@@ -157,13 +157,13 @@ private:
         if (actual == expected)
             return true;
         log(u"Hash mismatch. Expected: %1, Actual: %2"_s.arg(expected, actual));
-        signals_->status(texts::HASH_FAILED);
+        signals_->status(texts::shown(texts::HASH_FAILED));
         return false;
     }
 
     bool install()
     {
-        signals_->status(texts::INSTALLING);
+        signals_->status(texts::shown(texts::INSTALLING));
         signals_->progress(50);
         InstallRequest request {-1, package_path(), options_.dir,
             QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
@@ -181,15 +181,16 @@ private:
             if (outcome.kind == InstallOutcome::NotEnoughSpace
                 || outcome.kind == InstallOutcome::UnsafePackage) {
                 log(u"Package refused: "_s + outcome.error);
-                signals_->status(outcome.kind == InstallOutcome::NotEnoughSpace ? texts::NOT_ENOUGH_SPACE
-                                                                                : texts::UNSAFE_PACKAGE);
+                signals_->status(
+                    texts::shown(outcome.kind == InstallOutcome::NotEnoughSpace ? texts::NOT_ENOUGH_SPACE
+                                                                                : texts::UNSAFE_PACKAGE));
                 return false;
             }
             if (outcome.kind == InstallOutcome::PermissionError) {
                 log(u"Permission error (attempt %1/%2): %3"_s.arg(attempt)
                         .arg(INSTALL_ATTEMPTS)
                         .arg(outcome.error));
-                signals_->status(texts::RETRYING.arg(attempt).arg(INSTALL_ATTEMPTS));
+                signals_->status(texts::shown(texts::RETRYING).arg(attempt).arg(INSTALL_ATTEMPTS));
                 QThread::msleep(PERMISSION_RETRY_PAUSE_MS);
             } else {
                 log(u"Error during installation (attempt %1/%2): %3"_s.arg(attempt)
@@ -198,14 +199,14 @@ private:
                 QThread::msleep(OTHER_RETRY_PAUSE_MS);
             }
         }
-        signals_->status(texts::INSTALL_FAILED);
+        signals_->status(texts::shown(texts::INSTALL_FAILED));
         return false;
     }
 
     void clean_up()
     {
         signals_->progress(95);
-        signals_->status(texts::CLEANING_UP);
+        signals_->status(texts::shown(texts::CLEANING_UP));
         QFile package(package_path());
         if (!package.exists())
             return;
@@ -220,7 +221,7 @@ private:
         const QString executable = QDir(options_.dir).absoluteFilePath(options_.exe);
         if (!QFileInfo(executable).isFile()) {
             log(u"Executable not found: "_s + executable);
-            signals_->status(texts::EXE_MISSING);
+            signals_->status(texts::shown(texts::EXE_MISSING));
             return false;
         }
         // Detached, in the installation folder, with no terminal attached.
@@ -232,7 +233,7 @@ private:
         process.setStandardErrorFile(QProcess::nullDevice());
         if (!process.startDetached()) {
             log(u"Failed to restart application: "_s + process.errorString());
-            signals_->status(texts::RESTART_FAILED);
+            signals_->status(texts::shown(texts::RESTART_FAILED));
             return false;
         }
         log(u"Application restarted"_s);
@@ -252,7 +253,7 @@ void update_worker(const UpdaterOptions& options, UpdateSignals* signals)
     Worker worker(options, signals);
     const auto report = [&](const QString& description) {
         log(u"Critical error in worker: %1 (during %2)"_s.arg(description, worker.step()));
-        signals->status(texts::WORKER_ERROR);
+        signals->status(texts::shown(texts::WORKER_ERROR));
         signals->finished(false);
     };
     try {

@@ -1,13 +1,13 @@
 // The program entry of quorlin.
+#include "core/records/config_manager.h"
+#include "core/records/interface_language.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/start_folder.h"
-#include "ui/widgets/qt_translation.h"
 #include "ui/widgets/resource_files.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QLocale>
 
 #include <exception>
 #include <execinfo.h>
@@ -38,8 +38,8 @@ int run(int& argc, char** argv)
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
     QApplication::setStyle(u"Fusion"_s);
-    // The interface is Chinese; Qt's own texts follow it where Qt's translation is installed.
-    quorlin::install_qt_translation(app, QLocale(QLocale::Chinese, QLocale::China));
+    // Our texts and Qt's own in the chosen language, where its translation is installed.
+    quorlin::install_translations(app, quorlin::interface_language(quorlin::ConfigManager().CONFIG_DIR));
     if (const QString icon = quorlin::find_application_icon(quorlin::icon_search_folders()); !icon.isEmpty())
         QApplication::setWindowIcon(QIcon(icon));
     app.setStyleSheet(QString::fromUtf8(STYLE_SHEET));

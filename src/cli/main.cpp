@@ -2,6 +2,8 @@
 #include "cli/commands.h"
 
 #include "core/base/version.h"
+#include "core/records/config_manager.h"
+#include "core/records/interface_language.h"
 
 #include <QCoreApplication>
 
@@ -180,6 +182,7 @@ int main(int argc, char** argv)
     // Sets the C locale from the environment, as the window does, so that
     // locale-dependent date directives read the same.
     QCoreApplication app(argc, argv);
+    quorlin::install_translations(app, quorlin::interface_language(quorlin::ConfigManager().CONFIG_DIR));
 
     QString error;
     const auto args = decode_arguments(argc, argv, &error);

@@ -149,7 +149,8 @@ void TestMainWindowFrame::menu_layout_data()
                                     u"保持自动编号(&N)"_s, u"避免重复项(&D)"_s, u"用反序重命名(&V)"_s, u"-"_s,
                                     u"忽略...>"_s, u"忽略扩展名"_s, u"忽略隐藏文件"_s, u"<"_s, u"提取...>"_s,
                                     u"提取数字"_s, u"提取字母"_s, u"<"_s, u"清除手动名称"_s, u"-"_s, u"记录日志"_s, u"-"_s,
-                                    u"字符转换..."_s};
+                                    u"字符转换..."_s, u"-"_s, u"语言 / Language>"_s, u"中文"_s, u"English"_s,
+                                    u"<"_s};
     QTest::newRow("help") << 3
                           << QStringList {u"内容(&C)"_s, u"索引(&I)"_s, u"搜索(&S)"_s, u"-"_s,
                                  u"每日提示(&T)"_s, u"-"_s, u"检查更新(&U)"_s, u"-"_s, u"关于(&A)"_s};

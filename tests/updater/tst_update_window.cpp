@@ -1,3 +1,4 @@
+#include "updater/interface_language.h"
 #include "updater/update_window.h"
 
 #include <QLabel>
@@ -13,6 +14,10 @@ private Q_SLOTS:
     void card_is_a_fixed_frameless_window_on_top();
     void shows_status_and_progress();
     void cannot_be_closed_while_the_update_runs();
+    void language_follows_quorlin_lang_data();
+    void language_follows_quorlin_lang();
+    // Last: it leaves the English translation installed.
+    void speaks_english_when_asked();
 };
 
 void TestUpdateWindow::card_is_a_fixed_frameless_window_on_top()
@@ -55,6 +60,38 @@ void TestUpdateWindow::cannot_be_closed_while_the_update_runs()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(!window.close());
     QVERIFY(window.isVisible());
+}
+
+void TestUpdateWindow::language_follows_quorlin_lang_data()
+{
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<bool>("english");
+    // The tests run in the C locale, which speaks Chinese.
+    QTest::newRow("unset") << QByteArray() << false;
+    QTest::newRow("en") << QByteArray("en") << true;
+    QTest::newRow("zh") << QByteArray("zh") << false;
+    QTest::newRow("unknown") << QByteArray("fr") << false;
+}
+
+void TestUpdateWindow::language_follows_quorlin_lang()
+{
+    QFETCH(QByteArray, code);
+    QFETCH(bool, english);
+    if (code.isNull())
+        qunsetenv("QUORLIN_LANG");
+    else
+        qputenv("QUORLIN_LANG", code);
+    QCOMPARE(updater::speaks_english(), english);
+    qunsetenv("QUORLIN_LANG");
+}
+
+void TestUpdateWindow::speaks_english_when_asked()
+{
+    QVERIFY(updater::install_english(*qApp));
+    updater::UpdateWindow window;
+    QCOMPARE(window.findChild<QLabel*>(u"titleLabel"_s)->text(), u"Updating the program"_s);
+    QCOMPARE(window.findChild<QLabel*>(u"statusLabel"_s)->text(), u"Ready..."_s);
+    QCOMPARE(window.findChild<QLabel*>(u"percentageLabel"_s)->text(), u"0%"_s);
 }
 
 QTEST_MAIN(TestUpdateWindow)

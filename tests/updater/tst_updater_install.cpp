@@ -13,6 +13,7 @@ class TestUpdaterInstall : public QObject {
 
 private Q_SLOTS:
     void installs_over_the_folder_and_restarts_in_it();
+    void english_status_leaves_the_log_as_it_is();
     void member_names_never_leave_the_folder();
     void updater_never_replaces_itself();
     void empty_archive_goes_straight_to_restart();
@@ -58,6 +59,21 @@ void TestUpdaterInstall::installs_over_the_folder_and_restarts_in_it()
     QVERIFY(!QFile::exists(sandbox.package()));
     // The window stays one second after success, not the five of a failure.
     QVERIFY2(run.elapsed_ms >= 900 && run.elapsed_ms < 4500, qPrintable(QString::number(run.elapsed_ms)));
+}
+
+void TestUpdaterInstall::english_status_leaves_the_log_as_it_is()
+{
+    UpdaterSandbox sandbox;
+    QVERIFY(write_zip(sandbox.package(), {{QStringLiteral("quorlin"), MAIN_PROGRAM, 0100755}}));
+    sandbox.extra_environment.insert(QStringLiteral("QUORLIN_LANG"), QStringLiteral("en"));
+
+    const UpdaterRun run = sandbox.run({QStringLiteral("--zip"), sandbox.package()});
+
+    QCOMPARE(run.exit_code, 0);
+    QCOMPARE(run.trace,
+        strings({"progress: 10", "status: Installing the update...", "progress: 50", "progress: 90",
+            "progress: 95", "status: Cleaning up and restarting...", "progress: 100", "finished: success"}));
+    QCOMPARE(run.log, strings({"Extraction successful", "Cleaned up zip file", "Application restarted"}));
 }
 
 void TestUpdaterInstall::member_names_never_leave_the_folder()

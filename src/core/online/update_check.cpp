@@ -2,6 +2,8 @@
 
 #include "core/base/install_layout.h"
 #include "core/base/version.h"
+#include "core/records/config_manager.h"
+#include "core/records/interface_language.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -109,6 +111,10 @@ bool start_updater(
     process.setProgram(program);
     process.setArguments(updater_arguments(offer, install_dir, exe_name, pid));
     process.setWorkingDirectory(install_dir);
+    // The updater speaks the window's language, stored choice included.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QUORLIN_LANG"_s, language_code(interface_language(ConfigManager().CONFIG_DIR)));
+    process.setProcessEnvironment(environment);
     if (!process.startDetached()) {
         *error = process.errorString();
         return false;

@@ -4,6 +4,7 @@
 #include "core/fs/paths.h"
 
 #include "core/names/name_extract.h"
+#include "ui/main_window/language_menu.h"
 #include "ui/main_window/table_columns.h"
 
 #include <QAction>
@@ -191,7 +192,9 @@ void MainWindow::create_menu_bar()
             {u"记录日志"_s, "show_log", QKeySequence(u"Ctrl+L"_s)},
             SEPARATOR,
             {u"字符转换..."_s, "show_char_convert", QKeySequence(u"Ctrl+F6"_s)},
+            SEPARATOR,
         });
+    add_language_menu(options, this, dialogs, config_manager.CONFIG_DIR);
 
     QMenu* help = bar->addMenu(u"帮助(&H)"_s);
     add_items(this, help,
