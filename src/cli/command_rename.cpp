@@ -10,7 +10,6 @@
 #include "core/engine/rename_engine.h"
 #include "core/fs/file_ops.h"
 #include "core/records/logger.h"
-#include "core/records/rule_file.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -48,11 +47,6 @@ std::optional<RenameOrder> order_named(const QString& name)
 bool names_same_entry(FileOps& ops, const QString& a, const QString& b)
 {
     return QDir::cleanPath(a) == QDir::cleanPath(b) || ops.same_file(a, b);
-}
-
-BatchKind kind_of(const RenameTarget& target)
-{
-    return target.copy ? BatchKind::Copy : target.folder.isEmpty() ? BatchKind::Rename : BatchKind::Move;
 }
 
 void write_outcome(Output& out, bool json, qsizetype position, const QString& path, const RenameOutcome& o)
@@ -136,8 +130,7 @@ int run_rename(const QStringList& args)
         const QString folder = default_journal_folder();
         prune_journals(folder, QDateTime::currentDateTimeUtc());
         journal.emplace(folder);
-        JournalStart start {{}, QDateTime::currentDateTimeUtc(), u"quorlin-cli"_s, kind_of(target),
-            rule_file_text(line->rules), entries.size(), {}};
+        JournalStart start = rename_batch_start(u"quorlin-cli"_s, target, line->rules, entries.size());
         if (!journal->begin(start))
             return usage_error(u"cannot write the journal in %1: %2; nothing was renamed (--no-journal "
                                u"renames without a record)"_s.arg(folder, journal->error()));

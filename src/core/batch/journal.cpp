@@ -2,6 +2,7 @@
 
 #include "core/records/config_manager.h"
 #include "core/records/json_writer.h"
+#include "core/records/rule_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,6 +82,20 @@ QString system_error(int error)
 }
 
 } // namespace
+
+JournalStart rename_batch_start(
+    const QString& program, const RenameTarget& target, const RenameRules& rules, qsizetype count)
+{
+    const BatchKind kind = target.copy ? BatchKind::Copy
+        : target.folder.isEmpty()      ? BatchKind::Rename
+                                       : BatchKind::Move;
+    return {{}, QDateTime::currentDateTimeUtc(), program, kind, rule_file_text(rules), count, {}};
+}
+
+JournalStart undo_batch_start(const QString& program, qsizetype count, const QString& undoes)
+{
+    return {{}, QDateTime::currentDateTimeUtc(), program, BatchKind::Undo, {}, count, undoes};
+}
 
 JournalFile::JournalFile(QString folder)
     : folder_(std::move(folder))

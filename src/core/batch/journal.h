@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/batch/rename_conflicts.h"
 #include "core/fs/file_ops.h"
 
 #include <QByteArray>
@@ -10,6 +11,8 @@
 #include <optional>
 
 namespace quorlin {
+
+struct RenameRules;
 
 enum class BatchKind { Rename, Move, Copy, Undo };
 
@@ -27,9 +30,16 @@ struct JournalStart {
 // Where an entry is after its step, as the outcome record names it.
 enum class EntryPlace { Old, New, Temp };
 
+// The start record of a batch over `count` entries with `rules` into
+// `target`, and of the undo of the batch `undoes`, both as of now.
+JournalStart rename_batch_start(
+    const QString& program, const RenameTarget& target, const RenameRules& rules, qsizetype count);
+JournalStart undo_batch_start(const QString& program, qsizetype count, const QString& undoes);
+
 // One step the executor is about to take, the `index`th of its batch: an
 // entry goes from `old_path` to `new_path`, through `temp` when that is not
-// empty. A `hop` moves an entry to or from a temporary name of a cycle.
+// empty. A `hop` moves an entry to or from a temporary name of a cycle, or
+// another entry out of the way into the trash.
 struct JournalIntent {
     qsizetype index = 0;
     QString old_path;

@@ -112,8 +112,7 @@ std::optional<UndoResult> undo_journal_batch(
 {
     const UndoSteps steps = undo_steps_of(batch);
     JournalFile journal(folder);
-    JournalStart start {{}, QDateTime::currentDateTimeUtc(), program, BatchKind::Undo, {}, steps.batch.size(),
-        batch.start.id};
+    JournalStart start = undo_batch_start(program, steps.batch.size(), batch.start.id);
     if (!journal.begin(start)) {
         *error = journal.error();
         return std::nullopt;

@@ -114,7 +114,7 @@ public:
 
     FileOps& ops() { return ops_; }
 
-    // `hop`: a step towards a temporary name or back, not an entry's own.
+    // `hop`: a step to or from a temporary name or the trash, not an entry's own.
     StepResult take(Operation operation, const QString& from, const QString& to, bool hop = false)
     {
         StepResult step;
@@ -313,7 +313,7 @@ private:
         FileResult r = ops.claim_trash_slot(step.from, &slot);
         StepResult moved;
         if (r.ok()) {
-            moved = steps_.take(Operation::Rename, step.from, slot);
+            moved = steps_.take(Operation::Rename, step.from, slot, true);
             r = moved.done;
             if (!r.ok())
                 ops.release_trash_slot(slot);

@@ -10,7 +10,6 @@
 #include "core/fs/file_status.h"
 #include "core/fs/paths.h"
 #include "core/records/logger.h"
-#include "core/records/rule_file.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/main_window/background_batch.h"
 #include "ui/main_window/main_window_rules_widgets.h"
@@ -101,11 +100,6 @@ const QString SAVE_FAILED = u"保存失败: "_s;
 QString date_text(const QDateTime& time)
 {
     return time.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s);
-}
-
-BatchKind kind_of(const RenameTarget& target)
-{
-    return target.copy ? BatchKind::Copy : target.folder.isEmpty() ? BatchKind::Rename : BatchKind::Move;
 }
 
 // The entries not brought back, with where they stay and why, as a list
@@ -235,8 +229,7 @@ void MainWindow::execute_rename()
         return;
 
     JournalFile journal(default_journal_folder());
-    JournalStart start {{}, QDateTime::currentDateTimeUtc(), u"quorlin"_s, kind_of(target),
-        rule_file_text(engine.rules), entries.size(), {}};
+    JournalStart start = rename_batch_start(u"quorlin"_s, target, engine.rules, entries.size());
     bool recorded = false;
     if (!begin_journal(journal, start, &recorded))
         return;
@@ -359,8 +352,7 @@ void MainWindow::undo_rename()
         && !dialogs.question(this, UNDO_EARLIER_TITLE, UNDO_EARLIER.arg(date_text(last.time)).arg(last.renamed)))
         return;
     JournalFile journal(default_journal_folder());
-    JournalStart start {{}, QDateTime::currentDateTimeUtc(), u"quorlin"_s, BatchKind::Undo, {},
-        last.steps.size(), last.journal_id};
+    JournalStart start = undo_batch_start(u"quorlin"_s, last.steps.size(), last.journal_id);
     bool recorded = false;
     if (!begin_journal(journal, start, &recorded))
         return;
