@@ -122,18 +122,6 @@ double rename_floor_ms(const QString& folder, int count)
     return ms;
 }
 
-long peak_rss_kb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -166,7 +154,7 @@ int main(int argc, char** argv)
         const double floor = bench::median(floors), load = bench::median(loads);
         std::printf("load     %8d: floor %8.1f ms, window %8.1f ms (%.2fx), longest stall %6.1f ms, "
                     "VmHWM %.0f MB\n",
-            count, floor, load, load / floor, bench::median(stalls), double(peak_rss_kb()) / 1024.0);
+            count, floor, load, load / floor, bench::median(stalls), double(bench::peak_rss_kb()) / 1024.0);
 
         window.replace_check->setChecked(true);
         window.replace_find->setText(QStringLiteral("file"));

@@ -66,6 +66,19 @@ inline void load_and_wait(quorlin::MainWindow& window, const QString& folder)
     QObject::disconnect(done);
 }
 
+// The process's peak memory (VmHWM) in KiB, or -1.
+inline long peak_rss_kb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
 struct ShownWindow {
     quorlin::QtDialogs dialogs;
     quorlin::MainWindow window {dialogs};

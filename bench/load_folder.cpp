@@ -48,18 +48,6 @@ double window_ms(quorlin::MainWindow& window, const QString& folder)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-long peak_rss_kb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -86,7 +74,7 @@ int main(int argc, char** argv)
             best_window / best_floor, window.file_table->rowCount());
         std::fflush(stdout);
     }
-    std::printf("peak memory (VmHWM) with the last table loaded: %.1f MB\n", double(peak_rss_kb()) / 1024.0);
+    std::printf("peak memory (VmHWM) with the last table loaded: %.1f MB\n", double(bench::peak_rss_kb()) / 1024.0);
 
     // The selection repaints every row's background: what a click costs on the last table.
     const auto time_ms = [](auto&& run) {

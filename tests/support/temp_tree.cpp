@@ -6,6 +6,7 @@
 #include <QProcess>
 
 #include <fcntl.h>
+#include <map>
 #include <sys/stat.h>
 
 namespace quorlin::test {
@@ -99,6 +100,18 @@ ProcessResult run_program(
 QString built_program(const QString& name)
 {
     return QStringLiteral(QUORLIN_BIN_DIR "/") + name;
+}
+
+const TempTree& numbered_files(int count)
+{
+    static std::map<int, std::unique_ptr<TempTree>> made;
+    std::unique_ptr<TempTree>& tree = made[count];
+    if (!tree) {
+        tree = std::make_unique<TempTree>();
+        for (int i = 0; i < count; ++i)
+            tree->file(QStringLiteral("f%1.txt").arg(i, 4, 10, QChar(u'0')));
+    }
+    return *tree;
 }
 
 } // namespace quorlin::test

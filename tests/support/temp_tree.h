@@ -31,6 +31,10 @@ private:
     QTemporaryDir dir_;
 };
 
+// `count` empty files f0000.txt, f0001.txt, … (four digits at least), made
+// once per program and count.
+const TempTree& numbered_files(int count);
+
 // A tree on a file system that keeps `modified` exactly (the temporary
 // folder's, else /dev/shm's), or null when neither does: many file systems
 // clamp dates to 1901-2446 or thereabouts.

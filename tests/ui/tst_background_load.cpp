@@ -16,18 +16,6 @@ namespace {
 
 constexpr int MANY = 5000;
 
-// A folder with more files than one batch of a load holds.
-const TempTree& many_files()
-{
-    static TempTree tree;
-    static const bool filled = [] {
-        for (int i = 0; i < MANY; ++i)
-            tree.file(u"f%1.txt"_s.arg(i));
-        return true;
-    }();
-    Q_UNUSED(filled);
-    return tree;
-}
 
 QStringList walked_paths(const QString& folder, bool nested)
 {
@@ -63,7 +51,7 @@ private Q_SLOTS:
 
 void TestBackgroundLoad::load_shows_every_row_and_waits_for_sorting()
 {
-    const QString folder = many_files().path();
+    const QString folder = numbered_files(MANY).path();
     BackgroundHarness h;
     QSignalSpy finished(&h.w(), &MainWindow::load_finished);
     h.w().load_folder(folder, false);
@@ -91,7 +79,7 @@ void TestBackgroundLoad::cancel_keeps_exactly_the_rows_read_data()
 void TestBackgroundLoad::cancel_keeps_exactly_the_rows_read()
 {
     QFETCH(bool, by_escape);
-    const QString folder = many_files().path();
+    const QString folder = numbered_files(MANY).path();
     BackgroundHarness h;
     QVERIFY(QTest::qWaitForWindowActive(&h.w()));
     QSignalSpy finished(&h.w(), &MainWindow::load_finished);
@@ -161,7 +149,7 @@ void TestBackgroundLoad::question_before_going_past_the_limit()
 void TestBackgroundLoad::close_during_load_ends_the_worker()
 {
     BackgroundHarness h;
-    h.w().load_folder(many_files().path(), false);
+    h.w().load_folder(numbered_files(MANY).path(), false);
     QVERIFY(h.w().is_loading());
     h.w().close();
     QVERIFY(!h.w().is_loading());

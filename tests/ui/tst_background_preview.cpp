@@ -17,18 +17,6 @@ namespace {
 
 constexpr int FILES = 6000;
 
-// A folder with enough files for passes on worker threads.
-const TempTree& many_files()
-{
-    static TempTree tree;
-    static const bool filled = [] {
-        for (int i = 0; i < FILES; ++i)
-            tree.file(u"f%1.txt"_s.arg(i, 4, 10, QChar(u'0')));
-        return true;
-    }();
-    Q_UNUSED(filled);
-    return tree;
-}
 
 struct PreviewFixture {
     WindowHarness h;
@@ -37,7 +25,7 @@ struct PreviewFixture {
     PreviewFixture()
     {
         QSignalSpy loaded(&h.w(), &MainWindow::load_finished);
-        h.w().load_folder(many_files().path(), false);
+        h.w().load_folder(numbered_files(FILES).path(), false);
         if (loaded.isEmpty())
             loaded.wait(10000);
         h.w().sort_files(u"name"_s);
