@@ -10,6 +10,10 @@ class TestEngineCase : public QObject {
 private Q_SLOTS:
     void case_modes_data();
     void case_modes();
+    void exceptions_data();
+    void exceptions();
+    void regex_on_the_whole_name_data();
+    void regex_on_the_whole_name();
 };
 
 void TestEngineCase::case_modes_data()
@@ -60,3 +64,56 @@ void TestEngineCase::case_modes()
 
 QTEST_GUILESS_MAIN(TestEngineCase)
 #include "tst_engine_case.moc"
+
+// 例外: whole words written exactly as typed after the case step.
+void TestEngineCase::exceptions_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("exceptions");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    const int title = int(CaseMode::TITLE), upper = int(CaseMode::UPPER);
+    QTest::newRow("title with words kept")
+        << title << u"iPhone;USB;of"_s << u"my iphone OF usb cables"_s << u"My iPhone of USB Cables"_s;
+    QTest::newRow("comma and spaces") << upper << u" pdf , x "_s << u"a pdf x y"_s << u"A pdf x Y"_s;
+    QTest::newRow("only whole words") << title << u"of"_s << u"office of"_s << u"Office of"_s;
+    QTest::newRow("empty items") << title << u";;"_s << u"a b"_s << u"A B"_s;
+}
+
+void TestEngineCase::exceptions()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, exceptions);
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    RenameEngine engine;
+    engine.rules.case_enabled = true;
+    engine.rules.case_mode = CaseMode(mode);
+    engine.rules.case_exception = exceptions;
+    QCOMPARE(engine.preview_rename(u"/d/"_s + name + u".txt"_s), expected + u".txt"_s);
+}
+
+// 包含扩展名: the pattern sees the extension too; later steps the parts of the result.
+void TestEngineCase::regex_on_the_whole_name_data()
+{
+    QTest::addColumn<bool>("include_ext");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("name part only") << false << u"IMG_1.jpeg"_s;
+    QTest::newRow("whole name") << true << u"IMG_1.jpg"_s;
+}
+
+void TestEngineCase::regex_on_the_whole_name()
+{
+    QFETCH(bool, include_ext);
+    QFETCH(QString, expected);
+    RenameEngine engine;
+    engine.rules.regex_enabled = true;
+    engine.rules.regex_pattern = u"\\.JPEG$"_s;
+    engine.rules.regex_replace = u".jpg"_s;
+    engine.rules.regex_include_ext = include_ext;
+    engine.rules.case_enabled = true;
+    engine.rules.case_mode = CaseMode::UPPER;
+    engine.rules.ext_enabled = true;
+    engine.rules.ext_mode = 1; // lower
+    QCOMPARE(engine.preview_rename(u"/d/img_1.JPEG"_s), expected);
+}

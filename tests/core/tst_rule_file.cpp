@@ -134,6 +134,7 @@ private Q_SLOTS:
     void data_folder_is_created_with_parents();
     void works_without_data_folder();
     void default_rules_file_layout();
+    void later_fields_only_when_set();
     void strings_are_escaped_exactly();
     void every_field_round_trips();
     void loads_data();
@@ -194,6 +195,24 @@ void TestRuleFile::default_rules_file_layout()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), with_platform_line_ends(DEFAULT_RULE_FILE));
+}
+
+// A field added later is written only when it differs from its default,
+// after the others; a file without it loads with the default.
+void TestRuleFile::later_fields_only_when_set()
+{
+    RenameRules rules;
+    rules.regex_include_ext = true;
+    const QByteArray text = rule_file_text(rules);
+    QByteArray expected = with_platform_line_ends(DEFAULT_RULE_FILE);
+    expected.chop(QByteArray(RULE_FILE_LINE_END).size() + 1);
+    expected
+        += QByteArray(",") + RULE_FILE_LINE_END + "  \"regex_include_ext\": true" + RULE_FILE_LINE_END + "}";
+    QCOMPARE(text, expected);
+    QString error;
+    QCOMPARE(parse_rule_file(text, &error), std::optional<RenameRules>(rules));
+    QCOMPARE(parse_rule_file(with_platform_line_ends(DEFAULT_RULE_FILE), &error),
+        std::optional<RenameRules>(RenameRules()));
 }
 
 void TestRuleFile::strings_are_escaped_exactly()

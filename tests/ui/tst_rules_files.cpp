@@ -160,9 +160,9 @@ void TestRulesFiles::loaded_file_shows_every_value()
     QCOMPARE(w.move_from->value(), 1);
     QCOMPARE(w.folder_name_sep->text(), u"|"_s);
     QCOMPARE(w.regex_replace->text(), u"第\\1集"_s);
-    // Neither widget is read, so neither shows the loaded value.
+    // 字空间 is not read, so it does not show the loaded value.
     QVERIFY(!w.add_word_space->isChecked());
-    QVERIFY(w.case_exception->text().isEmpty());
+    QCOMPARE(w.case_exception->text(), u"keep"_s);
 }
 
 void TestRulesFiles::loaded_case_insensitive_regex_shows_in_no_widget()

@@ -41,7 +41,7 @@ HelpMessage help_contents()
     QStringList items;
     for (const Entry& module : modules)
         items << u"<b>"_s + module.title + u"</b> - "_s + module.text;
-    static const std::array<Entry, 8> options = {{
+    static const std::array<Entry, 10> options = {{
         {u"避免重复项"_s,
             u"（默认勾选）按计划的顺序重命名：链式改名先改空出名称的一项，互换或循环改名经过同一文件夹中的临"
             u"时名称，"
@@ -56,7 +56,10 @@ HelpMessage help_contents()
         {u"冲突"_s,
             u"预览中无法实现的新名称显示为红色，状态列说明原因：重名、目标已存在、名称无效、名称过长；"
             u"状态栏显示冲突数"_s},
-        {u"自动选择条目、忽略扩展名"_s, u"暂无作用"_s},
+        {u"例外（大小写(4)）"_s,
+            u"用 \";\" 或 \",\" 分隔的词，大小写转换后按输入的原样写出，如 iPhone;USB;of"_s},
+        {u"包含扩展名（正则(1)）"_s, u"正则表达式作用于含扩展名的完整文件名"_s},
+        {u"自动选择条目、忽略扩展名、文件夹（编号(10)）、字空间、包含数字、包含符号"_s, u"暂无作用"_s},
     }};
     QStringList option_items;
     for (const Entry& option : options)

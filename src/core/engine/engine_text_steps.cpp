@@ -3,8 +3,12 @@
 #include "core/text/case_mapping.h"
 #include "core/text/text_search.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cstdint>
+
+using namespace Qt::StringLiterals;
 
 namespace quorlin {
 
@@ -43,9 +47,11 @@ Text RenameEngine::_apply_replace(Text text) const
         !rules.replace_case_sensitive);
 }
 
-Text RenameEngine::_apply_case(Text text) const
+namespace {
+
+Text changed_case(const Text& text, CaseMode mode)
 {
-    switch (rules.case_mode) {
+    switch (mode) {
     case CaseMode::LOWER: return case_mapping::lower(text);
     case CaseMode::UPPER: return case_mapping::upper(text);
     case CaseMode::TITLE: return case_mapping::title_words(text);
@@ -54,6 +60,49 @@ Text RenameEngine::_apply_case(Text text) const
     case CaseMode::NONE: break;
     }
     return text;
+}
+
+bool is_word_char(char32_t c)
+{
+    return QChar::isLetterOrNumber(c);
+}
+
+bool same_ignoring_case(char32_t a, char32_t b)
+{
+    return a == b || QChar::toCaseFolded(a) == QChar::toCaseFolded(b);
+}
+
+// Every whole word that matches an exception, ignoring case, is written as
+// the exception is typed ("iPhone;USB;of").
+Text with_exceptions(Text text, const QString& exceptions)
+{
+    for (const QString& typed : exceptions.split(QRegularExpression(u"[;,]"_s), Qt::SkipEmptyParts)) {
+        const Text word = to_text(typed.trimmed());
+        if (word.empty() || word.size() > text.size())
+            continue;
+        for (std::size_t at = 0; at + word.size() <= text.size(); ++at) {
+            if (at > 0 && is_word_char(text[at - 1]))
+                continue;
+            const std::size_t end = at + word.size();
+            if (end < text.size() && is_word_char(text[end]))
+                continue;
+            if (std::equal(word.begin(), word.end(), text.begin() + std::ptrdiff_t(at), same_ignoring_case)) {
+                text.replace(at, word.size(), word);
+                at = end - 1;
+            }
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+Text RenameEngine::_apply_case(Text text) const
+{
+    Text out = changed_case(text, rules.case_mode);
+    if (!rules.case_exception.isEmpty())
+        out = with_exceptions(std::move(out), rules.case_exception);
+    return out;
 }
 
 Text RenameEngine::_apply_move_copy(Text text) const

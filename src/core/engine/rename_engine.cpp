@@ -78,11 +78,22 @@ std::optional<FileMetadata> RenameEngine::metadata_of(
     return metadata_cache->read(filepath, identity, kinds);
 }
 
+bool RenameEngine::regex_on_whole_name() const
+{
+    return rules.regex_enabled && rules.regex_include_ext && !rules.regex_pattern.isEmpty();
+}
+
 // Called for every previewed row on every edit: one conversion in, one out.
 QString RenameEngine::preview_rename(const QString& filepath, qint64 index) const
 {
     notes_ = {};
-    const QStringView file_name = path_syntax.file_name(filepath);
+    QStringView file_name = path_syntax.file_name(filepath);
+    // 包含扩展名: the regex sees the whole name; the other steps the parts of its result.
+    QString regex_result;
+    if (regex_on_whole_name()) {
+        regex_result = from_text(_apply_regex(text_of(file_name)));
+        file_name = regex_result;
+    }
     const qsizetype ext_start = rule_extension_start(file_name);
     const Text name = _apply_rules(text_of(file_name.left(ext_start)), filepath, index);
     const Text ext = _apply_ext_rules(text_of(file_name.mid(ext_start)));
@@ -94,7 +105,7 @@ QString RenameEngine::preview_rename(const QString& filepath, qint64 index) cons
 Text RenameEngine::_apply_rules(Text text, const QString& filepath, qint64 index) const
 {
     const RenameRules& r = rules;
-    if (r.regex_enabled && !r.regex_pattern.isEmpty())
+    if (r.regex_enabled && !r.regex_pattern.isEmpty() && !r.regex_include_ext)
         text = _apply_regex(std::move(text));
     if (r.name_enabled)
         text = _apply_name(std::move(text), filepath);

@@ -67,6 +67,8 @@ public:
     // checks it uses, which sit above the engine.
     QList<BatchRenameResult> execute_rename(const QStringList& files);
 
+    // 包含扩展名 is ticked for an active regex step.
+    bool regex_on_whole_name() const;
     // The pipeline on the name part.
     Text _apply_rules(Text name, const QString& filepath, qint64 index) const;
 

@@ -92,6 +92,12 @@ enum class CaseMode : int {
     X(Number, folder_name_pos, 0)                    \
     X(Text, folder_name_separator, u"")              \
     X(Number, folder_name_levels, 1)
+
+// Fields added later, after the others: a rule file holds one only when it
+// differs from its default, so a rule set that does not use it saves
+// byte for byte as before, and older files load as they did.
+#define QUORLIN_LATER_RULE_FIELDS(X)                 \
+    X(Flag, regex_include_ext, false)
 // clang-format on
 
 enum class RuleFieldKind { Flag, Number, Text, Case };
@@ -115,6 +121,7 @@ struct RenameRules {
 #define QUORLIN_DECLARE_RULE_FIELD(kind, name, def)                                                          \
     rule_field_types::kind name = rule_field_types::DefaultOf<rule_field_types::kind>::make(def);
     QUORLIN_RULE_FIELDS(QUORLIN_DECLARE_RULE_FIELD)
+    QUORLIN_LATER_RULE_FIELDS(QUORLIN_DECLARE_RULE_FIELD)
 #undef QUORLIN_DECLARE_RULE_FIELD
 
     bool operator==(const RenameRules&) const = default;
@@ -129,12 +136,15 @@ struct RuleField {
     int RenameRules::*number = nullptr;
     QString RenameRules::*text = nullptr;
     CaseMode RenameRules::*case_mode = nullptr;
+    // Written to a rule file only when it differs from its default.
+    bool later = false;
 };
 
 #define QUORLIN_COUNT_RULE_FIELD(kind, name, def) +1
-inline constexpr std::size_t RULE_FIELD_COUNT = 0 QUORLIN_RULE_FIELDS(QUORLIN_COUNT_RULE_FIELD);
+inline constexpr std::size_t RULE_FIELD_COUNT
+    = 0 QUORLIN_RULE_FIELDS(QUORLIN_COUNT_RULE_FIELD) QUORLIN_LATER_RULE_FIELDS(QUORLIN_COUNT_RULE_FIELD);
 #undef QUORLIN_COUNT_RULE_FIELD
-static_assert(RULE_FIELD_COUNT == 69);
+static_assert(RULE_FIELD_COUNT == 70);
 
 // Every field, in declaration order.
 const std::array<RuleField, RULE_FIELD_COUNT>& rule_fields();

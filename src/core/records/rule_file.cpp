@@ -29,6 +29,17 @@ void append_value(QByteArray& out, const RenameRules& rules, const RuleField& fi
     }
 }
 
+bool same_value(const RenameRules& a, const RenameRules& b, const RuleField& field)
+{
+    switch (field.kind) {
+    case RuleFieldKind::Flag: return a.*field.flag == b.*field.flag;
+    case RuleFieldKind::Number: return a.*field.number == b.*field.number;
+    case RuleFieldKind::Text: return a.*field.text == b.*field.text;
+    case RuleFieldKind::Case: return a.*field.case_mode == b.*field.case_mode;
+    }
+    return false;
+}
+
 std::optional<qint64> whole_number(const QJsonValue& value)
 {
     if (!value.isDouble())
@@ -86,15 +97,19 @@ QByteArray rule_file_text(const RenameRules& rules)
     QByteArray out;
     out.reserve(4096);
     out += '{';
-    const auto& fields = rule_fields();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
+    static const RenameRules defaults;
+    bool first = true;
+    for (const RuleField& field : rule_fields()) {
+        if (field.later && same_value(rules, defaults, field))
+            continue;
+        if (!first)
+            out += ',';
+        first = false;
         out += RULE_FILE_LINE_END;
         out += "  \"";
-        out += fields[i].name;
+        out += field.name;
         out += "\": ";
-        append_value(out, rules, fields[i]);
-        if (i + 1 < fields.size())
-            out += ',';
+        append_value(out, rules, field);
     }
     out += RULE_FILE_LINE_END;
     out += '}';

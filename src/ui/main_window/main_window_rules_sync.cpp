@@ -33,13 +33,11 @@ constexpr std::pair<const char*, PanelMember> WIDGET_OF_FIELD[] = {
 
 // No widget writes these: the first has none, the panel does not read the
 // other two. They keep whatever the record holds.
-constexpr const char* FIELDS_NOT_FROM_PANEL[]
-    = {"regex_case_insensitive", "add_word_space", "case_exception"};
+constexpr const char* FIELDS_NOT_FROM_PANEL[] = {"regex_case_insensitive", "add_word_space"};
 
 // Panel controls that have no field but still refresh the preview.
-constexpr PanelMember CONTROLS_WITHOUT_FIELD[] = {&RulesPanelWidgets::regex_include_ext,
-    &RulesPanelWidgets::add_word_space, &RulesPanelWidgets::numbering_folder, &RulesPanelWidgets::case_digits,
-    &RulesPanelWidgets::case_symbols, &RulesPanelWidgets::case_exception};
+constexpr PanelMember CONTROLS_WITHOUT_FIELD[] = {&RulesPanelWidgets::add_word_space,
+    &RulesPanelWidgets::numbering_folder, &RulesPanelWidgets::case_digits, &RulesPanelWidgets::case_symbols};
 
 struct ModuleBoxMember {
     RuleModule module;
