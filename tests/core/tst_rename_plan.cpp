@@ -293,6 +293,30 @@ private Q_SLOTS:
         QCOMPARE(tree_listing(data.path()).filter(u"="_s), QStringList());
     }
 
+    // Many new names in one folder are checked against one listing of it.
+    void many_targets_in_one_folder()
+    {
+        TempTree tree;
+        QStringList mapping;
+        for (int k = 0; k < 600; ++k) {
+            tree.file(u"f%1"_s.arg(k));
+            mapping << u"f%1=g%1"_s.arg(k);
+        }
+        tree.file(u"G7"_s);
+        tree.file(u"g500"_s);
+        SystemFileOps system;
+        CaseInsensitiveOps blind;
+        for (FileOps* ops : {static_cast<FileOps*>(&system), static_cast<FileOps*>(&blind)}) {
+            const QList<Conflict> conflicts = find_conflicts(requests_in(tree, mapping), {}, *ops);
+            QStringList held;
+            for (const Conflict& c : conflicts) {
+                if (c.any())
+                    held << path_file_name(c.with_path);
+            }
+            QCOMPARE(held, ops == &system ? QStringList {u"g500"_s} : (QStringList {u"g7"_s, u"g500"_s}));
+        }
+    }
+
     void orders_given_and_reversed()
     {
         TempTree tree;

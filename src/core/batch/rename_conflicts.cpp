@@ -42,6 +42,45 @@ private:
     QHash<QString, FolderNaming> namings_;
 };
 
+// Whether a target is taken on disk: one lstat each, or, in a folder with
+// many targets to ask about, one listing of the folder (a name that does not
+// exist costs the file system a directory search per lstat).
+class TakenNames {
+public:
+    static constexpr int LIST_FROM = 256;
+
+    TakenNames(FileOps& ops, PathKeys& keys)
+        : ops_(ops)
+        , keys_(keys)
+    {
+    }
+    void expect(const QString& folder) { ++expected_[folder]; }
+    bool taken(const QString& folder, const QString& name, const QString& path)
+    {
+        if (expected_.value(folder) < LIST_FROM)
+            return ops_.exists(path);
+        auto it = listed_.find(folder);
+        if (it == listed_.end()) {
+            std::optional<QSet<QString>> names;
+            if (const std::optional<QStringList> found = ops_.names_in(folder)) {
+                const FolderNaming& naming = keys_.naming(folder);
+                names.emplace();
+                names->reserve(found->size());
+                for (const QString& n : *found)
+                    names->insert(comparable_name(n, naming));
+            }
+            it = listed_.insert(folder, std::move(names));
+        }
+        return *it ? (*it)->contains(comparable_name(name, keys_.naming(folder))) : ops_.exists(path);
+    }
+
+private:
+    FileOps& ops_;
+    PathKeys& keys_;
+    QHash<QString, qsizetype> expected_;
+    QHash<QString, std::optional<QSet<QString>>> listed_;
+};
+
 } // namespace
 
 QString target_path_of(const RenameRequest& request, const RenameTarget& target)
@@ -127,6 +166,11 @@ QList<Conflict> find_conflicts(
         }
         return batch_folders.contains(path);
     };
+    TakenNames taken(ops, keys);
+    for (qsizetype i = 0; i < n; ++i) {
+        if (moving.at(i) && !old_owner.contains(new_keys.at(i)))
+            taken.expect(target.folder.isEmpty() ? path_folder(requests.at(i).path) : target.folder);
+    }
     QList<qsizetype> pending;
     for (qsizetype i = n - 1; i >= 0; --i)
         pending.append(i);
@@ -155,7 +199,8 @@ QList<Conflict> find_conflicts(
         }
         const bool own_entry
             = !target.copy && differs_only_in_case(path, old_path) && ops.same_file(path, old_path);
-        if (!ops.exists(path) || own_entry)
+        const QString folder = target.folder.isEmpty() ? path_folder(old_path) : target.folder;
+        if (!taken.taken(folder, requests.at(i).new_name, path) || own_entry)
             continue;
         if (held == HeldName::ToTrash && !holds_batch_entries(path))
             conflicts[i].to_trash = path;

@@ -286,6 +286,20 @@ bool SystemFileOps::same_file(const QString& a, const QString& b)
         && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+std::optional<QStringList> SystemFileOps::names_in(const QString& folder)
+{
+    DIR* dir = ::opendir(encoded(folder).constData());
+    if (!dir)
+        return std::nullopt;
+    QStringList names;
+    while (const dirent* e = ::readdir(dir)) {
+        if (qstrcmp(e->d_name, ".") != 0 && qstrcmp(e->d_name, "..") != 0)
+            names.append(QFile::decodeName(e->d_name));
+    }
+    ::closedir(dir);
+    return names;
+}
+
 FolderNaming SystemFileOps::naming(const QString& folder)
 {
     return folder_naming(folder);
