@@ -1,7 +1,9 @@
 #pragma once
 // Fixtures of the file-operation, rename and undo tests.
 
+#include "core/batch/rename_executor.h"
 #include "core/fs/file_ops.h"
+#include "support/temp_tree.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -92,6 +94,27 @@ private:
         return path;
     }
 };
+
+// Creates each entry of `entries` below `tree`: "dir/" a folder, else a file
+// holding its own relative name.
+inline void create_all(TempTree& tree, const QStringList& entries)
+{
+    for (const QString& entry : entries) {
+        if (entry.endsWith(u'/'))
+            tree.folder(entry.chopped(1));
+        else
+            tree.file(entry, entry.toUtf8());
+    }
+}
+
+// The status cell text of each outcome, in entry order.
+inline QStringList status_texts(const RenameBatchResult& result)
+{
+    QStringList out;
+    for (const RenameOutcome& o : result.outcomes)
+        out << o.status_text;
+    return out;
+}
 
 // Every entry below `root`, sorted: "dir/" for folders, "file=content" for
 // files, "link->target" for links, so that a test sees at once whether

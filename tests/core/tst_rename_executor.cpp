@@ -37,24 +37,6 @@ struct Batch {
     }
 };
 
-void create_all(TempTree& tree, const QStringList& entries)
-{
-    for (const QString& entry : entries) {
-        if (entry.endsWith(u'/'))
-            tree.folder(entry.chopped(1));
-        else
-            tree.file(entry, entry.toUtf8());
-    }
-}
-
-QStringList status_texts(const RenameBatchResult& result)
-{
-    QStringList out;
-    for (const RenameOutcome& o : result.outcomes)
-        out << o.status_text;
-    return out;
-}
-
 // Creates the target just before the rename, as another program might.
 class RacingOps : public SystemFileOps {
 public:

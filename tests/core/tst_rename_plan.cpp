@@ -27,24 +27,6 @@ QList<RenameRequest> requests_in(const TempTree& tree, const QStringList& mappin
     return out;
 }
 
-void create_all(TempTree& tree, const QStringList& entries)
-{
-    for (const QString& entry : entries) {
-        if (entry.endsWith(u'/'))
-            tree.folder(entry.chopped(1));
-        else
-            tree.file(entry, entry.toUtf8());
-    }
-}
-
-QStringList status_texts(const RenameBatchResult& result)
-{
-    QStringList out;
-    for (const RenameOutcome& o : result.outcomes)
-        out << o.status_text;
-    return out;
-}
-
 QStringList chain_files(int length)
 {
     QStringList files;
