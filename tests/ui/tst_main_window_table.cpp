@@ -1,17 +1,24 @@
 #include "support/temp_tree.h"
 #include "support/ui/window_harness.h"
+#include "ui/main_window/name_cell_delegate.h"
+#include "ui/main_window/table_columns.h"
 
 #include <QAction>
 #include <QDropEvent>
 #include <QFile>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
 #include <QUrl>
 
 #include <fcntl.h>
@@ -59,6 +66,7 @@ private Q_SLOTS:
     void clear_file_list();
     void name_that_is_not_utf8_is_left_out();
     void permission_refused();
+    void names_shorten_in_the_middle_and_mark_the_change();
 };
 
 void TestMainWindowTable::plain_load_fills_every_cell()
@@ -417,6 +425,59 @@ void TestMainWindowTable::permission_refused()
     QCOMPARE(h.w().file_table->rowCount(), 0);
     QVERIFY(h.dialogs.shown.isEmpty());
     ::chmod(QFile::encodeName(locked).constData(), 0755);
+}
+
+namespace {
+
+// The cell as `delegate` paints it on a white image.
+QImage painted_cell(QTableWidget* table, QAbstractItemDelegate* delegate, const QModelIndex& index)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(table->viewport());
+    option.rect = QRect(0, 0, 400, table->rowHeight(0));
+    option.widget = table;
+    option.font = table->font();
+    option.textElideMode = Qt::ElideMiddle;
+    option.state |= QStyle::State_Enabled;
+    QImage image(option.rect.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    delegate->paint(&painter, option, index);
+    return image;
+}
+
+} // namespace
+
+void TestMainWindowTable::names_shorten_in_the_middle_and_mark_the_change()
+{
+    const QString name = u"Holiday in the mountains with family and friends part 07 - final edit.mp4"_s;
+    TempTree tree;
+    tree.file(name);
+    WindowHarness h;
+    h.w().load_folder(tree.path(), false);
+    QTableWidget* table = h.w().file_table;
+    QCOMPARE(table->textElideMode(), Qt::ElideMiddle);
+    QVERIFY(!table->wordWrap());
+    QCOMPARE(table->rowHeight(0), table->verticalHeader()->defaultSectionSize());
+
+    // Both name columns show the whole name as their tooltip.
+    for (int column : {COLUMN_NAME, COLUMN_NEW_NAME}) {
+        QVERIFY(qobject_cast<NameCellDelegate*>(table->itemDelegateForColumn(column)));
+        QToolTip::hideText();
+        const QPoint at = table->visualItemRect(table->item(0, column)).center();
+        QHelpEvent help(QEvent::ToolTip, at, table->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(table->viewport(), &help);
+        QTRY_COMPARE(QToolTip::text(), name);
+    }
+
+    // The new-name cell marks what differs from the old name; an unchanged one is painted plainly.
+    QStyledItemDelegate plain;
+    QAbstractItemDelegate* marking = table->itemDelegateForColumn(COLUMN_NEW_NAME);
+    const QModelIndex cell = table->model()->index(0, COLUMN_NEW_NAME);
+    QCOMPARE(painted_cell(table, marking, cell), painted_cell(table, &plain, cell));
+    table->item(0, COLUMN_NEW_NAME)
+        ->setText(u"Holiday in the mountains with family and friends part 08 - final edit.mp4"_s);
+    QVERIFY(painted_cell(table, marking, cell) != painted_cell(table, &plain, cell));
 }
 
 QTEST_MAIN(TestMainWindowTable)

@@ -10,6 +10,7 @@
 #include "core/fs/paths.h"
 #include "core/text/text.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/main_window/name_cell_delegate.h"
 #include "ui/main_window/table_cell.h"
 #include "ui/main_window/table_columns.h"
 
@@ -156,6 +157,7 @@ QWidget* MainWindow::create_file_table()
     // One line per row: long names are shortened in the middle, never wrapped.
     file_table->setWordWrap(false);
     file_table->setTextElideMode(Qt::ElideMiddle);
+    file_table->setItemDelegateForColumn(COLUMN_NAME, new NameCellDelegate(false, file_table));
     file_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     file_table->verticalHeader()->setDefaultSectionSize(file_table->fontMetrics().height() + 6);
     connect(file_table, &QTableWidget::cellClicked, this, &MainWindow::on_file_cell_clicked);

@@ -5,7 +5,7 @@
 namespace quorlin {
 
 NewNameEditor::NewNameEditor(Calls calls, QObject* parent)
-    : QStyledItemDelegate(parent)
+    : NameCellDelegate(true, parent)
     , calls_(std::move(calls))
 {
 }

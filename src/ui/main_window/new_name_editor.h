@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "ui/main_window/name_cell_delegate.h"
 
 #include <functional>
 #include <optional>
@@ -10,8 +10,9 @@ namespace quorlin {
 // The editor of a new-name cell. The typed name is checked as it is typed
 // (shown in red with the reason as its tooltip) and on entry; the cell
 // itself is never written: the window takes an accepted name as the row's
-// manual name and recomputes the column.
-class NewNameEditor : public QStyledItemDelegate {
+// manual name and recomputes the column. The cell is painted with the part
+// that differs from the old name marked.
+class NewNameEditor : public NameCellDelegate {
 public:
     struct Calls {
         // The bare name the editor starts with.
