@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>CoreMessage</name>
+    <message>
+        <source>成功</source>
+        <translation>Succeeded</translation>
+    </message>
+    <message>
+        <source>无变化</source>
+        <translation>Unchanged</translation>
+    </message>
+    <message>
+        <source>无需更改</source>
+        <translation>No change needed</translation>
+    </message>
+    <message>
+        <source>目标文件已存在</source>
+        <translation>The target file already exists</translation>
+    </message>
+    <message>
+        <source>已移到回收站</source>
+        <translation>Moved to the trash</translation>
+    </message>
+    <message>
+        <source>已恢复原名</source>
+        <translation>Given its old name back</translation>
+    </message>
+    <message>
+        <source>同一循环中的另一项未能重命名，已恢复原名</source>
+        <translation>Another entry of the same cycle could not be renamed; given its old name back</translation>
+    </message>
+    <message>
+        <source>新文件名含有空字符</source>
+        <translation>The new name holds a null character</translation>
+    </message>
+    <message>
+        <source>路径含有无法识别的字符（不是有效的 UTF-8），未做改动</source>
+        <translation>The path holds characters that cannot be read (not valid UTF-8); left as it is</translation>
+    </message>
+    <message>
+        <source>路径不以文件名结尾，未做改动</source>
+        <translation>The path does not end in a file name; left as it is</translation>
+    </message>
+    <message>
+        <source>新文件名不能为空</source>
+        <translation>The new name must not be empty</translation>
+    </message>
+    <message>
+        <source>不能复制文件夹</source>
+        <translation>Folders cannot be copied</translation>
+    </message>
+    <message>
+        <source>不支持复制这种类型的文件</source>
+        <translation>Files of this type cannot be copied</translation>
+    </message>
+    <message>
+        <source>复制期间原位置有改动</source>
+        <translation>The original changed while it was being copied</translation>
+    </message>
+    <message>
+        <source>新文件名过长（超过 %1 字节）</source>
+        <translation>The new name is too long (over %1 bytes)</translation>
+    </message>
+    <message>
+        <source>新文件名含有路径分隔符: %1</source>
+        <translation>The new name holds a path separator: %1</translation>
+    </message>
+    <message>
+        <source>创建目录失败: %1</source>
+        <translation>Could not create the folder: %1</translation>
+    </message>
+    <message>
+        <source>无法把已有的目标移到回收站: %1</source>
+        <translation>Could not move the existing target to the trash: %1</translation>
+    </message>
+    <message>
+        <source>无法写入重命名记录: %1</source>
+        <translation>Could not write the rename record: %1</translation>
+    </message>
+    <message>
+        <source>已完整复制到目标位置，但原文件夹未能全部删除: %1</source>
+        <translation>Copied completely to the target, but the original folder could not be removed entirely: %1</translation>
+    </message>
+    <message>
+        <source>%1（文件现名为 %2）</source>
+        <translation>%1 (the file is now named %2)</translation>
+    </message>
+    <message>
+        <source>%1（未能恢复的临时名称: %2）</source>
+        <translation>%1 (temporary names that could not be restored: %2)</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>语言 / Language</source>

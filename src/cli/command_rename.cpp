@@ -1,3 +1,4 @@
+#include "cli/cli_messages.h"
 #include "cli/cli_options.h"
 #include "cli/cli_output.h"
 #include "cli/cli_signals.h"
@@ -55,11 +56,11 @@ void write_outcome(Output& out, bool json, qsizetype position, const QString& pa
         out << (position == 0 ? "\n  {\"path\": " : ",\n  {\"path\": ");
         out.json_string(path) << ", \"new_path\": ";
         out.json_string(o.new_path) << ", \"status\": \"" << status_word(o.status) << "\", \"message\": ";
-        out.json_string(o.message) << "}";
+        out.json_string(shown_message(o.message)) << "}";
     } else {
         out.text(path) << "\t";
         out.text(o.new_path) << "\t" << status_word(o.status) << "\t";
-        out.text(o.message) << "\n";
+        out.text(shown_message(o.message)) << "\n";
     }
 }
 
@@ -154,8 +155,8 @@ int run_rename(const QStringList& args)
         if (outcome.status == RenameStatus::Success)
             out.finish();
     };
-    const RenamePlan plan = plan_batch(name_requests(engine, entries, line->manual_names), target, *order, ops,
-        to_trash ? HeldName::ToTrash : HeldName::Conflict);
+    const RenamePlan plan = plan_batch(name_requests(engine, entries, line->manual_names), target, *order,
+        ops, to_trash ? HeldName::ToTrash : HeldName::Conflict);
     const RenameBatchResult result = run_rename_plan(plan, ops, &get_logger(), hooks);
     if (line->json)
         out << (written_lines == 0 ? "]\n" : "\n]\n");

@@ -86,6 +86,28 @@ private Q_SLOTS:
                 u"keep.txt=keep.txt"_s, u"x1.txt=x1.txt"_s, u"x2.txt=x2.txt"_s, u"y2.txt=y2.txt"_s}));
     }
 
+    // The printed messages follow the language; the logs keep the Chinese
+    // texts that other programs read.
+    void english_messages_leave_the_logs_chinese()
+    {
+        TempTree tree;
+        for (const QString& name : {u"x1.txt"_s, u"x2.txt"_s, u"y2.txt"_s, u"keep.txt"_s})
+            tree.file(name, name.toUtf8());
+        qputenv("QUORLIN_LANG", "en");
+        const ProcessResult r = cli(QStringList {u"rename"_s} + REPLACE_X_BY_Y
+                + QStringList {u"x1.txt"_s, u"keep.txt"_s, u"x2.txt"_s},
+            tree.path());
+        qunsetenv("QUORLIN_LANG");
+        QCOMPARE(r.exit_code, 1);
+        QCOMPARE(QString::fromUtf8(r.out),
+            u"x1.txt\t%1/y1.txt\tsuccess\tSucceeded\n"
+            u"keep.txt\t%1/keep.txt\tunchanged\tUnchanged\n"
+            u"x2.txt\t%1/y2.txt\tfailed\tThe target file already exists\n"_s.arg(tree.path()));
+        const QStringList logs = QDir(logs_->path()).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(logs.size(), 2);
+        QVERIFY(read_text(logs_->filePath(logs.at(1))).contains(u"| x2.txt → y2.txt | 目标文件已存在\n"_s));
+    }
+
     void copies_into_new_folder()
     {
         TempTree tree;

@@ -1,0 +1,119 @@
+"""Fails when the English translation is incomplete, or when a Chinese text
+of a converted area is not marked for translation.
+
+usage: check_translations.py finished <source root>
+       check_translations.py marked <source root>
+"""
+
+import os
+import re
+import sys
+import xml.etree.ElementTree as ElementTree
+
+TS_FILE = "translations/quorlin_en.ts"
+
+# The areas whose texts all go through the translation; extend as more are converted.
+CONVERTED = [
+    "updater",
+    "src/cli",
+    "src/core/records/interface_language.cpp",
+    "src/ui/main_window/language_menu.cpp",
+]
+
+# Chinese literals that are data, not interface: (file, literal).
+DATA = {
+    # Each language under its own name, in every interface language.
+    ("src/ui/main_window/language_menu.cpp", "中文"),
+}
+
+CJK = re.compile(r"[\u3000-\u303f\u3400-\u9fff\uff00-\uffef]")
+LITERAL = re.compile(r'(?:u8?|L)?"((?:[^"\\\n]|\\.)*)"')
+# What stands right before a marked literal: a translation call, and for
+# the two-argument forms its context.
+MARKED_BEFORE = re.compile(
+    r'(?:\btr\(|\bQT_TR_NOOP\(|(?:\btranslate|\bQT_TRANSLATE_NOOP)\(\s*"[^"]*"\s*,)\s*$')
+
+
+def unfinished(ts_path):
+    """Each source text without a finished translation, with its context."""
+    faults = []
+    for context in ElementTree.parse(ts_path).getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            if (
+                translation is None
+                or translation.get("type") in ("unfinished", "vanished", "obsolete")
+                or not (translation.text or "").strip()
+            ):
+                faults.append(f"{name}: {message.findtext('source')!r}")
+    return faults
+
+
+def unmarked_literals(relative, text):
+    """Chinese literals of one source file that no translation call holds."""
+    text = re.sub(r"//[^\n]*", lambda m: " " * len(m.group(0)), text)
+    faults = []
+    for literal in LITERAL.finditer(text):
+        content = literal.group(1)
+        if not CJK.search(content) or (relative, content) in DATA:
+            continue
+        if MARKED_BEFORE.search(text[max(0, literal.start() - 200) : literal.start()]):
+            continue
+        line = text.count("\n", 0, literal.start()) + 1
+        faults.append(f"{relative}:{line}: {content!r}")
+    return faults
+
+
+def converted_files(root):
+    for area in CONVERTED:
+        path = os.path.join(root, area)
+        if os.path.isfile(path):
+            yield area
+            continue
+        for folder, _, names in os.walk(path):
+            for name in sorted(names):
+                if name.endswith((".cpp", ".h")):
+                    yield os.path.relpath(os.path.join(folder, name), root)
+
+
+def check_marked(root):
+    # The check must see a planted fault and pass a marked text.
+    planted = unmarked_literals("planted.cpp", 'show(u"未标记"_s);\nshow(tr("已标记"));\n')
+    if len(planted) != 1:
+        print("the check missed its planted fault:", planted)
+        return 1
+    faults = []
+    for relative in converted_files(root):
+        with open(os.path.join(root, relative), encoding="utf-8") as source:
+            faults += unmarked_literals(relative, source.read())
+    for fault in faults:
+        print(fault)
+    if faults:
+        print(f"{len(faults)} Chinese text(s) not marked for translation (areas in {__file__})")
+        return 1
+    print("every Chinese text of the converted areas is marked for translation")
+    return 0
+
+
+def check_finished(root):
+    faults = unfinished(os.path.join(root, TS_FILE))
+    for fault in faults:
+        print(fault)
+    if faults:
+        print(f"{len(faults)} source text(s) without a finished English translation in {TS_FILE}")
+        return 1
+    print("every source text has its English translation")
+    return 0
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[1] not in ("finished", "marked"):
+        print(__doc__)
+        return 2
+    check = check_finished if sys.argv[1] == "finished" else check_marked
+    return check(sys.argv[2])
+
+
+if __name__ == "__main__":
+    sys.exit(main())
