@@ -8,6 +8,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace quorlin {
@@ -43,6 +45,11 @@ private:
 };
 
 } // namespace
+
+QString stop_button_text()
+{
+    return u"取消"_s;
+}
 
 BackgroundBatch::BackgroundBatch(QWidget* window, const QString& title, qsizetype total)
     : window_(window)
@@ -101,7 +108,7 @@ void BackgroundBatch::show_progress()
     progress_ = new QProgressDialog(window_);
     progress_->setObjectName(u"batch_progress"_s);
     progress_->setWindowTitle(title_);
-    progress_->setCancelButtonText(u"取消"_s);
+    progress_->setCancelButtonText(stop_button_text());
     progress_->setRange(0, int(std::min<qsizetype>(total_, INT_MAX)));
     progress_->setMinimumDuration(0);
     progress_->setAutoClose(false);

@@ -12,6 +12,9 @@ class QWidget;
 
 namespace quorlin {
 
+// The text of the buttons that stop long work (a load, a batch).
+QString stop_button_text();
+
 // Runs one batch of file operations on its own thread while the window
 // keeps painting and answering; the window's own input is off until the
 // batch ends, and a progress dialog with a cancel button shows once the

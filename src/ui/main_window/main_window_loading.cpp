@@ -4,6 +4,7 @@
 
 #include "core/fs/folder_walk.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/main_window/background_batch.h"
 #include "ui/main_window/folder_load_worker.h"
 
 #include <QHBoxLayout>
@@ -27,7 +28,7 @@ void MainWindow::create_load_progress()
     load_progress_label = new QLabel(load_progress);
     load_progress_label->setObjectName(u"load_progress_label"_s);
     layout->addWidget(load_progress_label);
-    cancel_load_button = new QPushButton(u"取消"_s, load_progress);
+    cancel_load_button = new QPushButton(stop_button_text(), load_progress);
     cancel_load_button->setObjectName(u"cancel_load_button"_s);
     connect(cancel_load_button, &QPushButton::clicked, this, &MainWindow::cancel_load);
     layout->addWidget(cancel_load_button);
