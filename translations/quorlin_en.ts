@@ -112,6 +112,253 @@
     </message>
 </context>
 <context>
+    <name>Menus</name>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>打开(&amp;O)</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>另存为(&amp;A)...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>恢复(&amp;V)</source>
+        <translation>&amp;Restore</translation>
+    </message>
+    <message>
+        <source>导入重命名配对(&amp;I)</source>
+        <translation>&amp;Import Rename Pairs</translation>
+    </message>
+    <message>
+        <source>退出(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>动作(&amp;A)</source>
+        <translation>&amp;Actions</translation>
+    </message>
+    <message>
+        <source>全选(&amp;S)</source>
+        <translation>Select &amp;All</translation>
+    </message>
+    <message>
+        <source>取消所有(&amp;D)</source>
+        <translation>&amp;Deselect All</translation>
+    </message>
+    <message>
+        <source>反向选择</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <source>从剪贴板选择(&amp;B)</source>
+        <translation>Select from Clip&amp;board</translation>
+    </message>
+    <message>
+        <source>转跳到路径(&amp;J)</source>
+        <translation>&amp;Jump to Path</translation>
+    </message>
+    <message>
+        <source>刷新文件(&amp;R)</source>
+        <translation>&amp;Refresh Files</translation>
+    </message>
+    <message>
+        <source>刷新目录(&amp;T)</source>
+        <translation>Refresh Direc&amp;tory</translation>
+    </message>
+    <message>
+        <source>显示/隐藏树状目录</source>
+        <translation>Show/Hide Folder Tree</translation>
+    </message>
+    <message>
+        <source>撤消重命名(&amp;U)</source>
+        <translation>&amp;Undo Rename</translation>
+    </message>
+    <message>
+        <source>创建撤消批处理</source>
+        <translation>Create Undo Batch</translation>
+    </message>
+    <message>
+        <source>缩放(&amp;Z)</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>随机排序(&amp;O)</source>
+        <translation>Rand&amp;om Order</translation>
+    </message>
+    <message>
+        <source>重置所有(&amp;E)</source>
+        <translation>R&amp;eset All</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>清除导入配对(&amp;P)</source>
+        <translation>Clear Imported &amp;Pairs</translation>
+    </message>
+    <message>
+        <source>调试新名称</source>
+        <translation>Debug New Names</translation>
+    </message>
+    <message>
+        <source>选项(&amp;O)</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>总在最前(&amp;T)</source>
+        <translation>Always on &amp;Top</translation>
+    </message>
+    <message>
+        <source>配置(&amp;F)</source>
+        <translation>Con&amp;figuration</translation>
+    </message>
+    <message>
+        <source>保存当前配置</source>
+        <translation>Save Current Configuration</translation>
+    </message>
+    <message>
+        <source>加载配置</source>
+        <translation>Load Configuration</translation>
+    </message>
+    <message>
+        <source>重置为默认</source>
+        <translation>Reset to Default</translation>
+    </message>
+    <message>
+        <source>显示(&amp;I)</source>
+        <translation>D&amp;isplay</translation>
+    </message>
+    <message>
+        <source>显示隐藏文件</source>
+        <translation>Show Hidden Files</translation>
+    </message>
+    <message>
+        <source>显示文件夹</source>
+        <translation>Show Folders</translation>
+    </message>
+    <message>
+        <source>整行选择(&amp;R)</source>
+        <translation>Select Whole &amp;Rows</translation>
+    </message>
+    <message>
+        <source>自动选择条目(&amp;L)</source>
+        <translation>Auto-Se&amp;lect Entries</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>按名称</source>
+        <translation>By Name</translation>
+    </message>
+    <message>
+        <source>按大小</source>
+        <translation>By Size</translation>
+    </message>
+    <message>
+        <source>按日期</source>
+        <translation>By Date</translation>
+    </message>
+    <message>
+        <source>按类型</source>
+        <translation>By Type</translation>
+    </message>
+    <message>
+        <source>覆盖目标文件(&amp;W)</source>
+        <translation>Over&amp;write Target Files</translation>
+    </message>
+    <message>
+        <source>复制到新位置(&amp;M)</source>
+        <translation>Copy to New Lo&amp;cation</translation>
+    </message>
+    <message>
+        <source>保持自动编号(&amp;N)</source>
+        <translation>Keep Auto-&amp;Numbering</translation>
+    </message>
+    <message>
+        <source>避免重复项(&amp;D)</source>
+        <translation>Avoid &amp;Duplicates</translation>
+    </message>
+    <message>
+        <source>用反序重命名(&amp;V)</source>
+        <translation>Rename in Re&amp;verse Order</translation>
+    </message>
+    <message>
+        <source>忽略...</source>
+        <translation>Ignore...</translation>
+    </message>
+    <message>
+        <source>忽略扩展名</source>
+        <translation>Ignore Extension</translation>
+    </message>
+    <message>
+        <source>忽略隐藏文件</source>
+        <translation>Ignore Hidden Files</translation>
+    </message>
+    <message>
+        <source>提取...</source>
+        <translation>Extract...</translation>
+    </message>
+    <message>
+        <source>提取数字</source>
+        <translation>Extract Numbers</translation>
+    </message>
+    <message>
+        <source>提取字母</source>
+        <translation>Extract Letters</translation>
+    </message>
+    <message>
+        <source>清除手动名称</source>
+        <translation>Clear Manual Names</translation>
+    </message>
+    <message>
+        <source>记录日志</source>
+        <translation>Operation Log</translation>
+    </message>
+    <message>
+        <source>字符转换...</source>
+        <translation>Character Conversion...</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>内容(&amp;C)</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>索引(&amp;I)</source>
+        <translation>&amp;Index</translation>
+    </message>
+    <message>
+        <source>搜索(&amp;S)</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>每日提示(&amp;T)</source>
+        <translation>Daily &amp;Tips</translation>
+    </message>
+    <message>
+        <source>检查更新(&amp;U)</source>
+        <translation>Check for &amp;Updates</translation>
+    </message>
+    <message>
+        <source>关于(&amp;A)</source>
+        <translation>&amp;About</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
         <source>正在升级系统</source>

@@ -18,6 +18,7 @@ CONVERTED = [
     "src/cli",
     "src/core/records/interface_language.cpp",
     "src/ui/main_window/language_menu.cpp",
+    "src/ui/main_window/main_window_menus.cpp",
 ]
 
 # Chinese literals that are data, not interface: (file, literal).

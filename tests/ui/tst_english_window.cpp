@@ -1,0 +1,60 @@
+#include "core/records/config_manager.h"
+#include "core/records/interface_language.h"
+#include "support/ui/window_harness.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace quorlin;
+using namespace quorlin::test;
+
+// The window as it starts under QUORLIN_LANG=en.
+class TestEnglishWindow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void menus_speak_english();
+    void language_choice_is_confirmed_in_english();
+};
+
+void TestEnglishWindow::initTestCase()
+{
+    use_temporary_home();
+    qputenv("QUORLIN_LANG", "en");
+    QVERIFY(install_translations(*qApp, interface_language(ConfigManager().CONFIG_DIR)));
+}
+
+void TestEnglishWindow::menus_speak_english()
+{
+    WindowHarness h;
+    QStringList titles;
+    for (QAction* a : h.w().menuBar()->actions())
+        titles << a->text();
+    QCOMPARE(titles, (QStringList {u"&File"_s, u"&Actions"_s, u"&Options"_s, u"&Help"_s}));
+    QCOMPARE(h.w().action("open_folder")->text(), u"&Open"_s);
+    QCOMPARE(h.w().action("undo_rename")->text(), u"&Undo Rename"_s);
+    QCOMPARE(h.w().action("save_current_config")->text(), u"Save Current Configuration"_s);
+    QCOMPARE(h.w().action("sort_by_name")->text(), u"By Name"_s);
+    QCOMPARE(h.w().findChild<QMenu*>(u"language_menu"_s)->title(), u"Language"_s);
+    // Each language keeps its own name.
+    QCOMPARE(h.w().action("language_chinese")->text(), u"中文"_s);
+    QVERIFY(h.w().action("language_english")->isChecked());
+}
+
+void TestEnglishWindow::language_choice_is_confirmed_in_english()
+{
+    WindowHarness h;
+    h.w().action("language_chinese")->trigger();
+    QCOMPARE(h.dialogs.last().kind, u"information"_s);
+    QCOMPARE(h.dialogs.last().title, u"Language"_s);
+    QCOMPARE(h.dialogs.last().text, u"The interface language changes at the next start."_s);
+    QCOMPARE(stored_language(h.w().config_manager.CONFIG_DIR), Language::Chinese);
+}
+
+QTEST_MAIN(TestEnglishWindow)
+#include "tst_english_window.moc"
