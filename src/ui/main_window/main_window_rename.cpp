@@ -247,25 +247,30 @@ void MainWindow::execute_rename()
         result = run_rename_plan(plan, ops, &get_logger(), hooks);
     });
 
-    for (qsizetype i = 0; i < result.outcomes.size(); ++i) {
-        const RenameOutcome& outcome = result.outcomes.at(i);
-        // An entry a cancelled batch never reached keeps its row as it was.
-        if (outcome.path.isEmpty())
-            continue;
-        const int row = entry_rows.at(i);
-        QTableWidgetItem* status = cell_at(file_table, row, COLUMN_STATUS);
-        status->setText(outcome.status_text);
-        if (outcome.status == RenameStatus::Failed)
-            status->setForeground(QColor(Qt::red));
-        if (outcome.status != RenameStatus::Success)
-            continue;
-        status->setForeground(QColor(Qt::darkGreen));
-        manual_names.remove(file_list.at(row));
-        file_list[row] = outcome.new_path;
-        QTableWidgetItem* name = cell_at(file_table, row, COLUMN_NAME);
-        name->setData(Qt::UserRole, outcome.new_path);
-        name->setText(outcome.new_name);
+    // A change notice per cell would cost a large batch seconds: one repaint instead.
+    {
+        const QSignalBlocker quiet(file_table->model());
+        for (qsizetype i = 0; i < result.outcomes.size(); ++i) {
+            const RenameOutcome& outcome = result.outcomes.at(i);
+            // An entry a cancelled batch never reached keeps its row as it was.
+            if (outcome.path.isEmpty())
+                continue;
+            const int row = entry_rows.at(i);
+            QTableWidgetItem* status = cell_at(file_table, row, COLUMN_STATUS);
+            status->setText(outcome.status_text);
+            if (outcome.status == RenameStatus::Failed)
+                status->setForeground(QColor(Qt::red));
+            if (outcome.status != RenameStatus::Success)
+                continue;
+            status->setForeground(QColor(Qt::darkGreen));
+            manual_names.remove(file_list.at(row));
+            file_list[row] = outcome.new_path;
+            QTableWidgetItem* name = cell_at(file_table, row, COLUMN_NAME);
+            name->setData(Qt::UserRole, outcome.new_path);
+            name->setText(outcome.new_name);
+        }
     }
+    file_table->viewport()->update();
     if (!result.batch.isEmpty())
         rename_history.append(
             {result.batch, result.left, recorded ? start.id : QString(), start.time, result.success, false});
