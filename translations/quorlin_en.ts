@@ -359,6 +359,81 @@
     </message>
 </context>
 <context>
+    <name>RulesPanel</name>
+    <message>
+        <source>区分大小写</source>
+        <translation>Match case</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>字符</source>
+        <translation>Chars</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>分隔</source>
+        <translation>Sep.</translation>
+    </message>
+    <message>
+        <source>前缀</source>
+        <translation>Prefix</translation>
+    </message>
+    <message>
+        <source>后缀</source>
+        <translation>Suffix</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>方式</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>大写</source>
+        <translation>Upper</translation>
+    </message>
+    <message>
+        <source>小写</source>
+        <translation>Lower</translation>
+    </message>
+    <message>
+        <source>反转</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>固定</source>
+        <translation>Fixed</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
         <source>正在升级系统</source>
@@ -419,6 +494,365 @@
     <message>
         <source>更新出错，请联系支持</source>
         <translation>The update went wrong; please contact support</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::MainWindow</name>
+    <message>
+        <source>包含扩展名</source>
+        <translation>Include ext.</translation>
+    </message>
+    <message>
+        <source>匹配</source>
+        <translation>Match</translation>
+    </message>
+    <message>
+        <source>正则(1)</source>
+        <translation>RegEx (1)</translation>
+    </message>
+    <message>
+        <source>为</source>
+        <translation>With</translation>
+    </message>
+    <message>
+        <source>替换(3)</source>
+        <translation>Replace (3)</translation>
+    </message>
+    <message>
+        <source>在前</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>在后</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>特殊</source>
+        <translation>Special</translation>
+    </message>
+    <message>
+        <source>裁切文本</source>
+        <translation>Crop text</translation>
+    </message>
+    <message>
+        <source>数字</source>
+        <translation>Digits</translation>
+    </message>
+    <message>
+        <source>汉字</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>修饰</source>
+        <translation>Trim</translation>
+    </message>
+    <message>
+        <source>移除首尾空格</source>
+        <translation>Remove leading and trailing spaces</translation>
+    </message>
+    <message>
+        <source>移除特殊字符</source>
+        <translation>Remove special characters</translation>
+    </message>
+    <message>
+        <source>移除双空格</source>
+        <translation>Remove double spaces</translation>
+    </message>
+    <message>
+        <source>重音符</source>
+        <translation>Accents</translation>
+    </message>
+    <message>
+        <source>符号</source>
+        <translation>Symbols</translation>
+    </message>
+    <message>
+        <source>保留</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>最初</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>最后</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>从</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>到</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>单词</source>
+        <translation>Words</translation>
+    </message>
+    <message>
+        <source>裁切</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>前导点号</source>
+        <translation>Leading dots</translation>
+    </message>
+    <message>
+        <source>移除(5)</source>
+        <translation>Remove (5)</translation>
+    </message>
+    <message>
+        <source>字空间</source>
+        <translation>Word space</translation>
+    </message>
+    <message>
+        <source>插入</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>添加(7)</source>
+        <translation>Add (7)</translation>
+    </message>
+    <message>
+        <source>创建时间(当前)</source>
+        <translation>Created (current)</translation>
+    </message>
+    <message>
+        <source>修改时间(当前)</source>
+        <translation>Modified (current)</translation>
+    </message>
+    <message>
+        <source>访问时间(当前)</source>
+        <translation>Accessed (current)</translation>
+    </message>
+    <message>
+        <source>当前时间</source>
+        <translation>Now</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Taken</translation>
+    </message>
+    <message>
+        <source>如: %Y年%m月%d...</source>
+        <translation>e.g. %Y-%m-%d...</translation>
+    </message>
+    <message>
+        <source>中心</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>格式</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Joint</translation>
+    </message>
+    <message>
+        <source>定制</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>自动日期(8)</source>
+        <translation>Auto Date (8)</translation>
+    </message>
+    <message>
+        <source>两者</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>Base 2 (二进制)</source>
+        <translation>Base 2 (binary)</translation>
+    </message>
+    <message>
+        <source>Base 8 (八进制)</source>
+        <translation>Base 8 (octal)</translation>
+    </message>
+    <message>
+        <source>Base 10 (十进制)</source>
+        <translation>Base 10 (decimal)</translation>
+    </message>
+    <message>
+        <source>Base 16 (十六进制)</source>
+        <translation>Base 16 (hex)</translation>
+    </message>
+    <message>
+        <source>A-Z (大写字母)</source>
+        <translation>A-Z (upper-case letters)</translation>
+    </message>
+    <message>
+        <source>a-z (小写字母)</source>
+        <translation>a-z (lower-case letters)</translation>
+    </message>
+    <message>
+        <source>在</source>
+        <translation>At</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>递增</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation>Pad</translation>
+    </message>
+    <message>
+        <source>打断</source>
+        <translation>Break</translation>
+    </message>
+    <message>
+        <source>罗马数</source>
+        <translation>Roman</translation>
+    </message>
+    <message>
+        <source>编号(10)</source>
+        <translation>Numbering (10)</translation>
+    </message>
+    <message>
+        <source>保持</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>标签模板</source>
+        <translation>Tag template</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>固定名</source>
+        <translation>Fixed name</translation>
+    </message>
+    <message>
+        <source>文件(2)</source>
+        <translation>Name (2)</translation>
+    </message>
+    <message>
+        <source>首字母大写</source>
+        <translation>Title Case</translation>
+    </message>
+    <message>
+        <source>句首大写</source>
+        <translation>Sentence case</translation>
+    </message>
+    <message>
+        <source>包含数字</source>
+        <translation>Digits too</translation>
+    </message>
+    <message>
+        <source>包含符号</source>
+        <translation>Symbols too</translation>
+    </message>
+    <message>
+        <source>保持原样的词</source>
+        <translation>Words kept as they are</translation>
+    </message>
+    <message>
+        <source>例外</source>
+        <translation>Except</translation>
+    </message>
+    <message>
+        <source>大小写(4)</source>
+        <translation>Case (4)</translation>
+    </message>
+    <message>
+        <source>复制开始</source>
+        <translation>Copy first</translation>
+    </message>
+    <message>
+        <source>复制最后</source>
+        <translation>Copy last</translation>
+    </message>
+    <message>
+        <source>移动开始</source>
+        <translation>Move first</translation>
+    </message>
+    <message>
+        <source>移动最后</source>
+        <translation>Move last</translation>
+    </message>
+    <message>
+        <source>选择操作类型：复制/移动 从开始/最后位置</source>
+        <translation>Choose the operation: copy or move, from the start or the end</translation>
+    </message>
+    <message>
+        <source>从位置（从0开始）或字符数</source>
+        <translation>From position (from 0) or number of characters</translation>
+    </message>
+    <message>
+        <source>到开头</source>
+        <translation>To start</translation>
+    </message>
+    <message>
+        <source>到结尾</source>
+        <translation>To end</translation>
+    </message>
+    <message>
+        <source>到位置</source>
+        <translation>To position</translation>
+    </message>
+    <message>
+        <source>选择目标位置</source>
+        <translation>Choose the target position</translation>
+    </message>
+    <message>
+        <source>字符数或目标位置</source>
+        <translation>Number of characters or target position</translation>
+    </message>
+    <message>
+        <source>在移动/复制的内容与原内容之间添加的分隔符</source>
+        <translation>Separator added between the moved or copied text and the rest</translation>
+    </message>
+    <message>
+        <source>移动/复制(6)</source>
+        <translation>Move/Copy (6)</translation>
+    </message>
+    <message>
+        <source>分隔符</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>层级数</source>
+        <translation>Levels</translation>
+    </message>
+    <message>
+        <source>文件夹名(9)</source>
+        <translation>Folder Name (9)</translation>
+    </message>
+    <message>
+        <source>相同</source>
+        <translation>Same</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>额外</source>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>用于固定/额外模式</source>
+        <translation>For the fixed and extra modes</translation>
+    </message>
+    <message>
+        <source>扩展名</source>
+        <translation>Extension</translation>
+    </message>
+    <message>
+        <source>扩展名(11)</source>
+        <translation>Extension (11)</translation>
     </message>
 </context>
 </TS>

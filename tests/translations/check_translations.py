@@ -19,12 +19,18 @@ CONVERTED = [
     "src/core/records/interface_language.cpp",
     "src/ui/main_window/language_menu.cpp",
     "src/ui/main_window/main_window_menus.cpp",
+    "src/ui/main_window/main_window_rules_groups.cpp",
+    "src/ui/main_window/main_window_rules_widgets.h",
 ]
 
 # Chinese literals that are data, not interface: (file, literal).
 DATA = {
     # Each language under its own name, in every interface language.
     ("src/ui/main_window/language_menu.cpp", "中文"),
+    # The date orders of an editable box, whose text is the rule's value.
+    ("src/ui/main_window/main_window_rules_groups.cpp", "年月日"),
+    ("src/ui/main_window/main_window_rules_groups.cpp", "日月年"),
+    ("src/ui/main_window/main_window_rules_groups.cpp", "月日年"),
 }
 
 CJK = re.compile(r"[\u3000-\u303f\u3400-\u9fff\uff00-\uffef]")

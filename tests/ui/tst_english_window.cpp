@@ -4,6 +4,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -20,6 +23,7 @@ private Q_SLOTS:
     void initTestCase();
     void menus_speak_english();
     void language_choice_is_confirmed_in_english();
+    void rules_panel_speaks_english();
 };
 
 void TestEnglishWindow::initTestCase()
@@ -54,6 +58,19 @@ void TestEnglishWindow::language_choice_is_confirmed_in_english()
     QCOMPARE(h.dialogs.last().title, u"Language"_s);
     QCOMPARE(h.dialogs.last().text, u"The interface language changes at the next start."_s);
     QCOMPARE(stored_language(h.w().config_manager.CONFIG_DIR), Language::Chinese);
+}
+
+void TestEnglishWindow::rules_panel_speaks_english()
+{
+    WindowHarness h;
+    QCOMPARE(h.w().findChild<QGroupBox*>(u"replace_check"_s)->title(), u"Replace (3)"_s);
+    QCOMPARE(h.w().findChild<QGroupBox*>(u"auto_date_check"_s)->title(), u"Auto Date (8)"_s);
+    QCOMPARE(h.w().findChild<QCheckBox*>(u"remove_digits"_s)->text(), u"Digits"_s);
+    const auto* mode = h.w().findChild<QComboBox*>(u"remove_crop_mode"_s);
+    QCOMPARE(mode->itemText(0), u"None"_s);
+    QCOMPARE(mode->itemText(1), u"Before"_s);
+    // The date orders are the rule's values, not interface texts.
+    QCOMPARE(h.w().findChild<QComboBox*>(u"auto_date_format"_s)->itemText(0), u"年月日"_s);
 }
 
 QTEST_MAIN(TestEnglishWindow)

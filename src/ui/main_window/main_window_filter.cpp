@@ -69,12 +69,12 @@ ResetableGroupBox* MainWindow::create_filter_group()
 {
     filter_pattern = line_edit("filter_pattern", 0, u"*"_s);
     filter_pattern->setMinimumWidth(60);
-    filter_folders = check_box("filter_folders", FOLDER_TEXT);
+    filter_folders = check_box("filter_folders", folder_text());
     filter_folders->setChecked(true);
     filter_hidden = check_box("filter_hidden", u"隐藏"_s);
     filter_min_name_len = spin_box("filter_min_name_len", 0, 999, 0, 55);
     filter_max_name_len = spin_box("filter_max_name_len", 0, 999, 0, 55);
-    filter_case_sensitive = check_box("filter_case_sensitive", CASE_SENSITIVE_TEXT);
+    filter_case_sensitive = check_box("filter_case_sensitive", case_sensitive_text());
     filter_files = check_box("filter_files", u"文件"_s);
     filter_files->setChecked(true);
     filter_subfolders = check_box("filter_subfolders", u"子文件夹"_s);
@@ -85,10 +85,10 @@ ResetableGroupBox* MainWindow::create_filter_group()
     layout->setSpacing(2);
     layout->addLayout(row(4,
         {label(u"过滤:"_s), {filter_pattern, 1}, STRETCH, filter_folders, STRETCH, filter_hidden, STRETCH,
-            label(u"最小名称长"_s), filter_min_name_len, STRETCH, label(MAX_TEXT), filter_max_name_len}));
+            label(u"最小名称长"_s), filter_min_name_len, STRETCH, label(max_text()), filter_max_name_len}));
     layout->addLayout(row(4,
         {filter_case_sensitive, STRETCH, filter_files, STRETCH, filter_subfolders, STRETCH,
-            label(u"最小路径长"_s), filter_min_path_len, STRETCH, label(MAX_TEXT), filter_max_path_len}));
+            label(u"最小路径长"_s), filter_min_path_len, STRETCH, label(max_text()), filter_max_path_len}));
     filter_check = module_box(u"选择(12)"_s, "filter_check", layout, false, [this] { reset_filter_group(); });
     return filter_check;
 }

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QString>
@@ -67,24 +68,78 @@ ResetableGroupBox* module_box(
     const QString& title, const char* name, QLayout* layout, bool checkable, std::function<void()> reset);
 
 // Texts that more than one module shows.
-inline const QString CASE_SENSITIVE_TEXT = QStringLiteral("区分大小写");
-inline const QString FOLDER_TEXT = QStringLiteral("文件夹");
-inline const QString CHARS_TEXT = QStringLiteral("字符");
-inline const QString MAX_TEXT = QStringLiteral("最大");
-inline const QString NONE_ITEM = QStringLiteral("无");
-inline const QString MODE_TEXT = QStringLiteral("模式");
-inline const QString POSITION_TEXT = QStringLiteral("位置");
-inline const QString SEPARATOR_TEXT = QStringLiteral("分隔");
-inline const QString PREFIX_TEXT = QStringLiteral("前缀");
-inline const QString SUFFIX_TEXT = QStringLiteral("后缀");
-inline const QString REPLACE_TEXT = QStringLiteral("替换");
-inline const QString TYPE_TEXT = QStringLiteral("类型");
-inline const QString HOW_TEXT = QStringLiteral("方式");
-inline const QString UPPER_TEXT = QStringLiteral("大写");
-inline const QString LOWER_TEXT = QStringLiteral("小写");
-inline const QString INVERT_TEXT = QStringLiteral("反转");
-inline const QString REMOVE_TEXT = QStringLiteral("移除");
-inline const QString FIXED_TEXT = QStringLiteral("固定");
+inline QString case_sensitive_text()
+{
+    return QCoreApplication::translate("RulesPanel", "区分大小写");
+}
+inline QString folder_text()
+{
+    return QCoreApplication::translate("RulesPanel", "文件夹");
+}
+inline QString chars_text()
+{
+    return QCoreApplication::translate("RulesPanel", "字符");
+}
+inline QString max_text()
+{
+    return QCoreApplication::translate("RulesPanel", "最大");
+}
+inline QString none_item()
+{
+    return QCoreApplication::translate("RulesPanel", "无");
+}
+inline QString mode_text()
+{
+    return QCoreApplication::translate("RulesPanel", "模式");
+}
+inline QString position_text()
+{
+    return QCoreApplication::translate("RulesPanel", "位置");
+}
+inline QString separator_text()
+{
+    return QCoreApplication::translate("RulesPanel", "分隔");
+}
+inline QString prefix_text()
+{
+    return QCoreApplication::translate("RulesPanel", "前缀");
+}
+inline QString suffix_text()
+{
+    return QCoreApplication::translate("RulesPanel", "后缀");
+}
+inline QString replace_text()
+{
+    return QCoreApplication::translate("RulesPanel", "替换");
+}
+inline QString type_text()
+{
+    return QCoreApplication::translate("RulesPanel", "类型");
+}
+inline QString how_text()
+{
+    return QCoreApplication::translate("RulesPanel", "方式");
+}
+inline QString upper_text()
+{
+    return QCoreApplication::translate("RulesPanel", "大写");
+}
+inline QString lower_text()
+{
+    return QCoreApplication::translate("RulesPanel", "小写");
+}
+inline QString invert_text()
+{
+    return QCoreApplication::translate("RulesPanel", "反转");
+}
+inline QString remove_text()
+{
+    return QCoreApplication::translate("RulesPanel", "移除");
+}
+inline QString fixed_text()
+{
+    return QCoreApplication::translate("RulesPanel", "固定");
+}
 // The start values the resets restore where an input starts neither empty
 // nor at its first item.
 inline const QString DATE_CONNECT_START = start_rules().auto_date_connect;
