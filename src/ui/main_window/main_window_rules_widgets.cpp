@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +20,21 @@ QWidget* panel_widget(const RulesPanelWidgets& panel, PanelMember member)
 }
 
 namespace rules_ui {
+
+namespace {
+
+// The fixed widths fit the Chinese texts; a translated interface widens
+// what its longer texts would not fit in.
+bool translated_interface()
+{
+    static const bool translated = none_item() != QStringLiteral("无");
+    return translated;
+}
+
+// Room the title of a module needs beside its tick box and its "?" and "R" buttons.
+constexpr int MODULE_TITLE_ROOM = 80;
+
+} // namespace
 
 QLineEdit* line_edit(const char* name, int fixed_width, const QString& placeholder)
 {
@@ -47,7 +63,8 @@ QComboBox* combo_box(const char* name, const QStringList& items, int fixed_width
     combo->setObjectName(QLatin1StringView(name));
     combo->addItems(items);
     if (fixed_width > 0)
-        combo->setFixedWidth(fixed_width);
+        combo->setFixedWidth(
+            translated_interface() ? std::max(fixed_width, combo->sizeHint().width()) : fixed_width);
     return combo;
 }
 
@@ -95,6 +112,12 @@ ResetableGroupBox* module_box(
     box->set_reset_callback(std::move(reset));
     layout->setContentsMargins(3, 12, 3, 2);
     box->setLayout(layout);
+    if (translated_interface()) {
+        QFont bold = box->font();
+        bold.setBold(true);
+        box->setMinimumWidth(std::max(
+            box->minimumSizeHint().width(), QFontMetrics(bold).horizontalAdvance(title) + MODULE_TITLE_ROOM));
+    }
     if (checkable) {
         box->setCheckable(true);
         box->setChecked(false);
