@@ -854,5 +854,97 @@
         <source>扩展名(11)</source>
         <translation>Extension (11)</translation>
     </message>
+    <message>
+        <source>问题反馈</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>就绪 - 选择文件夹或拖放文件开始</source>
+        <translation>Ready - choose a folder or drop files to start</translation>
+    </message>
+    <message>
+        <source>版本: </source>
+        <translation>Version: </translation>
+    </message>
+    <message>
+        <source>已恢复正常大小</source>
+        <translation>Back to normal size</translation>
+    </message>
+    <message>
+        <source>已最大化</source>
+        <translation>Maximised</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>VellionAIQuorlin v1.0
+
+支持多种重命名规则:
+• 正则表达式替换
+• 文本替换
+• 字符移除
+• 前缀/后缀添加
+• 自动编号
+• 大小写转换
+• 扩展名处理
+• 等等...</source>
+        <translation>VellionAIQuorlin v1.0
+
+Renames by many kinds of rules:
+• Regular-expression replacement
+• Text replacement
+• Character removal
+• Prefixes and suffixes
+• Automatic numbering
+• Case conversion
+• Extension handling
+• And more...</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>恢复上一次的模块输入内容</source>
+        <translation>Restore the modules&apos; previous inputs</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>清除规则</source>
+        <translation>Clear Rules</translation>
+    </message>
+    <message>
+        <source>文件夹浏览</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>此电脑</source>
+        <translation>This Computer</translation>
+    </message>
+    <message>
+        <source>主文件夹</source>
+        <translation>Home Folder</translation>
+    </message>
+    <message>
+        <source>本地磁盘</source>
+        <translation>Local Disk</translation>
+    </message>
+    <message>
+        <source>文件夹树已隐藏</source>
+        <translation>Folder tree hidden</translation>
+    </message>
+    <message>
+        <source>文件夹树已显示</source>
+        <translation>Folder tree shown</translation>
+    </message>
 </context>
 </TS>

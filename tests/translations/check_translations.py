@@ -19,7 +19,10 @@ CONVERTED = [
     "src/core/records/interface_language.cpp",
     "src/ui/main_window/language_menu.cpp",
     "src/ui/main_window/main_window_menus.cpp",
+    "src/ui/main_window/main_window_frame.cpp",
     "src/ui/main_window/main_window_rules_groups.cpp",
+    "src/ui/main_window/main_window_rules_panel.cpp",
+    "src/ui/main_window/main_window_tree.cpp",
     "src/ui/main_window/main_window_rules_widgets.h",
 ]
 
@@ -61,11 +64,14 @@ def unmarked_literals(relative, text):
     """Chinese literals of one source file that no translation call holds."""
     text = re.sub(r"//[^\n]*", lambda m: " " * len(m.group(0)), text)
     faults = []
+    # A literal right after a marked one continues it ("a" "b").
+    previous_end, previous_marked = -1, False
     for literal in LITERAL.finditer(text):
         content = literal.group(1)
-        if not CJK.search(content) or (relative, content) in DATA:
-            continue
-        if MARKED_BEFORE.search(text[max(0, literal.start() - 200) : literal.start()]):
+        continues = previous_marked and not text[previous_end : literal.start()].strip()
+        marked = continues or bool(MARKED_BEFORE.search(text[max(0, literal.start() - 200) : literal.start()]))
+        previous_end, previous_marked = literal.end(), marked
+        if marked or not CJK.search(content) or (relative, content) in DATA:
             continue
         line = text.count("\n", 0, literal.start()) + 1
         faults.append(f"{relative}:{line}: {content!r}")

@@ -7,9 +7,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 using namespace quorlin;
@@ -24,6 +26,7 @@ private Q_SLOTS:
     void menus_speak_english();
     void language_choice_is_confirmed_in_english();
     void rules_panel_speaks_english();
+    void frame_and_about_box_speak_english();
 };
 
 void TestEnglishWindow::initTestCase()
@@ -71,6 +74,18 @@ void TestEnglishWindow::rules_panel_speaks_english()
     QCOMPARE(mode->itemText(1), u"Before"_s);
     // The date orders are the rule's values, not interface texts.
     QCOMPARE(h.w().findChild<QComboBox*>(u"auto_date_format"_s)->itemText(0), u"年月日"_s);
+}
+
+void TestEnglishWindow::frame_and_about_box_speak_english()
+{
+    WindowHarness h;
+    QCOMPARE(h.w().status_msg_label->text(), u"Ready - choose a folder or drop files to start"_s);
+    QCOMPARE(h.w().folder_tree->topLevelItem(0)->text(0), u"This Computer"_s);
+    h.w().action("show_about")->trigger();
+    QCOMPARE(h.dialogs.last().kind, u"about"_s);
+    QCOMPARE(h.dialogs.last().title, u"About"_s);
+    QVERIFY(
+        h.dialogs.last().text.startsWith(u"VellionAIQuorlin v1.0\n\nRenames by many kinds of rules:\n"_s));
 }
 
 QTEST_MAIN(TestEnglishWindow)

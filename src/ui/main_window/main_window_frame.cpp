@@ -126,7 +126,7 @@ QFrame* MainWindow::create_action_bar()
     layout->setSpacing(6);
     layout->setAlignment(Qt::AlignVCenter);
 
-    auto* feedback = new QPushButton(u"问题反馈"_s, bar);
+    auto* feedback = new QPushButton(tr("问题反馈"), bar);
     feedback->setObjectName(u"open_feedback"_s);
     feedback->setCursor(Qt::PointingHandCursor);
     feedback->setStyleSheet(u"QPushButton { background: transparent; color: #666; border: 1px solid #ddd; "
@@ -143,7 +143,7 @@ QFrame* MainWindow::create_action_bar()
 void MainWindow::create_status_bar()
 {
     QStatusBar* bar = statusBar();
-    status_msg_label = new QLabel(u"就绪 - 选择文件夹或拖放文件开始"_s, bar);
+    status_msg_label = new QLabel(tr("就绪 - 选择文件夹或拖放文件开始"), bar);
     status_msg_label->setObjectName(u"status_msg_label"_s);
     bar->addWidget(status_msg_label, 1);
     conflict_count_label = new QLabel(bar);
@@ -169,7 +169,7 @@ void MainWindow::create_status_bar()
     brand_layout->addWidget(brand_name);
     bar->addPermanentWidget(brand, 0);
 
-    auto* version = new QLabel(u"版本: "_s + QLatin1StringView(VERSION) + u"  "_s, bar);
+    auto* version = new QLabel(tr("版本: ") + QLatin1StringView(VERSION) + u"  "_s, bar);
     version->setObjectName(u"version_label"_s);
     version->setStyleSheet(u"QLabel { color: #666; font-size: 9pt; margin-right: 10px; }"_s);
     bar->addPermanentWidget(version, 0);
@@ -192,21 +192,21 @@ void MainWindow::toggle_zoom()
     if (is_zoomed) {
         setGeometry(normal_geometry);
         is_zoomed = false;
-        show_status(u"已恢复正常大小"_s);
+        show_status(tr("已恢复正常大小"));
         return;
     }
     normal_geometry = geometry();
     if (QScreen* s = screen())
         setGeometry(s->availableGeometry());
     is_zoomed = true;
-    show_status(u"已最大化"_s);
+    show_status(tr("已最大化"));
 }
 
 void MainWindow::show_about()
 {
-    dialogs.about(this, u"关于"_s,
-        u"VellionAIQuorlin v1.0\n\n支持多种重命名规则:\n• 正则表达式替换\n• 文本替换\n• 字符移除\n"
-        "• 前缀/后缀添加\n• 自动编号\n• 大小写转换\n• 扩展名处理\n• 等等..."_s);
+    dialogs.about(this, tr("关于"),
+        tr("VellionAIQuorlin v1.0\n\n支持多种重命名规则:\n• 正则表达式替换\n• 文本替换\n• 字符移除\n"
+           "• 前缀/后缀添加\n• 自动编号\n• 大小写转换\n• 扩展名处理\n• 等等..."));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -72,23 +72,23 @@ QWidget* MainWindow::create_rules_panel()
 
 QWidget* MainWindow::create_action_group()
 {
-    auto* group = new QGroupBox(u"操作"_s);
+    auto* group = new QGroupBox(tr("操作"));
     auto* layout = new QVBoxLayout(group);
     layout->setSpacing(2);
     layout->setContentsMargins(3, 12, 3, 2);
 
-    auto* restore = new QPushButton(u"恢复"_s);
+    auto* restore = new QPushButton(tr("恢复"));
     restore->setObjectName(u"restore_last_input"_s);
-    restore->setToolTip(u"恢复上一次的模块输入内容"_s);
+    restore->setToolTip(tr("恢复上一次的模块输入内容"));
     connect(restore, &QPushButton::clicked, this, &MainWindow::restore_last_input);
 
-    auto* rename = new QPushButton(u"重命名"_s);
+    auto* rename = new QPushButton(tr("重命名"));
     rename->setObjectName(u"execute_rename"_s);
     rename->setStyleSheet(u"QPushButton { background-color: #4CAF50; color: white; font-weight: bold; }\n"
                           "QPushButton:hover { background-color: #45a049; }"_s);
     connect(rename, &QPushButton::clicked, this, &MainWindow::execute_rename);
 
-    auto* clear = new QPushButton(u"清除规则"_s);
+    auto* clear = new QPushButton(tr("清除规则"));
     clear->setObjectName(u"clear_rules"_s);
     connect(clear, &QPushButton::clicked, this, &MainWindow::clear_rules);
 

@@ -65,7 +65,7 @@ QWidget* MainWindow::create_folder_tree()
     folder_panel->setObjectName(u"folder_panel"_s);
     auto* layout = new QVBoxLayout(folder_panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* title = new QLabel(u"文件夹浏览"_s, folder_panel);
+    auto* title = new QLabel(tr("文件夹浏览"), folder_panel);
     title->setStyleSheet(u"font-weight: bold; padding: 4px;"_s);
     layout->addWidget(title);
 
@@ -74,13 +74,13 @@ QWidget* MainWindow::create_folder_tree()
     folder_tree->setHeaderHidden(true);
     layout->addWidget(folder_tree);
 
-    auto* root = new QTreeWidgetItem(folder_tree, {u"此电脑"_s});
+    auto* root = new QTreeWidgetItem(folder_tree, {tr("此电脑")});
     root->setData(0, Qt::UserRole, QString());
-    add_folder_item(root, u"主文件夹"_s, QDir::homePath());
+    add_folder_item(root, tr("主文件夹"), QDir::homePath());
     for (const QString& path : user_folders())
         add_folder_item(root, path_file_name(path), path);
     for (const platform::Volume& volume : platform::mounted_volumes()) {
-        const QString label = volume.label.isEmpty() ? u"本地磁盘"_s : volume.label;
+        const QString label = volume.label.isEmpty() ? tr("本地磁盘") : volume.label;
         add_folder_item(root, u"%1 (%2)"_s.arg(label, volume.root), volume.root);
     }
     root->setExpanded(true);
@@ -113,12 +113,12 @@ void MainWindow::toggle_folder_tree()
         folder_panel->hide();
         folder_panel->setMinimumWidth(0);
         folder_panel->setMaximumWidth(0);
-        show_status(u"文件夹树已隐藏"_s);
+        show_status(tr("文件夹树已隐藏"));
     } else {
         folder_panel->show();
         folder_panel->setMinimumWidth(0);
         folder_panel->setMaximumWidth(QWIDGETSIZE_MAX);
-        show_status(u"文件夹树已显示"_s);
+        show_status(tr("文件夹树已显示"));
     }
 }
 
