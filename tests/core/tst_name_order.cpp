@@ -19,6 +19,7 @@ void TestNameOrder::order_data()
     QTest::addColumn<QString>("second");
     QTest::newRow("case ignored") << u"apple"_s << u"Banana"_s;
     QTest::newRow("case ties by code point") << u"Apple"_s << u"apple"_s;
+    QTest::newRow("case tie before a non-ASCII part") << u"Aé"_s << u"aÉ"_s;
     QTest::newRow("prefix first") << u"file"_s << u"File 2"_s;
     QTest::newRow("digits as text") << u"file 10"_s << u"file 9"_s;
     QTest::newRow("punctuation by code point") << u"a.txt"_s << u"alpha"_s;
