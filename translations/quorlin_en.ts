@@ -434,6 +434,41 @@
     </message>
 </context>
 <context>
+    <name>Table</name>
+    <message>
+        <source>原文件名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>新文件名</source>
+        <translation>New Name</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>创建日期</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>修改日期</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>长度</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
         <source>正在升级系统</source>
@@ -945,6 +980,138 @@ Renames by many kinds of rules:
     <message>
         <source>文件夹树已显示</source>
         <translation>Folder tree shown</translation>
+    </message>
+    <message>
+        <source>📁 选择文件夹</source>
+        <translation>📁 Choose Folder</translation>
+    </message>
+    <message>
+        <source>点击选择要处理的文件夹</source>
+        <translation>Click to choose the folder to work on</translation>
+    </message>
+    <message>
+        <source>路径: 未选择</source>
+        <translation>Path: none chosen</translation>
+    </message>
+    <message>
+        <source>确认选择</source>
+        <translation>Confirm Selection</translation>
+    </message>
+    <message>
+        <source>连续点击多个文件后，点击此按钮确认选择</source>
+        <translation>After clicking several files one after another, click here to confirm the selection</translation>
+    </message>
+    <message>
+        <source>取消选择</source>
+        <translation>Deselect</translation>
+    </message>
+    <message>
+        <source>取消所有选择</source>
+        <translation>Deselect everything</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>清除列表</source>
+        <translation>Clear List</translation>
+    </message>
+    <message>
+        <source>路径: </source>
+        <translation>Path: </translation>
+    </message>
+    <message>
+        <source>权限错误</source>
+        <translation>Permission Error</translation>
+    </message>
+    <message>
+        <source>无法访问文件夹: </source>
+        <translation>Cannot access the folder: </translation>
+    </message>
+    <message>
+        <source>读取错误</source>
+        <translation>Read Error</translation>
+    </message>
+    <message>
+        <source>无法读取文件夹: </source>
+        <translation>Cannot read the folder: </translation>
+    </message>
+    <message>
+        <source>%1 个文件, %2 个文件夹%3</source>
+        <translation>%1 files, %2 folders%3</translation>
+    </message>
+    <message>
+        <source>（含子文件夹）</source>
+        <translation> (with subfolders)</translation>
+    </message>
+    <message>
+        <source>已加载 </source>
+        <translation>Loaded </translation>
+    </message>
+    <message>
+        <source> - 点击后点击&apos;确认选择&apos;进行多选</source>
+        <translation> - click entries, then &apos;Confirm Selection&apos; to select several</translation>
+    </message>
+    <message>
+        <source>已取消加载 - 保留已读取的 </source>
+        <translation>Loading cancelled - kept what was read: </translation>
+    </message>
+    <message>
+        <source>文件名编码错误</source>
+        <translation>File Name Encoding Error</translation>
+    </message>
+    <message>
+        <source>已跳过 %1 个名称不是有效 UTF-8 编码的条目: 无法安全地处理它们。</source>
+        <translation>Skipped %1 entries whose names are not valid UTF-8: they cannot be handled safely.</translation>
+    </message>
+    <message>
+        <source>选择要处理的文件夹</source>
+        <translation>Choose the folder to work on</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Choose Folder</translation>
+    </message>
+    <message>
+        <source>转跳到路径</source>
+        <translation>Jump to Path</translation>
+    </message>
+    <message>
+        <source>请输入文件夹路径:</source>
+        <translation>Enter the folder path:</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>路径不存在: </source>
+        <translation>The path does not exist: </translation>
+    </message>
+    <message>
+        <source>没有文件可刷新</source>
+        <translation>No files to refresh</translation>
+    </message>
+    <message>
+        <source>文件列表已刷新</source>
+        <translation>File list refreshed</translation>
+    </message>
+    <message>
+        <source>目录已刷新</source>
+        <translation>Folder refreshed</translation>
+    </message>
+    <message>
+        <source>没有可刷新的目录，请先选择文件夹</source>
+        <translation>No folder to refresh; choose a folder first</translation>
+    </message>
+    <message>
+        <source>文件列表已清除</source>
+        <translation>File list cleared</translation>
+    </message>
+    <message>
+        <source>已添加 %1 个文件</source>
+        <translation>Added %1 files</translation>
     </message>
 </context>
 </TS>

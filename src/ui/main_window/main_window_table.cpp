@@ -3,9 +3,9 @@
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/preview_conflicts.h"
 
+#include "core/batch/selection_filter.h"
 #include "core/fs/file_status.h"
 #include "core/fs/file_types.h"
-#include "core/batch/selection_filter.h"
 #include "core/fs/folder_walk.h"
 #include "core/fs/paths.h"
 #include "core/text/text.h"
@@ -15,6 +15,7 @@
 #include "ui/main_window/table_columns.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -38,8 +39,11 @@ namespace quorlin {
 
 const std::array<QString, COLUMN_COUNT>& column_headers()
 {
-    static const std::array<QString, COLUMN_COUNT> headers = {u"原文件名"_s, u"新文件名"_s, u"大小"_s,
-        u"类型"_s, u"创建日期"_s, u"修改日期"_s, u"长度"_s, u"状态"_s};
+    static const std::array<QString, COLUMN_COUNT> headers = {
+        QCoreApplication::translate("Table", "原文件名"), QCoreApplication::translate("Table", "新文件名"),
+        QCoreApplication::translate("Table", "大小"), QCoreApplication::translate("Table", "类型"),
+        QCoreApplication::translate("Table", "创建日期"), QCoreApplication::translate("Table", "修改日期"),
+        QCoreApplication::translate("Table", "长度"), QCoreApplication::translate("Table", "状态")};
     return headers;
 }
 
@@ -101,32 +105,33 @@ QWidget* MainWindow::create_file_table()
     layout->setContentsMargins(0, 0, 0, 0);
 
     auto* tools = new QHBoxLayout;
-    auto* choose = tool_button(panel, u"📁 选择文件夹"_s, "select_folder_dialog", u"点击选择要处理的文件夹"_s,
-        u"QPushButton { background-color: #4a90d9; color: white; font-weight: bold; border: none;"
-        " padding: 5px 15px; border-radius: 3px; }"
-        "QPushButton:hover { background-color: #5ba0e9; }"
-        "QPushButton:pressed { background-color: #3a7bc8; }"_s);
+    auto* choose
+        = tool_button(panel, tr("📁 选择文件夹"), "select_folder_dialog", tr("点击选择要处理的文件夹"),
+            u"QPushButton { background-color: #4a90d9; color: white; font-weight: bold; border: none;"
+            " padding: 5px 15px; border-radius: 3px; }"
+            "QPushButton:hover { background-color: #5ba0e9; }"
+            "QPushButton:pressed { background-color: #3a7bc8; }"_s);
     connect(choose, &QPushButton::clicked, this, &MainWindow::select_folder_dialog);
     tools->addWidget(choose);
-    path_label = new QLabel(u"路径: 未选择"_s, panel);
+    path_label = new QLabel(tr("路径: 未选择"), panel);
     path_label->setObjectName(u"path_label"_s);
     path_label->setStyleSheet(u"padding: 0 10px;"_s);
     tools->addWidget(path_label);
     tools->addStretch();
-    auto* confirm
-        = tool_button(panel, u"确认选择"_s, "confirm_selection", u"连续点击多个文件后，点击此按钮确认选择"_s,
-            u"QPushButton { background-color: #4CAF50; color: white; border: none;"
-            " padding: 5px 10px; border-radius: 3px; }"
-            "QPushButton:hover { background-color: #45a049; }"_s);
+    auto* confirm = tool_button(panel, tr("确认选择"), "confirm_selection",
+        tr("连续点击多个文件后，点击此按钮确认选择"),
+        u"QPushButton { background-color: #4CAF50; color: white; border: none;"
+        " padding: 5px 10px; border-radius: 3px; }"
+        "QPushButton:hover { background-color: #45a049; }"_s);
     connect(confirm, &QPushButton::clicked, this, &MainWindow::confirm_selection);
     tools->addWidget(confirm);
-    auto* cancel = tool_button(panel, u"取消选择"_s, "clear_selection", u"取消所有选择"_s);
+    auto* cancel = tool_button(panel, tr("取消选择"), "clear_selection", tr("取消所有选择"));
     connect(cancel, &QPushButton::clicked, this, &MainWindow::clear_selection);
     tools->addWidget(cancel);
-    auto* all = tool_button(panel, u"全选"_s, "select_all_files");
+    auto* all = tool_button(panel, tr("全选"), "select_all_files");
     connect(all, &QPushButton::clicked, this, &MainWindow::select_all_files);
     tools->addWidget(all);
-    auto* clear = tool_button(panel, u"清除列表"_s, "clear_file_list");
+    auto* clear = tool_button(panel, tr("清除列表"), "clear_file_list");
     connect(clear, &QPushButton::clicked, this, &MainWindow::clear_file_list);
     tools->addWidget(clear);
     layout->addLayout(tools);
@@ -230,7 +235,7 @@ void MainWindow::load_folder(const QString& folder, std::optional<bool> include_
     if (current_folder != folder)
         manual_names.clear();
     current_folder = folder;
-    path_label->setText(u"路径: "_s + folder);
+    path_label->setText(tr("路径: ") + folder);
     // What was read of the last folder's files is kept while it is shown.
     metadata_reader->cancel();
     engine.metadata_cache->clear();
@@ -287,27 +292,29 @@ void MainWindow::finish_load(int error, int undecodable, bool cancelled)
 {
     if (error == EACCES || error == EPERM) {
         if (!loading_nested)
-            dialogs.warning(this, u"权限错误"_s, u"无法访问文件夹: "_s + *current_folder);
+            dialogs.warning(this, tr("权限错误"), tr("无法访问文件夹: ") + *current_folder);
     } else if (error != 0) {
         dialogs.warning(
-            this, u"读取错误"_s, u"无法读取文件夹: "_s + *current_folder + u"\n"_s + system_error(error));
+            this, tr("读取错误"), tr("无法读取文件夹: ") + *current_folder + u"\n"_s + system_error(error));
     }
     warn_undecodable(undecodable);
 
-    const QString counts = u"%1 个文件, %2 个文件夹%3"_s.arg(loaded_files)
+    const QString counts = tr("%1 个文件, %2 个文件夹%3")
+                               .arg(loaded_files)
                                .arg(loaded_folders)
-                               .arg(loading_nested ? u"（含子文件夹）"_s : QString());
+                               .arg(loading_nested ? tr("（含子文件夹）") : QString());
     if (!cancelled)
-        show_status(u"已加载 "_s + counts + u" - 点击后点击'确认选择'进行多选"_s);
+        show_status(tr("已加载 ") + counts + tr(" - 点击后点击'确认选择'进行多选"));
     // The passes that end the load take each row's kind from the walk that
     // just read it, while the rows are still the walk's.
-    PathKinds kinds(loaded_kinds.size() == file_table->rowCount() ? std::move(loaded_kinds) : QList<PathKind>());
+    PathKinds kinds(
+        loaded_kinds.size() == file_table->rowCount() ? std::move(loaded_kinds) : QList<PathKind>());
     loaded_kinds.clear();
     update_preview_with(kinds);
     apply_filter_with(kinds);
     // After the filter's count, so that the cancel is what stays in view.
     if (cancelled)
-        show_status(u"已取消加载 - 保留已读取的 "_s + counts);
+        show_status(tr("已取消加载 - 保留已读取的 ") + counts);
     _start_folder_size_calculation();
     Q_EMIT load_finished();
 }
@@ -315,39 +322,39 @@ void MainWindow::finish_load(int error, int undecodable, bool cancelled)
 void MainWindow::warn_undecodable(int count)
 {
     if (count > 0)
-        dialogs.warning(this, u"文件名编码错误"_s,
-            u"已跳过 %1 个名称不是有效 UTF-8 编码的条目: 无法安全地处理它们。"_s.arg(count));
+        dialogs.warning(this, tr("文件名编码错误"),
+            tr("已跳过 %1 个名称不是有效 UTF-8 编码的条目: 无法安全地处理它们。").arg(count));
 }
 
 void MainWindow::select_folder_dialog()
 {
-    const QString folder = dialogs.existing_directory(this, u"选择要处理的文件夹"_s, QString());
+    const QString folder = dialogs.existing_directory(this, tr("选择要处理的文件夹"), QString());
     if (!folder.isEmpty())
         load_folder(folder);
 }
 
 void MainWindow::open_folder()
 {
-    const QString folder = dialogs.existing_directory(this, u"选择文件夹"_s, QString());
+    const QString folder = dialogs.existing_directory(this, tr("选择文件夹"), QString());
     if (!folder.isEmpty())
         load_folder(folder);
 }
 
 void MainWindow::goto_path()
 {
-    const std::optional<QString> typed = dialogs.text_input(this, u"转跳到路径"_s, u"请输入文件夹路径:"_s);
+    const std::optional<QString> typed = dialogs.text_input(this, tr("转跳到路径"), tr("请输入文件夹路径:"));
     if (!typed || typed->isEmpty())
         return;
     if (QFileInfo(*typed).isDir())
         load_folder(*typed);
     else
-        dialogs.warning(this, u"错误"_s, u"路径不存在: "_s + *typed);
+        dialogs.warning(this, tr("错误"), tr("路径不存在: ") + *typed);
 }
 
 void MainWindow::refresh_files()
 {
     if (file_list.isEmpty()) {
-        show_status(u"没有文件可刷新"_s);
+        show_status(tr("没有文件可刷新"));
         return;
     }
     for (int row = 0; row < file_table->rowCount(); ++row) {
@@ -366,16 +373,16 @@ void MainWindow::refresh_files()
     }
     highlight_all_selections();
     update_preview();
-    show_status(u"文件列表已刷新"_s);
+    show_status(tr("文件列表已刷新"));
 }
 
 void MainWindow::refresh_directory()
 {
     if (current_folder && QFileInfo(*current_folder).isDir()) {
         load_folder(*current_folder);
-        show_status(u"目录已刷新"_s);
+        show_status(tr("目录已刷新"));
     } else {
-        show_status(u"没有可刷新的目录，请先选择文件夹"_s);
+        show_status(tr("没有可刷新的目录，请先选择文件夹"));
     }
 }
 
@@ -402,7 +409,7 @@ void MainWindow::clear_file_list()
     preview_conflicts->forget();
     multi_selected_rows.clear();
     temp_clicked_rows.clear();
-    show_status(u"文件列表已清除"_s);
+    show_status(tr("文件列表已清除"));
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)
@@ -444,7 +451,7 @@ void MainWindow::dropEvent(QDropEvent* event)
     }
     warn_undecodable(undecodable);
     if (const int added = add_entries(files); added > 0)
-        show_status(u"已添加 %1 个文件"_s.arg(added));
+        show_status(tr("已添加 %1 个文件").arg(added));
 }
 
 int MainWindow::add_entries(const QStringList& paths)
