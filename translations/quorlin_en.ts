@@ -1113,5 +1113,139 @@ Renames by many kinds of rules:
         <source>已添加 %1 个文件</source>
         <translation>Added %1 files</translation>
     </message>
+    <message>
+        <source>隐藏</source>
+        <translation>Hidden</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>子文件夹</source>
+        <translation>Subfolders</translation>
+    </message>
+    <message>
+        <source>过滤:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>最小名称长</source>
+        <translation>Min. name length</translation>
+    </message>
+    <message>
+        <source>最小路径长</source>
+        <translation>Min. path length</translation>
+    </message>
+    <message>
+        <source>选择(12)</source>
+        <translation>Selection (12)</translation>
+    </message>
+    <message>
+        <source>E:\测试2</source>
+        <translation>E:\Test2</translation>
+    </message>
+    <message>
+        <source>复制不移动</source>
+        <translation>Copy, not move</translation>
+    </message>
+    <message>
+        <source>路径:</source>
+        <translation>Path:</translation>
+    </message>
+    <message>
+        <source>新位置(13)</source>
+        <translation>New Location (13)</translation>
+    </message>
+    <message>
+        <source>过滤后显示 %1 个文件</source>
+        <translation>%1 files shown after filtering</translation>
+    </message>
+    <message>
+        <source>选择目标文件夹</source>
+        <translation>Choose the target folder</translation>
+    </message>
+    <message>
+        <source>选择过滤模块已重置</source>
+        <translation>Selection filter module reset</translation>
+    </message>
+    <message>
+        <source>新位置模块已重置</source>
+        <translation>New location module reset</translation>
+    </message>
+    <message>
+        <source>规则已清除</source>
+        <translation>Rules cleared</translation>
+    </message>
+    <message>
+        <source>确认恢复</source>
+        <translation>Confirm Restore</translation>
+    </message>
+    <message>
+        <source>确定要恢复到默认配置吗？
+当前所有规则设置将被清除。</source>
+        <translation>Restore the default configuration?
+Every current rule setting will be cleared.</translation>
+    </message>
+    <message>
+        <source>已恢复默认配置</source>
+        <translation>Default configuration restored</translation>
+    </message>
+    <message>
+        <source>正则模块输入内容已清除</source>
+        <translation>RegEx module inputs cleared</translation>
+    </message>
+    <message>
+        <source>替换模块输入内容已清除</source>
+        <translation>Replace module inputs cleared</translation>
+    </message>
+    <message>
+        <source>移除模块输入内容已清除</source>
+        <translation>Remove module inputs cleared</translation>
+    </message>
+    <message>
+        <source>添加模块输入内容已清除</source>
+        <translation>Add module inputs cleared</translation>
+    </message>
+    <message>
+        <source>自动日期模块输入内容已清除</source>
+        <translation>Auto Date module inputs cleared</translation>
+    </message>
+    <message>
+        <source>编号模块输入内容已清除</source>
+        <translation>Numbering module inputs cleared</translation>
+    </message>
+    <message>
+        <source>文件名模块输入内容已清除</source>
+        <translation>Name module inputs cleared</translation>
+    </message>
+    <message>
+        <source>大小写模块输入内容已清除</source>
+        <translation>Case module inputs cleared</translation>
+    </message>
+    <message>
+        <source>移动/复制模块输入内容已清除</source>
+        <translation>Move/Copy module inputs cleared</translation>
+    </message>
+    <message>
+        <source>文件夹名模块输入内容已清除</source>
+        <translation>Folder Name module inputs cleared</translation>
+    </message>
+    <message>
+        <source>扩展名模块输入内容已清除</source>
+        <translation>Extension module inputs cleared</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>没有可恢复的输入内容</source>
+        <translation>There are no inputs to restore</translation>
+    </message>
+    <message>
+        <source>已恢复上一次的输入内容</source>
+        <translation>Previous inputs restored</translation>
+    </message>
 </context>
 </TS>

@@ -73,6 +73,11 @@ void TestEnglishWindow::rules_panel_speaks_english()
     const auto* mode = h.w().findChild<QComboBox*>(u"remove_crop_mode"_s);
     QCOMPARE(mode->itemText(0), u"None"_s);
     QCOMPARE(mode->itemText(1), u"Before"_s);
+    QCOMPARE(h.w().findChild<QGroupBox*>(u"new_location_check"_s)->title(), u"New Location (13)"_s);
+    h.dialogs.question_answers.enqueue(false);
+    h.w().restore_config();
+    QCOMPARE(h.dialogs.last().kind, u"question"_s);
+    QCOMPARE(h.dialogs.last().title, u"Confirm Restore"_s);
     // The date orders are the rule's values, not interface texts.
     QCOMPARE(h.w().findChild<QComboBox*>(u"auto_date_format"_s)->itemText(0), u"年月日"_s);
 }

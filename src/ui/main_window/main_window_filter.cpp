@@ -71,32 +71,33 @@ ResetableGroupBox* MainWindow::create_filter_group()
     filter_pattern->setMinimumWidth(60);
     filter_folders = check_box("filter_folders", folder_text());
     filter_folders->setChecked(true);
-    filter_hidden = check_box("filter_hidden", u"隐藏"_s);
+    filter_hidden = check_box("filter_hidden", tr("隐藏"));
     filter_min_name_len = spin_box("filter_min_name_len", 0, 999, 0, 55);
     filter_max_name_len = spin_box("filter_max_name_len", 0, 999, 0, 55);
     filter_case_sensitive = check_box("filter_case_sensitive", case_sensitive_text());
-    filter_files = check_box("filter_files", u"文件"_s);
+    filter_files = check_box("filter_files", tr("文件"));
     filter_files->setChecked(true);
-    filter_subfolders = check_box("filter_subfolders", u"子文件夹"_s);
+    filter_subfolders = check_box("filter_subfolders", tr("子文件夹"));
     filter_min_path_len = spin_box("filter_min_path_len", 0, 999, 0, 55);
     filter_max_path_len = spin_box("filter_max_path_len", 0, 999, 0, 55);
 
     auto* layout = new QVBoxLayout;
     layout->setSpacing(2);
     layout->addLayout(row(4,
-        {label(u"过滤:"_s), {filter_pattern, 1}, STRETCH, filter_folders, STRETCH, filter_hidden, STRETCH,
-            label(u"最小名称长"_s), filter_min_name_len, STRETCH, label(max_text()), filter_max_name_len}));
+        {label(tr("过滤:")), {filter_pattern, 1}, STRETCH, filter_folders, STRETCH, filter_hidden, STRETCH,
+            label(tr("最小名称长")), filter_min_name_len, STRETCH, label(max_text()), filter_max_name_len}));
     layout->addLayout(row(4,
         {filter_case_sensitive, STRETCH, filter_files, STRETCH, filter_subfolders, STRETCH,
-            label(u"最小路径长"_s), filter_min_path_len, STRETCH, label(max_text()), filter_max_path_len}));
-    filter_check = module_box(u"选择(12)"_s, "filter_check", layout, false, [this] { reset_filter_group(); });
+            label(tr("最小路径长")), filter_min_path_len, STRETCH, label(max_text()), filter_max_path_len}));
+    filter_check
+        = module_box(tr("选择(12)"), "filter_check", layout, false, [this] { reset_filter_group(); });
     return filter_check;
 }
 
 ResetableGroupBox* MainWindow::create_new_location_group()
 {
-    new_location_path = line_edit("new_location_path", 0, u"E:\\测试2"_s);
-    new_location_copy = check_box("new_location_copy", u"复制不移动"_s);
+    new_location_path = line_edit("new_location_path", 0, tr("E:\\测试2"));
+    new_location_copy = check_box("new_location_copy", tr("复制不移动"));
     auto* browse = new QPushButton(u"..."_s);
     browse->setObjectName(u"browse_new_location"_s);
     browse->setFixedWidth(25);
@@ -104,13 +105,13 @@ ResetableGroupBox* MainWindow::create_new_location_group()
 
     QGridLayout* layout = grid(2,
         {
-            {label(u"路径:"_s), 0, 0},
+            {label(tr("路径:")), 0, 0},
             {new_location_path, 0, 1},
             {browse, 0, 2},
             {new_location_copy, 1, 0, 3},
         });
     new_location_check = module_box(
-        u"新位置(13)"_s, "new_location_check", layout, false, [this] { reset_new_location_group(); });
+        tr("新位置(13)"), "new_location_check", layout, false, [this] { reset_new_location_group(); });
     return new_location_check;
 }
 
@@ -155,12 +156,12 @@ void MainWindow::apply_filter_with(PathKinds& kinds)
             ++shown;
     }
     set_rows_hidden(file_table, to_hide, to_show);
-    show_status(u"过滤后显示 %1 个文件"_s.arg(shown));
+    show_status(tr("过滤后显示 %1 个文件").arg(shown));
 }
 
 void MainWindow::browse_new_location()
 {
-    const QString folder = dialogs.existing_directory(this, u"选择目标文件夹"_s, QString());
+    const QString folder = dialogs.existing_directory(this, tr("选择目标文件夹"), QString());
     if (!folder.isEmpty())
         new_location_path->setText(folder);
 }
@@ -180,7 +181,7 @@ void MainWindow::reset_filter_group()
         bound->setValue(0);
     end_held_changes();
     apply_filter();
-    show_status(u"选择过滤模块已重置"_s);
+    show_status(tr("选择过滤模块已重置"));
 }
 
 void MainWindow::reset_new_location_group()
@@ -188,7 +189,7 @@ void MainWindow::reset_new_location_group()
     save_current_input_state();
     new_location_path->clear();
     new_location_copy->setChecked(false);
-    show_status(u"新位置模块已重置"_s);
+    show_status(tr("新位置模块已重置"));
 }
 
 } // namespace quorlin

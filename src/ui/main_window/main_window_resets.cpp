@@ -176,29 +176,29 @@ void MainWindow::clear_rules()
 {
     save_current_input_state();
     reset_all_modules();
-    show_status(u"规则已清除"_s);
+    show_status(tr("规则已清除"));
 }
 
 void MainWindow::restore_config()
 {
-    if (!dialogs.question(this, u"确认恢复"_s, u"确定要恢复到默认配置吗？\n当前所有规则设置将被清除。"_s))
+    if (!dialogs.question(this, tr("确认恢复"), tr("确定要恢复到默认配置吗？\n当前所有规则设置将被清除。")))
         return;
     clear_rules();
-    show_status(u"已恢复默认配置"_s);
+    show_status(tr("已恢复默认配置"));
 }
 
 void MainWindow::reset_regex_group()
 {
     reset_module(*this,
         {{&W::regex_pattern, EMPTY}, {&W::regex_replace, EMPTY}, {&W::regex_include_ext, UNTICKED}},
-        u"正则模块输入内容已清除"_s);
+        tr("正则模块输入内容已清除"));
 }
 
 void MainWindow::reset_replace_group()
 {
     reset_module(*this,
         {{&W::replace_find, EMPTY}, {&W::replace_with, EMPTY}, {&W::replace_case_sensitive, UNTICKED}},
-        u"替换模块输入内容已清除"_s);
+        tr("替换模块输入内容已清除"));
 }
 
 void MainWindow::reset_remove_group()
@@ -210,7 +210,7 @@ void MainWindow::reset_remove_group()
             {&W::remove_trim, UNTICKED}, {&W::remove_ds, UNTICKED}, {&W::remove_accents, UNTICKED},
             {&W::remove_chars_check, UNTICKED}, {&W::remove_symbols, UNTICKED},
             {&W::remove_lead_dots, FIRST_ITEM}},
-        u"移除模块输入内容已清除"_s);
+        tr("移除模块输入内容已清除"));
 }
 
 void MainWindow::reset_add_group()
@@ -218,7 +218,7 @@ void MainWindow::reset_add_group()
     reset_module(*this,
         {{&W::add_prefix, EMPTY}, {&W::add_suffix, EMPTY}, {&W::add_insert, EMPTY}, {&W::add_insert_pos, 0},
             {&W::add_word_space, UNTICKED}},
-        u"添加模块输入内容已清除"_s);
+        tr("添加模块输入内容已清除"));
 }
 
 void MainWindow::reset_auto_date_group()
@@ -228,7 +228,7 @@ void MainWindow::reset_auto_date_group()
             {&W::auto_date_format, FIRST_ITEM}, {&W::auto_date_sep, EMPTY},
             {&W::auto_date_connect, DATE_CONNECT_START}, {&W::auto_date_custom, EMPTY},
             {&W::auto_date_center, UNTICKED}, {&W::auto_date_distance, 0}},
-        u"自动日期模块输入内容已清除"_s);
+        tr("自动日期模块输入内容已清除"));
 }
 
 void MainWindow::reset_numbering_group()
@@ -238,13 +238,13 @@ void MainWindow::reset_numbering_group()
             {&W::numbering_increment, 1}, {&W::numbering_padding, 0}, {&W::numbering_separator, EMPTY},
             {&W::numbering_break, 0}, {&W::numbering_folder, UNTICKED},
             {&W::numbering_type, NUMBER_TYPE_START}, {&W::numbering_roman, FIRST_ITEM}},
-        u"编号模块输入内容已清除"_s);
+        tr("编号模块输入内容已清除"));
 }
 
 void MainWindow::reset_name_group()
 {
     reset_module(
-        *this, {{&W::name_mode, FIRST_ITEM}, {&W::name_fixed, EMPTY}}, u"文件名模块输入内容已清除"_s);
+        *this, {{&W::name_mode, FIRST_ITEM}, {&W::name_fixed, EMPTY}}, tr("文件名模块输入内容已清除"));
 }
 
 void MainWindow::reset_case_group()
@@ -252,7 +252,7 @@ void MainWindow::reset_case_group()
     reset_module(*this,
         {{&W::case_mode, FIRST_ITEM}, {&W::case_digits, UNTICKED}, {&W::case_symbols, UNTICKED},
             {&W::case_exception, EMPTY}},
-        u"大小写模块输入内容已清除"_s);
+        tr("大小写模块输入内容已清除"));
 }
 
 void MainWindow::reset_move_copy_group()
@@ -260,7 +260,7 @@ void MainWindow::reset_move_copy_group()
     reset_module(*this,
         {{&W::move_copy_mode, FIRST_ITEM}, {&W::move_from, 0}, {&W::move_target, FIRST_ITEM},
             {&W::move_count, 0}, {&W::move_separator, EMPTY}},
-        u"移动/复制模块输入内容已清除"_s);
+        tr("移动/复制模块输入内容已清除"));
 }
 
 void MainWindow::reset_folder_name_group()
@@ -268,12 +268,12 @@ void MainWindow::reset_folder_name_group()
     reset_module(*this,
         {{&W::folder_name_mode, FIRST_ITEM}, {&W::folder_name_sep, FOLDER_NAME_SEP_START},
             {&W::folder_name_levels, 1}},
-        u"文件夹名模块输入内容已清除"_s);
+        tr("文件夹名模块输入内容已清除"));
 }
 
 void MainWindow::reset_extension_group()
 {
-    reset_module(*this, {{&W::ext_mode, FIRST_ITEM}, {&W::ext_fixed, EMPTY}}, u"扩展名模块输入内容已清除"_s);
+    reset_module(*this, {{&W::ext_mode, FIRST_ITEM}, {&W::ext_fixed, EMPTY}}, tr("扩展名模块输入内容已清除"));
 }
 
 void MainWindow::save_current_input_state()
@@ -290,7 +290,7 @@ void MainWindow::save_current_input_state()
 void MainWindow::restore_last_input()
 {
     if (!last_rules_state) {
-        dialogs.information(this, u"提示"_s, u"没有可恢复的输入内容"_s);
+        dialogs.information(this, tr("提示"), tr("没有可恢复的输入内容"));
         return;
     }
     // Hold the snapshot: restoring must not depend on what the change
@@ -304,7 +304,7 @@ void MainWindow::restore_last_input()
     // item of its box changes no index, and the preview must still see it.
     sync_rules_to_engine();
     update_preview();
-    show_status(u"已恢复上一次的输入内容"_s);
+    show_status(tr("已恢复上一次的输入内容"));
 }
 
 } // namespace quorlin
