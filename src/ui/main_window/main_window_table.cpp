@@ -37,13 +37,24 @@ using namespace Qt::StringLiterals;
 
 namespace quorlin {
 
+namespace {
+
+const char* const HEADER_SOURCES[COLUMN_COUNT]
+    = {QT_TRANSLATE_NOOP("Table", "原文件名"), QT_TRANSLATE_NOOP("Table", "新文件名"),
+        QT_TRANSLATE_NOOP("Table", "大小"), QT_TRANSLATE_NOOP("Table", "类型"),
+        QT_TRANSLATE_NOOP("Table", "创建日期"), QT_TRANSLATE_NOOP("Table", "修改日期"),
+        QT_TRANSLATE_NOOP("Table", "长度"), QT_TRANSLATE_NOOP("Table", "状态")};
+
+} // namespace
+
 const std::array<QString, COLUMN_COUNT>& column_headers()
 {
-    static const std::array<QString, COLUMN_COUNT> headers = {
-        QCoreApplication::translate("Table", "原文件名"), QCoreApplication::translate("Table", "新文件名"),
-        QCoreApplication::translate("Table", "大小"), QCoreApplication::translate("Table", "类型"),
-        QCoreApplication::translate("Table", "创建日期"), QCoreApplication::translate("Table", "修改日期"),
-        QCoreApplication::translate("Table", "长度"), QCoreApplication::translate("Table", "状态")};
+    static const std::array<QString, COLUMN_COUNT> headers = [] {
+        std::array<QString, COLUMN_COUNT> texts;
+        for (int c = 0; c < COLUMN_COUNT; ++c)
+            texts[c] = QCoreApplication::translate("Table", HEADER_SOURCES[c]);
+        return texts;
+    }();
     return headers;
 }
 
@@ -143,8 +154,16 @@ QWidget* MainWindow::create_file_table()
         headers << h;
     file_table->setHorizontalHeaderLabels(headers);
     static constexpr int widths[COLUMN_COUNT] = {180, 180, 65, 100, 120, 120, 40, 50};
-    for (int c = 0; c < COLUMN_COUNT; ++c)
-        file_table->setColumnWidth(c, widths[c]);
+    // The widths fit the Chinese headers; a translated one gets room for its text.
+    constexpr int HEADER_PADDING = 16;
+    for (int c = 0; c < COLUMN_COUNT; ++c) {
+        const QString& header = column_headers()[c];
+        const bool translated = header != QString::fromUtf8(HEADER_SOURCES[c]);
+        file_table->setColumnWidth(c,
+            translated
+                ? std::max(widths[c], file_table->fontMetrics().horizontalAdvance(header) + HEADER_PADDING)
+                : widths[c]);
+    }
     file_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     // Only the program's own states are drawn (clicked, confirmed): a
     // highlight of the view's selection would show rows that are not renamed.
