@@ -1,5 +1,5 @@
 #include "support/temp_tree.h"
-#include "support/ui/window_harness.h"
+#include "support/ui/folder_window.h"
 #include "ui/main_window/main_window_rules_widgets.h"
 #include "ui/widgets/resetable_group_box.h"
 
@@ -19,20 +19,9 @@ namespace {
 
 const QString MANUAL_COLOUR = u"#800080"_s;
 
-// The window on a folder of files that hold their own names, in name order.
-struct ManualFixture {
-    TempTree tree;
+struct ManualFixture : FolderWindow {
+    using FolderWindow::FolderWindow;
     QTemporaryDir elsewhere;
-    WindowHarness h;
-
-    explicit ManualFixture(const QStringList& names)
-    {
-        for (const QString& name : names)
-            tree.file(name, name.toUtf8());
-        h.w().load_folder(tree.path(), false);
-        h.w().sort_files(u"name"_s);
-    }
-    int row_of(const QString& name) const { return int(h.window->file_list.indexOf(tree.at(name))); }
     QString new_name(const QString& name) const { return h.cell(row_of(name), 1); }
     QString colour(const QString& name) const
     {

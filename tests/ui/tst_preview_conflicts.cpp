@@ -1,5 +1,5 @@
 #include "support/temp_tree.h"
-#include "support/ui/window_harness.h"
+#include "support/ui/folder_window.h"
 #include "ui/main_window/main_window_rules_widgets.h"
 #include "ui/main_window/preview_conflicts.h"
 #include "ui/widgets/resetable_group_box.h"
@@ -19,18 +19,8 @@ const QString RED = u"#ff0000"_s;
 const QString DARK_BLUE = u"#000080"_s;
 const QString BLUE = u"#0000ff"_s;
 
-// The window on a folder, rows in name order.
-struct ConflictFixture {
-    TempTree tree;
-    WindowHarness h;
-
-    explicit ConflictFixture(const QStringList& names)
-    {
-        for (const QString& name : names)
-            tree.file(name, name.toUtf8());
-        h.w().load_folder(tree.path(), false);
-        h.w().sort_files(u"name"_s);
-    }
+struct ConflictFixture : FolderWindow {
+    using FolderWindow::FolderWindow;
     void select(const QList<int>& rows)
     {
         for (const int row : rows)

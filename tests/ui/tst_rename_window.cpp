@@ -1,6 +1,6 @@
 #include "core/tst_file_ops_fixtures.h"
 #include "support/temp_tree.h"
-#include "support/ui/window_harness.h"
+#include "support/ui/folder_window.h"
 #include "ui/main_window/main_window_rules_widgets.h"
 #include "ui/widgets/resetable_group_box.h"
 
@@ -20,20 +20,9 @@ namespace {
 const QString RED = u"#ff0000"_s;
 const QString DARK_GREEN = u"#008000"_s;
 
-// The window on a folder of files named after their content, with rows
-// confirmed by clicking as the user does.
-struct RenameFixture {
-    TempTree tree;
-    WindowHarness h;
-
-    explicit RenameFixture(const QStringList& names)
-    {
-        for (const QString& name : names)
-            tree.file(name, name.toUtf8());
-        h.w().load_folder(tree.path(), false);
-        h.w().sort_files(u"name"_s); // rows in name order
-    }
-    int row_of(const QString& name) const { return int(h.window->file_list.indexOf(tree.at(name))); }
+// Rows confirmed by clicking, as the user does.
+struct RenameFixture : FolderWindow {
+    using FolderWindow::FolderWindow;
     void select(const QStringList& names)
     {
         for (const QString& name : names)
