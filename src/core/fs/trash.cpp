@@ -105,7 +105,7 @@ FileResult claim_trash_slot(const QString& path, TrashSlot* slot)
     for (int n = 1; n < 10000; ++n) {
         const QString candidate = n == 1 ? name : name + u'.' + QString::number(n);
         const QString info_path = join_path(info, candidate + u".trashinfo"_s);
-        // The info file claims the name (O_EXCL), as the specification asks.
+        // The info file claims the name (O_EXCL), as the trash layout asks.
         const int fd = ::open(encoded(info_path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno == EEXIST)
