@@ -2,6 +2,7 @@
 
 // What the window benchmarks share: the folder they fill, their arguments and the shown window.
 
+#include "bench_stats.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/main_window/main_window.h"
 
@@ -31,13 +32,6 @@ inline void make_files(const QString& folder, int count, const QByteArray& conte
             ::close(fd);
         }
     }
-}
-
-// The middle value of repeated measurements.
-inline double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
 }
 
 // The entry counts named on the command line, else 10,000 and 100,000.

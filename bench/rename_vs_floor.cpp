@@ -3,6 +3,8 @@
 // on a fresh folder of the same kind each time, with a bare loop of
 // rename(2): the floor. The three alternate over several rounds; prints the
 // medians and the ratios.
+#include "bench_stats.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -84,12 +86,6 @@ double cli_seconds(const QString& dir, const QString& work, bool journal)
     return seconds;
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -104,9 +100,10 @@ int main(int argc, char** argv)
         bare << cli_seconds(at + u"/bare"_s, work.path(), false);
         QDir(at).removeRecursively();
     }
-    const double f = median(floor), j = median(journal), b = median(bare);
+    const double f = bench::median(floor), j = bench::median(journal), b = bench::median(bare);
     std::printf("%d renames in one folder, medians of %d alternating rounds\n", COUNT, ROUNDS);
-    std::printf("floor, rename(2) loop:                 %8.1f ms  %6.2f us per file\n", f * 1e3, f / COUNT * 1e6);
+    std::printf(
+        "floor, rename(2) loop:                 %8.1f ms  %6.2f us per file\n", f * 1e3, f / COUNT * 1e6);
     std::printf("quorlin-cli rename (log, journal):     %8.1f ms  %6.2f us per file  %.2fx\n", j * 1e3,
         j / COUNT * 1e6, j / f);
     std::printf("quorlin-cli rename --no-journal (log): %8.1f ms  %6.2f us per file  %.2fx\n", b * 1e3,

@@ -4,6 +4,8 @@
 // through one temporary name (10,001 calls). Alternating repetitions,
 // medians.
 //   bench_rotation [FOLDER]   FOLDER: where the temporary folders go, default TMPDIR
+#include "bench_stats.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -86,12 +88,6 @@ double cli_seconds(const QString& dir, const QString& home)
     return seconds;
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -104,8 +100,8 @@ int main(int argc, char** argv)
         floors << floor_seconds(work.filePath(u"floor"_s));
         clis << cli_seconds(work.filePath(u"cli"_s), work.filePath(u"home"_s));
     }
-    const double floor = median(floors);
-    const double cli = median(clis);
+    const double floor = bench::median(floors);
+    const double cli = bench::median(clis);
     std::printf("rotation of %d names in one folder, medians of %d alternating runs\n", COUNT, ROUNDS);
     std::printf("floor, rename(2) loop through one temporary name: %8.1f ms\n", floor * 1e3);
     std::printf("quorlin-cli rename (planned, log and journal):    %8.1f ms\n", cli * 1e3);

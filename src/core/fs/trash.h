@@ -6,7 +6,7 @@
 
 namespace quorlin {
 
-// The desktop trash as the freedesktop.org Trash specification lays it out:
+// The desktop trash as the freedesktop.org trash layout has it:
 // the home trash ($XDG_DATA_HOME/Trash) for entries on its volume, else the
 // volume's own $topdir/.Trash/$UID (when an administrator made .Trash) or
 // $topdir/.Trash-$UID. Each trashed entry has its info/NAME.trashinfo.

@@ -37,6 +37,7 @@ struct JournalStart;
 class FolderSizeWorker;
 class FolderWalk;
 class PathKinds;
+class TableCell;
 struct EntryStatus;
 struct PreviewInput;
 struct PreviewOutput;
@@ -325,7 +326,9 @@ private:
     bool set_row_background(int row, const QColor& color);
     void warn_undecodable(int count);
     // The name given by hand for `path`, shown in its row; nothing without one.
-    std::optional<QString> show_manual_name(int row, const QString& path);
+    std::optional<QString> show_manual_name(int row, const QString& path, PathKinds& kinds);
+    // The row's new-name cell, made when the row has none yet.
+    TableCell* new_name_cell(int row);
     // The new-name cell of one row from a name and its notes.
     void show_preview_cell(int row, const QString& path, bool previewed, const QString& name,
         const PreviewNotes& notes, QList<MetadataRequest>& waiting, PathKinds& kinds);

@@ -18,7 +18,6 @@ using namespace Qt::StringLiterals;
 namespace quorlin {
 
 namespace {
-const QString FOLDER_PREFIX = u"📁 "_s;
 const QString KEEP_TITLE = u"手动名称"_s;
 const QString KEEP_QUESTION = u"规则已更改，保留手动名称吗？"_s;
 const QString KEEP = u"保留"_s;
@@ -41,7 +40,7 @@ void MainWindow::setup_manual_names()
             return *manual;
         const QTableWidgetItem* shown = file_table->item(row, COLUMN_NEW_NAME);
         const QString text = shown ? shown->text() : file_name_of(path);
-        return QFileInfo(path).isDir() && text.startsWith(FOLDER_PREFIX) ? text.mid(FOLDER_PREFIX.size())
+        return QFileInfo(path).isDir() && text.startsWith(folder_sign()) ? text.mid(folder_sign().size())
                                                                          : text;
     };
     calls.problem = &given_name_problem;
@@ -96,8 +95,8 @@ void MainWindow::set_manual_name(int row, QString name)
     if (path.isEmpty())
         return;
     // A name copied from the table keeps the folder mark, which is no part of the name.
-    if (name.startsWith(FOLDER_PREFIX) && QFileInfo(path).isDir())
-        name = name.mid(FOLDER_PREFIX.size());
+    if (name.startsWith(folder_sign()) && QFileInfo(path).isDir())
+        name = name.mid(folder_sign().size());
     manual_names.insert(path, name);
 }
 

@@ -21,7 +21,6 @@ using namespace Qt::StringLiterals;
 namespace quorlin {
 
 namespace {
-const QString FOLDER_PREFIX = u"📁 "_s;
 const QString READING_TEXT = u"读取中…"_s;
 const QString TAKEN_MISSING_TEXT = u"无拍摄时间，使用修改时间"_s;
 const QString MANUAL_TEXT = u"手动名称"_s;
@@ -142,7 +141,8 @@ void MainWindow::preview_visible_rows()
     QList<MetadataRequest> later; // asked for once the whole pass has ended
     PathKinds kinds;
     for (int row = first; row <= last; ++row) {
-        const bool previewed = preview_all_rows || std::binary_search(selected.cbegin(), selected.cend(), row);
+        const bool previewed
+            = preview_all_rows || std::binary_search(selected.cbegin(), selected.cend(), row);
         set_preview_cell(row, previewed, later, kinds);
     }
     file_table->viewport()->update();
@@ -173,7 +173,7 @@ void MainWindow::on_preview_pass_finished(
             continue;
         if (previewed) {
             const PreviewOutput& out = outputs.at(next++);
-            const std::optional<QString> manual = show_manual_name(row, path);
+            const std::optional<QString> manual = show_manual_name(row, path, kinds);
             if (!manual)
                 show_preview_cell(row, path, true, out.name, out.notes, waiting, kinds);
             previewed_rows.append(row);
@@ -197,7 +197,7 @@ std::optional<QString> MainWindow::set_preview_cell(
         return std::nullopt;
 
     if (previewed) {
-        if (auto manual = show_manual_name(row, path))
+        if (auto manual = show_manual_name(row, path, kinds))
             return manual;
     }
     const QString name = previewed ? engine.preview_rename(path, row) : file_name_of(path);
@@ -206,20 +206,20 @@ std::optional<QString> MainWindow::set_preview_cell(
     return name;
 }
 
-std::optional<QString> MainWindow::show_manual_name(int row, const QString& path)
+std::optional<QString> MainWindow::show_manual_name(int row, const QString& path, PathKinds& kinds)
 {
     const auto manual = manual_names.constFind(path);
     if (manual == manual_names.cend())
         return std::nullopt;
-    auto* item = new QTableWidgetItem(path_kind(path) == PathKind::Folder ? FOLDER_PREFIX + *manual : *manual);
+    TableCell* item = new_name_cell(row);
+    item->set_preview_quietly(kinds.of(row, path) == PathKind::Folder ? folder_sign() + *manual : *manual,
+        TableCell::Marking::None);
     item->setForeground(QBrush(Qt::darkMagenta));
     item->setToolTip(MANUAL_TEXT);
-    file_table->setItem(row, 1, item);
     return *manual;
 }
 
-void MainWindow::show_preview_cell(int row, const QString& path, bool previewed, const QString& name,
-    const PreviewNotes& notes, QList<MetadataRequest>& waiting, PathKinds& kinds)
+TableCell* MainWindow::new_name_cell(int row)
 {
     // Updated in place: a new cell per row cost the table a replacement each.
     TableCell* item = TableCell::of(file_table->item(row, COLUMN_NEW_NAME));
@@ -227,6 +227,13 @@ void MainWindow::show_preview_cell(int row, const QString& path, bool previewed,
         item = new TableCell(QString());
         file_table->setItem(row, COLUMN_NEW_NAME, item);
     }
+    return item;
+}
+
+void MainWindow::show_preview_cell(int row, const QString& path, bool previewed, const QString& name,
+    const PreviewNotes& notes, QList<MetadataRequest>& waiting, PathKinds& kinds)
+{
+    TableCell* item = new_name_cell(row);
     if (notes.metadata_pending) {
         // The name without the metadata is not the one the rename would give.
         item->set_preview_quietly(READING_TEXT, TableCell::Marking::None);
@@ -235,9 +242,9 @@ void MainWindow::show_preview_cell(int row, const QString& path, bool previewed,
         return;
     }
     const TableCell::Marking marking = !previewed || name == file_name_of(path) ? TableCell::Marking::None
-        : preview_all_rows                                            ? TableCell::Marking::Changed
-                                                                      : TableCell::Marking::SelectedChanged;
-    item->set_preview_quietly(kinds.of(row, path) == PathKind::Folder ? FOLDER_PREFIX + name : name, marking);
+        : preview_all_rows                                                      ? TableCell::Marking::Changed
+                           : TableCell::Marking::SelectedChanged;
+    item->set_preview_quietly(kinds.of(row, path) == PathKind::Folder ? folder_sign() + name : name, marking);
     if (notes.taken_missing) {
         QFont font = item->font();
         font.setItalic(true);
