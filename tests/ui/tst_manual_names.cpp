@@ -93,6 +93,8 @@ private Q_SLOTS:
         QCOMPARE(f.new_name(u"a.txt"_s), u"b.txt"_s);
         QCOMPARE(f.new_name(u"b.txt"_s), u"a.txt"_s);
         QCOMPARE(f.new_name(u"c.jpg"_s), u"c.jpg"_s);
+        f.h.w().load_folder(f.tree.path(), false); // a reload of the same folder
+        QCOMPARE(f.new_name(u"a.txt"_s), u"b.txt"_s);
 
         f.rename_all();
         QVERIFY2(f.h.dialogs.last().text.endsWith(u"\n\n其中 2 个条目使用手动名称。"_s),
@@ -190,6 +192,18 @@ private Q_SLOTS:
         QCOMPARE(std::count_if(f.h.dialogs.shown.cbegin(), f.h.dialogs.shown.cend(),
                      [](const auto& box) { return box.kind == u"choice"_s; }),
             1);
+    }
+
+    void another_folder_drops_them()
+    {
+        ManualFixture f({u"a.txt"_s});
+        f.import("a.txt|z.txt\n");
+        TempTree other;
+        other.file(u"b.txt"_s);
+        f.h.w().load_folder(other.path(), false);
+        f.h.w().load_folder(f.tree.path(), false);
+        QCOMPARE(f.new_name(u"a.txt"_s), u"a.txt"_s);
+        QVERIFY(f.h.w().manual_names.isEmpty());
     }
 
     void clear_manual_names()
