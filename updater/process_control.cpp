@@ -27,24 +27,42 @@ bool is_single_process_id(qint64 pid)
     return pid > 0 && pid <= INT_MAX;
 }
 
+// The fields of /proc/<pid>/stat after the command name, which is in
+// parentheses and may hold anything; empty when the process is gone.
+QList<QByteArray> stat_fields(const QString& pid)
+{
+    QFile stat(u"/proc/"_s + pid + u"/stat"_s);
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    if (close < 0)
+        return {};
+    return line.mid(close + 2).split(' ');
+}
+
 // A process that has ended but not been reaped still answers kill(pid, 0).
 bool is_zombie(qint64 pid)
 {
-    QFile stat(u"/proc/%1/stat"_s.arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray line = stat.readAll();
-    // The state follows the command name, which is in parentheses and may hold anything.
-    const qsizetype close = line.lastIndexOf(')');
-    if (close < 0 || close + 2 >= line.size())
-        return false;
-    const char state = line.at(close + 2);
-    return state == 'Z' || state == 'X';
+    const QList<QByteArray> fields = stat_fields(QString::number(pid));
+    return !fields.isEmpty() && (fields.constFirst() == "Z" || fields.constFirst() == "X");
+}
+
+// The main program starts the updater, so a process under its id that
+// started after the updater is a newcomer that reused the id.
+bool started_after_this_updater(qint64 pid)
+{
+    // The start time (clock ticks since boot) is the 22nd field, the 20th after the name.
+    const auto start_time = [](const QList<QByteArray>& fields) {
+        return fields.size() > 19 ? fields.at(19).toULongLong() : 0ULL;
+    };
+    const unsigned long long own = start_time(stat_fields(u"self"_s));
+    return own != 0 && start_time(stat_fields(QString::number(pid))) > own;
 }
 
 // The process first asked about under an id, held by a pidfd: should the
-// id be freed and given to a newcomer while the updater waits, the newcomer
-// is neither waited for nor killed.
+// id be freed and given to a newcomer while the updater waits, or before it
+// first asks, the newcomer is neither waited for nor killed.
 struct Watched {
     enum State { Held, Gone, Unsupported };
     qint64 pid = 0;
@@ -62,6 +80,8 @@ const Watched& watched(qint64 pid)
             process.state = Watched::Held;
         else
             process.state = errno == ESRCH ? Watched::Gone : Watched::Unsupported;
+        if (process.state != Watched::Gone && started_after_this_updater(pid))
+            process.state = Watched::Gone;
     }
     return process;
 }
