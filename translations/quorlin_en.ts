@@ -93,6 +93,420 @@
     </message>
 </context>
 <context>
+    <name>DebugNames</name>
+    <message>
+        <source>✓ 已更改</source>
+        <translation>✓ Changed</translation>
+    </message>
+    <message>
+        <source>- 未更改</source>
+        <translation>- Unchanged</translation>
+    </message>
+    <message>
+        <source>    原名: </source>
+        <translation>    Old name: </translation>
+    </message>
+    <message>
+        <source>    新名: </source>
+        <translation>    New name: </translation>
+    </message>
+    <message>
+        <source>    长度: %1 -&gt; %2</source>
+        <translation>    Length: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>新名称调试信息:</source>
+        <translation>New name debug information:</translation>
+    </message>
+</context>
+<context>
+    <name>FileType</name>
+    <message>
+        <source>JPG 图片文件</source>
+        <translation>JPG image</translation>
+    </message>
+    <message>
+        <source>JPEG 图片文件</source>
+        <translation>JPEG image</translation>
+    </message>
+    <message>
+        <source>PNG 图片文件</source>
+        <translation>PNG image</translation>
+    </message>
+    <message>
+        <source>GIF 图片文件</source>
+        <translation>GIF image</translation>
+    </message>
+    <message>
+        <source>BMP 图片文件</source>
+        <translation>BMP image</translation>
+    </message>
+    <message>
+        <source>ICO 图标文件</source>
+        <translation>ICO icon</translation>
+    </message>
+    <message>
+        <source>SVG 矢量图</source>
+        <translation>SVG vector image</translation>
+    </message>
+    <message>
+        <source>WebP 图片文件</source>
+        <translation>WebP image</translation>
+    </message>
+    <message>
+        <source>TIFF 图片文件</source>
+        <translation>TIFF image</translation>
+    </message>
+    <message>
+        <source>TIF 图片文件</source>
+        <translation>TIF image</translation>
+    </message>
+    <message>
+        <source>PSD 图片文件</source>
+        <translation>PSD image</translation>
+    </message>
+    <message>
+        <source>RAW 图片文件</source>
+        <translation>RAW image</translation>
+    </message>
+    <message>
+        <source>文本文档</source>
+        <translation>Text document</translation>
+    </message>
+    <message>
+        <source>DOC 文档</source>
+        <translation>DOC document</translation>
+    </message>
+    <message>
+        <source>DOCX 文档</source>
+        <translation>DOCX document</translation>
+    </message>
+    <message>
+        <source>PDF 文档</source>
+        <translation>PDF document</translation>
+    </message>
+    <message>
+        <source>RTF 文档</source>
+        <translation>RTF document</translation>
+    </message>
+    <message>
+        <source>ODT 文档</source>
+        <translation>ODT document</translation>
+    </message>
+    <message>
+        <source>Markdown 文档</source>
+        <translation>Markdown document</translation>
+    </message>
+    <message>
+        <source>XLS 工作表</source>
+        <translation>XLS spreadsheet</translation>
+    </message>
+    <message>
+        <source>XLSX 工作表</source>
+        <translation>XLSX spreadsheet</translation>
+    </message>
+    <message>
+        <source>CSV 文件</source>
+        <translation>CSV file</translation>
+    </message>
+    <message>
+        <source>ODS 工作表</source>
+        <translation>ODS spreadsheet</translation>
+    </message>
+    <message>
+        <source>PPT 演示文稿</source>
+        <translation>PPT presentation</translation>
+    </message>
+    <message>
+        <source>PPTX 演示文稿</source>
+        <translation>PPTX presentation</translation>
+    </message>
+    <message>
+        <source>ODP 演示文稿</source>
+        <translation>ODP presentation</translation>
+    </message>
+    <message>
+        <source>ZIP 压缩文件</source>
+        <translation>ZIP archive</translation>
+    </message>
+    <message>
+        <source>RAR 压缩文件</source>
+        <translation>RAR archive</translation>
+    </message>
+    <message>
+        <source>7Z 压缩文件</source>
+        <translation>7Z archive</translation>
+    </message>
+    <message>
+        <source>TAR 压缩文件</source>
+        <translation>TAR archive</translation>
+    </message>
+    <message>
+        <source>GZ 压缩文件</source>
+        <translation>GZ archive</translation>
+    </message>
+    <message>
+        <source>BZ2 压缩文件</source>
+        <translation>BZ2 archive</translation>
+    </message>
+    <message>
+        <source>MP3 音频文件</source>
+        <translation>MP3 audio</translation>
+    </message>
+    <message>
+        <source>WAV 音频文件</source>
+        <translation>WAV audio</translation>
+    </message>
+    <message>
+        <source>FLAC 音频文件</source>
+        <translation>FLAC audio</translation>
+    </message>
+    <message>
+        <source>AAC 音频文件</source>
+        <translation>AAC audio</translation>
+    </message>
+    <message>
+        <source>OGG 音频文件</source>
+        <translation>OGG audio</translation>
+    </message>
+    <message>
+        <source>WMA 音频文件</source>
+        <translation>WMA audio</translation>
+    </message>
+    <message>
+        <source>M4A 音频文件</source>
+        <translation>M4A audio</translation>
+    </message>
+    <message>
+        <source>MP4 视频文件</source>
+        <translation>MP4 video</translation>
+    </message>
+    <message>
+        <source>AVI 视频文件</source>
+        <translation>AVI video</translation>
+    </message>
+    <message>
+        <source>MKV 视频文件</source>
+        <translation>MKV video</translation>
+    </message>
+    <message>
+        <source>MOV 视频文件</source>
+        <translation>MOV video</translation>
+    </message>
+    <message>
+        <source>WMV 视频文件</source>
+        <translation>WMV video</translation>
+    </message>
+    <message>
+        <source>FLV 视频文件</source>
+        <translation>FLV video</translation>
+    </message>
+    <message>
+        <source>WebM 视频文件</source>
+        <translation>WebM video</translation>
+    </message>
+    <message>
+        <source>M4V 视频文件</source>
+        <translation>M4V video</translation>
+    </message>
+    <message>
+        <source>RMVB 视频文件</source>
+        <translation>RMVB video</translation>
+    </message>
+    <message>
+        <source>RM 视频文件</source>
+        <translation>RM video</translation>
+    </message>
+    <message>
+        <source>应用程序</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>MSI 安装包</source>
+        <translation>MSI installer</translation>
+    </message>
+    <message>
+        <source>批处理文件</source>
+        <translation>Batch file</translation>
+    </message>
+    <message>
+        <source>命令脚本</source>
+        <translation>Command script</translation>
+    </message>
+    <message>
+        <source>PowerShell 脚本</source>
+        <translation>PowerShell script</translation>
+    </message>
+    <message>
+        <source>Shell 脚本</source>
+        <translation>Shell script</translation>
+    </message>
+    <message>
+        <source>Python 文件</source>
+        <translation>Python file</translation>
+    </message>
+    <message>
+        <source>JavaScript 文件</source>
+        <translation>JavaScript file</translation>
+    </message>
+    <message>
+        <source>TypeScript 文件</source>
+        <translation>TypeScript file</translation>
+    </message>
+    <message>
+        <source>HTML 文件</source>
+        <translation>HTML file</translation>
+    </message>
+    <message>
+        <source>HTM 文件</source>
+        <translation>HTM file</translation>
+    </message>
+    <message>
+        <source>CSS 样式表</source>
+        <translation>CSS style sheet</translation>
+    </message>
+    <message>
+        <source>Java 文件</source>
+        <translation>Java file</translation>
+    </message>
+    <message>
+        <source>C 源文件</source>
+        <translation>C source file</translation>
+    </message>
+    <message>
+        <source>C++ 源文件</source>
+        <translation>C++ source file</translation>
+    </message>
+    <message>
+        <source>C 头文件</source>
+        <translation>C header file</translation>
+    </message>
+    <message>
+        <source>C++ 头文件</source>
+        <translation>C++ header file</translation>
+    </message>
+    <message>
+        <source>C# 文件</source>
+        <translation>C# file</translation>
+    </message>
+    <message>
+        <source>Go 文件</source>
+        <translation>Go file</translation>
+    </message>
+    <message>
+        <source>Rust 文件</source>
+        <translation>Rust file</translation>
+    </message>
+    <message>
+        <source>PHP 文件</source>
+        <translation>PHP file</translation>
+    </message>
+    <message>
+        <source>Ruby 文件</source>
+        <translation>Ruby file</translation>
+    </message>
+    <message>
+        <source>Swift 文件</source>
+        <translation>Swift file</translation>
+    </message>
+    <message>
+        <source>Kotlin 文件</source>
+        <translation>Kotlin file</translation>
+    </message>
+    <message>
+        <source>SQL 文件</source>
+        <translation>SQL file</translation>
+    </message>
+    <message>
+        <source>JSON 文件</source>
+        <translation>JSON file</translation>
+    </message>
+    <message>
+        <source>XML 文件</source>
+        <translation>XML file</translation>
+    </message>
+    <message>
+        <source>YAML 文件</source>
+        <translation>YAML file</translation>
+    </message>
+    <message>
+        <source>INI 配置文件</source>
+        <translation>INI configuration file</translation>
+    </message>
+    <message>
+        <source>配置文件</source>
+        <translation>Configuration file</translation>
+    </message>
+    <message>
+        <source>日志文件</source>
+        <translation>Log file</translation>
+    </message>
+    <message>
+        <source>数据库文件</source>
+        <translation>Database file</translation>
+    </message>
+    <message>
+        <source>SQLite 数据库</source>
+        <translation>SQLite database</translation>
+    </message>
+    <message>
+        <source>快捷方式</source>
+        <translation>Shortcut</translation>
+    </message>
+    <message>
+        <source>网址快捷方式</source>
+        <translation>Internet shortcut</translation>
+    </message>
+    <message>
+        <source>TTF 字体文件</source>
+        <translation>TTF font</translation>
+    </message>
+    <message>
+        <source>OTF 字体文件</source>
+        <translation>OTF font</translation>
+    </message>
+    <message>
+        <source>WOFF 字体文件</source>
+        <translation>WOFF font</translation>
+    </message>
+    <message>
+        <source>WOFF2 字体文件</source>
+        <translation>WOFF2 font</translation>
+    </message>
+    <message>
+        <source>ISO 镜像文件</source>
+        <translation>ISO disc image</translation>
+    </message>
+    <message>
+        <source>IMG 镜像文件</source>
+        <translation>IMG disk image</translation>
+    </message>
+    <message>
+        <source>DLL 动态库</source>
+        <translation>DLL library</translation>
+    </message>
+    <message>
+        <source>系统文件</source>
+        <translation>System file</translation>
+    </message>
+    <message>
+        <source>临时文件</source>
+        <translation>Temporary file</translation>
+    </message>
+    <message>
+        <source>备份文件</source>
+        <translation>Backup file</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>%1 文件</source>
+        <translation>%1 file</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>语言 / Language</source>
@@ -359,6 +773,20 @@
     </message>
 </context>
 <context>
+    <name>NameConversion</name>
+    <message>
+        <source>没有需要转换的文件名</source>
+        <translation>No file name needs converting</translation>
+    </message>
+</context>
+<context>
+    <name>PairFile</name>
+    <message>
+        <source>第 %1 行不是有效的 UTF-8 文本</source>
+        <translation>Line %1 is not valid UTF-8 text</translation>
+    </message>
+</context>
+<context>
     <name>RulesPanel</name>
     <message>
         <source>区分大小写</source>
@@ -434,6 +862,17 @@
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>程序错误: </source>
+        <translation>Program error: </translation>
+    </message>
+    <message>
+        <source>按回车键退出...</source>
+        <translation>Press Enter to exit...</translation>
+    </message>
+</context>
+<context>
     <name>Table</name>
     <message>
         <source>原文件名</source>
@@ -466,6 +905,17 @@
     <message>
         <source>状态</source>
         <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>UndoScript</name>
+    <message>
+        <source>批处理文件 (*.bat)</source>
+        <translation>Batch files (*.bat)</translation>
+    </message>
+    <message>
+        <source>Shell 脚本 (*.sh)</source>
+        <translation>Shell scripts (*.sh)</translation>
     </message>
 </context>
 <context>
@@ -1246,6 +1696,192 @@ Every current rule setting will be cleared.</translation>
     <message>
         <source>已恢复上一次的输入内容</source>
         <translation>Previous inputs restored</translation>
+    </message>
+    <message>
+        <source>配置文件 (*.json)</source>
+        <translation>Configuration files (*.json)</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>保存配置失败</source>
+        <translation>The configuration could not be saved</translation>
+    </message>
+    <message>
+        <source>保存配置</source>
+        <translation>Save Configuration</translation>
+    </message>
+    <message>
+        <source>配置已保存</source>
+        <translation>Configuration saved</translation>
+    </message>
+    <message>
+        <source>另存为配置</source>
+        <translation>Save Configuration As</translation>
+    </message>
+    <message>
+        <source>所有文件 (*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <source>配置已保存到:
+</source>
+        <translation>Configuration saved to:
+</translation>
+    </message>
+    <message>
+        <source>加载配置</source>
+        <translation>Load Configuration</translation>
+    </message>
+    <message>
+        <source>加载配置失败</source>
+        <translation>The configuration could not be loaded</translation>
+    </message>
+    <message>
+        <source>配置已加载</source>
+        <translation>Configuration loaded</translation>
+    </message>
+    <message>
+        <source>导入重命名配对</source>
+        <translation>Import Rename Pairs</translation>
+    </message>
+    <message>
+        <source>文本文件 (*.txt);;CSV文件 (*.csv);;所有文件 (*.*)</source>
+        <translation>Text files (*.txt);;CSV files (*.csv);;All files (*.*)</translation>
+    </message>
+    <message>
+        <source>导入失败</source>
+        <translation>Import Failed</translation>
+    </message>
+    <message>
+        <source>读取文件时出错:
+</source>
+        <translation>The file could not be read:
+</translation>
+    </message>
+    <message>
+        <source>成功导入 %1 个重命名配对
+
+</source>
+        <translation>Rename pairs imported: %1
+
+</translation>
+    </message>
+    <message>
+        <source>未匹配: %1
+</source>
+        <translation>Not matched: %1
+</translation>
+    </message>
+    <message>
+        <source>导入完成</source>
+        <translation>Import Finished</translation>
+    </message>
+    <message>
+        <source>文件格式说明:
+每行一个配对，格式: 原名称&lt;分隔符&gt;新名称
+支持的分隔符: Tab, |, -&gt;, 逗号</source>
+        <translation>File format:
+one pair a line, as: old name&lt;separator&gt;new name
+Separators: Tab, |, -&gt;, comma</translation>
+    </message>
+    <message>
+        <source>已清除所有导入配对</source>
+        <translation>All imported pairs cleared</translation>
+    </message>
+    <message>
+        <source>没有文件可调试</source>
+        <translation>There are no files to debug</translation>
+    </message>
+    <message>
+        <source>调试新名称</source>
+        <translation>Debug New Names</translation>
+    </message>
+    <message>
+        <source>字符转换</source>
+        <translation>Character Conversion</translation>
+    </message>
+    <message>
+        <source>不转换</source>
+        <translation>Unchanged</translation>
+    </message>
+    <message>
+        <source>全角→半角</source>
+        <translation>Full-width → half-width</translation>
+    </message>
+    <message>
+        <source>半角→全角</source>
+        <translation>Half-width → full-width</translation>
+    </message>
+    <message>
+        <source>转为大写</source>
+        <translation>Upper case</translation>
+    </message>
+    <message>
+        <source>转为小写</source>
+        <translation>Lower case</translation>
+    </message>
+    <message>
+        <source>移除空格</source>
+        <translation>Remove spaces</translation>
+    </message>
+    <message>
+        <source>下划线→空格</source>
+        <translation>Underscores → spaces</translation>
+    </message>
+    <message>
+        <source>空格→下划线</source>
+        <translation>Spaces → underscores</translation>
+    </message>
+    <message>
+        <source>移除括号内容</source>
+        <translation>Remove bracketed text</translation>
+    </message>
+    <message>
+        <source>Unicode规范化</source>
+        <translation>Unicode normalisation</translation>
+    </message>
+    <message>
+        <source>转换选项</source>
+        <translation>Conversion Options</translation>
+    </message>
+    <message>
+        <source>全角/半角</source>
+        <translation>Full/Half Width</translation>
+    </message>
+    <message>
+        <source>大小写</source>
+        <translation>Case</translation>
+    </message>
+    <message>
+        <source>特殊字符</source>
+        <translation>Special Characters</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>预览转换</source>
+        <translation>Preview Conversion</translation>
+    </message>
+    <message>
+        <source>应用转换</source>
+        <translation>Apply Conversion</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>请先选择要转换的文件</source>
+        <translation>Select the files to convert first</translation>
+    </message>
+    <message>
+        <source>已应用字符转换到 %1 个文件的预览</source>
+        <translation>Character conversion applied to the preview of %1 file(s)</translation>
     </message>
 </context>
 </TS>

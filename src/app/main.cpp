@@ -33,6 +33,22 @@ QMenu { color: #1a1a1a; }
 QStatusBar { color: #1a1a1a; }
 )";
 
+// The failure texts, translated while the application and its translator
+// still exist: a failure may be caught after both are gone.
+struct FailureTexts {
+    std::string error;
+    std::string press_enter;
+};
+const char* const FAILURE_ERROR = QT_TRANSLATE_NOOP("Startup", "程序错误: ");
+const char* const FAILURE_PRESS_ENTER = QT_TRANSLATE_NOOP("Startup", "按回车键退出...");
+FailureTexts failure_texts {FAILURE_ERROR, FAILURE_PRESS_ENTER};
+
+void translate_failure_texts()
+{
+    failure_texts = {QCoreApplication::translate("Startup", FAILURE_ERROR).toStdString(),
+        QCoreApplication::translate("Startup", FAILURE_PRESS_ENTER).toStdString()};
+}
+
 int run(int& argc, char** argv)
 {
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
@@ -40,6 +56,7 @@ int run(int& argc, char** argv)
     QApplication::setStyle(u"Fusion"_s);
     // Our texts and Qt's own in the chosen language, where its translation is installed.
     quorlin::install_translations(app, quorlin::interface_language(quorlin::ConfigManager().CONFIG_DIR));
+    translate_failure_texts();
     if (const QString icon = quorlin::find_application_icon(quorlin::icon_search_folders()); !icon.isEmpty())
         QApplication::setWindowIcon(QIcon(icon));
     app.setStyleSheet(QString::fromUtf8(STYLE_SHEET));
@@ -61,12 +78,12 @@ int run(int& argc, char** argv)
 // The failure and where it was caught; the Enter-key wait only when someone can press it.
 int report_failure(const char* what)
 {
-    std::cerr << "程序错误: " << what << '\n';
+    std::cerr << failure_texts.error << what << '\n';
     void* frames[64];
     const int depth = backtrace(frames, 64);
     backtrace_symbols_fd(frames, depth, STDERR_FILENO);
     if (isatty(STDIN_FILENO)) {
-        std::cerr << "按回车键退出..." << std::flush;
+        std::cerr << failure_texts.press_enter << std::flush;
         std::string line;
         std::getline(std::cin, line);
     }

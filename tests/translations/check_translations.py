@@ -26,6 +26,18 @@ CONVERTED = [
     "src/ui/main_window/main_window_rules_panel.cpp",
     "src/ui/main_window/main_window_tree.cpp",
     "src/ui/main_window/main_window_rules_widgets.h",
+    "src/ui/main_window/main_window_rules_widgets.cpp",
+    "src/ui/main_window/main_window_rules_files.cpp",
+    "src/ui/main_window/main_window_tools.cpp",
+    "src/ui/main_window/main_window_tools_char_convert.cpp",
+    "src/core/fs/file_types.cpp",
+    "src/core/engine/engine_auto_date.cpp",
+    "src/core/engine/rule_modules.cpp",
+    "src/core/names/rename_pairs.cpp",
+    "src/core/names/name_conversion.cpp",
+    "src/core/names/debug_names.cpp",
+    "src/core/batch/undo_script.cpp",
+    "src/app",
 ]
 
 # Chinese literals that are data, not interface: (file, literal).
@@ -36,6 +48,27 @@ DATA = {
     ("src/ui/main_window/main_window_rules_groups.cpp", "年月日"),
     ("src/ui/main_window/main_window_rules_groups.cpp", "日月年"),
     ("src/ui/main_window/main_window_rules_groups.cpp", "月日年"),
+    # The source text itself, to tell whether a translation is installed.
+    ("src/ui/main_window/main_window_rules_widgets.cpp", "无"),
+    # The Chinese keys of the named date formats, which rule files hold, and
+    # the start rules' format.
+    *(
+        ("src/core/engine/engine_auto_date.cpp", key)
+        for key in (
+            "日月年", "月日年", "年月日", "年日月", "日年月", "月年日", "日月年时分秒", "月日年时分秒",
+            "年月日时分秒", "年", "月", "日", "年月", "月日", "时分秒", "时分", "时",
+        )
+    ),
+    ("src/core/engine/rule_modules.cpp", "年月日"),
+    # The undo script's own lines: a file written for later, not interface.
+    ("src/core/batch/undo_script.cpp", "找不到，跳过: $1"),
+    ("src/core/batch/undo_script.cpp", "原路径已被占用，跳过: $2"),
+    ("src/core/batch/undo_script.cpp", "printf '%s\\\\n' '撤消完成!'\\n"),
+    ("src/core/batch/undo_script.cpp", "echo 正在撤消重命名..."),
+    ("src/core/batch/undo_script.cpp", "echo 撤消完成!"),
+    # The names of the icon files the build writes.
+    ("src/app/icon/render_icon.cpp", "Quorlin工具.png"),
+    ("src/app/icon/render_icon.cpp", "文件Quorlin.png"),
 }
 
 CJK = re.compile(r"[\u3000-\u303f\u3400-\u9fff\uff00-\uffef]")

@@ -3,6 +3,8 @@
 #include "core/engine/rename_engine.h"
 #include "core/fs/paths.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace quorlin {
@@ -78,9 +80,11 @@ QByteArray undo_batch_file(const QList<RenameBatch>& history)
 const UndoScriptFormat& native_undo_script()
 {
 #ifdef Q_OS_WIN
-    static const UndoScriptFormat format {u"undo_rename.bat"_s, u"批处理文件 (*.bat)"_s, undo_batch_file};
+    static const UndoScriptFormat format {u"undo_rename.bat"_s,
+        QCoreApplication::translate("UndoScript", "批处理文件 (*.bat)"), undo_batch_file};
 #else
-    static const UndoScriptFormat format {u"undo_rename.sh"_s, u"Shell 脚本 (*.sh)"_s, undo_shell_script};
+    static const UndoScriptFormat format {u"undo_rename.sh"_s,
+        QCoreApplication::translate("UndoScript", "Shell 脚本 (*.sh)"), undo_shell_script};
 #endif
     return format;
 }

@@ -20,7 +20,7 @@ QByteArray undo_shell_script(const QList<RenameBatch>& history);
 QByteArray undo_batch_file(const QList<RenameBatch>& history);
 
 // The undo script this system runs: its proposed file name, the save
-// dialog's filter and its writer.
+// dialog's filter (in the interface language) and its writer.
 struct UndoScriptFormat {
     QString file_name;
     QString filter;

@@ -2,108 +2,130 @@
 
 #include "core/fs/paths.h"
 
-using namespace Qt::StringLiterals;
+#include <QCoreApplication>
+#include <QHash>
 
 namespace quorlin {
 
-const QHash<QString, QString> FILE_TYPE_MAP = {
-    {u".jpg"_s, u"JPG 图片文件"_s},
-    {u".jpeg"_s, u"JPEG 图片文件"_s},
-    {u".png"_s, u"PNG 图片文件"_s},
-    {u".gif"_s, u"GIF 图片文件"_s},
-    {u".bmp"_s, u"BMP 图片文件"_s},
-    {u".ico"_s, u"ICO 图标文件"_s},
-    {u".svg"_s, u"SVG 矢量图"_s},
-    {u".webp"_s, u"WebP 图片文件"_s},
-    {u".tiff"_s, u"TIFF 图片文件"_s},
-    {u".tif"_s, u"TIF 图片文件"_s},
-    {u".psd"_s, u"PSD 图片文件"_s},
-    {u".raw"_s, u"RAW 图片文件"_s},
-    {u".txt"_s, u"文本文档"_s},
-    {u".doc"_s, u"DOC 文档"_s},
-    {u".docx"_s, u"DOCX 文档"_s},
-    {u".pdf"_s, u"PDF 文档"_s},
-    {u".rtf"_s, u"RTF 文档"_s},
-    {u".odt"_s, u"ODT 文档"_s},
-    {u".md"_s, u"Markdown 文档"_s},
-    {u".xls"_s, u"XLS 工作表"_s},
-    {u".xlsx"_s, u"XLSX 工作表"_s},
-    {u".csv"_s, u"CSV 文件"_s},
-    {u".ods"_s, u"ODS 工作表"_s},
-    {u".ppt"_s, u"PPT 演示文稿"_s},
-    {u".pptx"_s, u"PPTX 演示文稿"_s},
-    {u".odp"_s, u"ODP 演示文稿"_s},
-    {u".zip"_s, u"ZIP 压缩文件"_s},
-    {u".rar"_s, u"RAR 压缩文件"_s},
-    {u".7z"_s, u"7Z 压缩文件"_s},
-    {u".tar"_s, u"TAR 压缩文件"_s},
-    {u".gz"_s, u"GZ 压缩文件"_s},
-    {u".bz2"_s, u"BZ2 压缩文件"_s},
-    {u".mp3"_s, u"MP3 音频文件"_s},
-    {u".wav"_s, u"WAV 音频文件"_s},
-    {u".flac"_s, u"FLAC 音频文件"_s},
-    {u".aac"_s, u"AAC 音频文件"_s},
-    {u".ogg"_s, u"OGG 音频文件"_s},
-    {u".wma"_s, u"WMA 音频文件"_s},
-    {u".m4a"_s, u"M4A 音频文件"_s},
-    {u".mp4"_s, u"MP4 视频文件"_s},
-    {u".avi"_s, u"AVI 视频文件"_s},
-    {u".mkv"_s, u"MKV 视频文件"_s},
-    {u".mov"_s, u"MOV 视频文件"_s},
-    {u".wmv"_s, u"WMV 视频文件"_s},
-    {u".flv"_s, u"FLV 视频文件"_s},
-    {u".webm"_s, u"WebM 视频文件"_s},
-    {u".m4v"_s, u"M4V 视频文件"_s},
-    {u".rmvb"_s, u"RMVB 视频文件"_s},
-    {u".rm"_s, u"RM 视频文件"_s},
-    {u".exe"_s, u"应用程序"_s},
-    {u".msi"_s, u"MSI 安装包"_s},
-    {u".bat"_s, u"批处理文件"_s},
-    {u".cmd"_s, u"命令脚本"_s},
-    {u".ps1"_s, u"PowerShell 脚本"_s},
-    {u".sh"_s, u"Shell 脚本"_s},
-    {u".py"_s, u"Python 文件"_s},
-    {u".js"_s, u"JavaScript 文件"_s},
-    {u".ts"_s, u"TypeScript 文件"_s},
-    {u".html"_s, u"HTML 文件"_s},
-    {u".htm"_s, u"HTM 文件"_s},
-    {u".css"_s, u"CSS 样式表"_s},
-    {u".java"_s, u"Java 文件"_s},
-    {u".c"_s, u"C 源文件"_s},
-    {u".cpp"_s, u"C++ 源文件"_s},
-    {u".h"_s, u"C 头文件"_s},
-    {u".hpp"_s, u"C++ 头文件"_s},
-    {u".cs"_s, u"C# 文件"_s},
-    {u".go"_s, u"Go 文件"_s},
-    {u".rs"_s, u"Rust 文件"_s},
-    {u".php"_s, u"PHP 文件"_s},
-    {u".rb"_s, u"Ruby 文件"_s},
-    {u".swift"_s, u"Swift 文件"_s},
-    {u".kt"_s, u"Kotlin 文件"_s},
-    {u".sql"_s, u"SQL 文件"_s},
-    {u".json"_s, u"JSON 文件"_s},
-    {u".xml"_s, u"XML 文件"_s},
-    {u".yaml"_s, u"YAML 文件"_s},
-    {u".yml"_s, u"YAML 文件"_s},
-    {u".ini"_s, u"INI 配置文件"_s},
-    {u".cfg"_s, u"配置文件"_s},
-    {u".conf"_s, u"配置文件"_s},
-    {u".log"_s, u"日志文件"_s},
-    {u".db"_s, u"数据库文件"_s},
-    {u".sqlite"_s, u"SQLite 数据库"_s},
-    {u".lnk"_s, u"快捷方式"_s},
-    {u".url"_s, u"网址快捷方式"_s},
-    {u".ttf"_s, u"TTF 字体文件"_s},
-    {u".otf"_s, u"OTF 字体文件"_s},
-    {u".woff"_s, u"WOFF 字体文件"_s},
-    {u".woff2"_s, u"WOFF2 字体文件"_s},
-    {u".iso"_s, u"ISO 镜像文件"_s},
-    {u".img"_s, u"IMG 镜像文件"_s},
-    {u".dll"_s, u"DLL 动态库"_s},
-    {u".sys"_s, u"系统文件"_s},
-    {u".tmp"_s, u"临时文件"_s},
-    {u".bak"_s, u"备份文件"_s},
+namespace {
+
+// Lower-case extension with its dot -> the type shown in the table.
+const struct {
+    const char* extension;
+    const char* type;
+} FILE_TYPES[] = {
+    {".jpg", QT_TRANSLATE_NOOP("FileType", "JPG 图片文件")},
+    {".jpeg", QT_TRANSLATE_NOOP("FileType", "JPEG 图片文件")},
+    {".png", QT_TRANSLATE_NOOP("FileType", "PNG 图片文件")},
+    {".gif", QT_TRANSLATE_NOOP("FileType", "GIF 图片文件")},
+    {".bmp", QT_TRANSLATE_NOOP("FileType", "BMP 图片文件")},
+    {".ico", QT_TRANSLATE_NOOP("FileType", "ICO 图标文件")},
+    {".svg", QT_TRANSLATE_NOOP("FileType", "SVG 矢量图")},
+    {".webp", QT_TRANSLATE_NOOP("FileType", "WebP 图片文件")},
+    {".tiff", QT_TRANSLATE_NOOP("FileType", "TIFF 图片文件")},
+    {".tif", QT_TRANSLATE_NOOP("FileType", "TIF 图片文件")},
+    {".psd", QT_TRANSLATE_NOOP("FileType", "PSD 图片文件")},
+    {".raw", QT_TRANSLATE_NOOP("FileType", "RAW 图片文件")},
+    {".txt", QT_TRANSLATE_NOOP("FileType", "文本文档")},
+    {".doc", QT_TRANSLATE_NOOP("FileType", "DOC 文档")},
+    {".docx", QT_TRANSLATE_NOOP("FileType", "DOCX 文档")},
+    {".pdf", QT_TRANSLATE_NOOP("FileType", "PDF 文档")},
+    {".rtf", QT_TRANSLATE_NOOP("FileType", "RTF 文档")},
+    {".odt", QT_TRANSLATE_NOOP("FileType", "ODT 文档")},
+    {".md", QT_TRANSLATE_NOOP("FileType", "Markdown 文档")},
+    {".xls", QT_TRANSLATE_NOOP("FileType", "XLS 工作表")},
+    {".xlsx", QT_TRANSLATE_NOOP("FileType", "XLSX 工作表")},
+    {".csv", QT_TRANSLATE_NOOP("FileType", "CSV 文件")},
+    {".ods", QT_TRANSLATE_NOOP("FileType", "ODS 工作表")},
+    {".ppt", QT_TRANSLATE_NOOP("FileType", "PPT 演示文稿")},
+    {".pptx", QT_TRANSLATE_NOOP("FileType", "PPTX 演示文稿")},
+    {".odp", QT_TRANSLATE_NOOP("FileType", "ODP 演示文稿")},
+    {".zip", QT_TRANSLATE_NOOP("FileType", "ZIP 压缩文件")},
+    {".rar", QT_TRANSLATE_NOOP("FileType", "RAR 压缩文件")},
+    {".7z", QT_TRANSLATE_NOOP("FileType", "7Z 压缩文件")},
+    {".tar", QT_TRANSLATE_NOOP("FileType", "TAR 压缩文件")},
+    {".gz", QT_TRANSLATE_NOOP("FileType", "GZ 压缩文件")},
+    {".bz2", QT_TRANSLATE_NOOP("FileType", "BZ2 压缩文件")},
+    {".mp3", QT_TRANSLATE_NOOP("FileType", "MP3 音频文件")},
+    {".wav", QT_TRANSLATE_NOOP("FileType", "WAV 音频文件")},
+    {".flac", QT_TRANSLATE_NOOP("FileType", "FLAC 音频文件")},
+    {".aac", QT_TRANSLATE_NOOP("FileType", "AAC 音频文件")},
+    {".ogg", QT_TRANSLATE_NOOP("FileType", "OGG 音频文件")},
+    {".wma", QT_TRANSLATE_NOOP("FileType", "WMA 音频文件")},
+    {".m4a", QT_TRANSLATE_NOOP("FileType", "M4A 音频文件")},
+    {".mp4", QT_TRANSLATE_NOOP("FileType", "MP4 视频文件")},
+    {".avi", QT_TRANSLATE_NOOP("FileType", "AVI 视频文件")},
+    {".mkv", QT_TRANSLATE_NOOP("FileType", "MKV 视频文件")},
+    {".mov", QT_TRANSLATE_NOOP("FileType", "MOV 视频文件")},
+    {".wmv", QT_TRANSLATE_NOOP("FileType", "WMV 视频文件")},
+    {".flv", QT_TRANSLATE_NOOP("FileType", "FLV 视频文件")},
+    {".webm", QT_TRANSLATE_NOOP("FileType", "WebM 视频文件")},
+    {".m4v", QT_TRANSLATE_NOOP("FileType", "M4V 视频文件")},
+    {".rmvb", QT_TRANSLATE_NOOP("FileType", "RMVB 视频文件")},
+    {".rm", QT_TRANSLATE_NOOP("FileType", "RM 视频文件")},
+    {".exe", QT_TRANSLATE_NOOP("FileType", "应用程序")},
+    {".msi", QT_TRANSLATE_NOOP("FileType", "MSI 安装包")},
+    {".bat", QT_TRANSLATE_NOOP("FileType", "批处理文件")},
+    {".cmd", QT_TRANSLATE_NOOP("FileType", "命令脚本")},
+    {".ps1", QT_TRANSLATE_NOOP("FileType", "PowerShell 脚本")},
+    {".sh", QT_TRANSLATE_NOOP("FileType", "Shell 脚本")},
+    {".py", QT_TRANSLATE_NOOP("FileType", "Python 文件")},
+    {".js", QT_TRANSLATE_NOOP("FileType", "JavaScript 文件")},
+    {".ts", QT_TRANSLATE_NOOP("FileType", "TypeScript 文件")},
+    {".html", QT_TRANSLATE_NOOP("FileType", "HTML 文件")},
+    {".htm", QT_TRANSLATE_NOOP("FileType", "HTM 文件")},
+    {".css", QT_TRANSLATE_NOOP("FileType", "CSS 样式表")},
+    {".java", QT_TRANSLATE_NOOP("FileType", "Java 文件")},
+    {".c", QT_TRANSLATE_NOOP("FileType", "C 源文件")},
+    {".cpp", QT_TRANSLATE_NOOP("FileType", "C++ 源文件")},
+    {".h", QT_TRANSLATE_NOOP("FileType", "C 头文件")},
+    {".hpp", QT_TRANSLATE_NOOP("FileType", "C++ 头文件")},
+    {".cs", QT_TRANSLATE_NOOP("FileType", "C# 文件")},
+    {".go", QT_TRANSLATE_NOOP("FileType", "Go 文件")},
+    {".rs", QT_TRANSLATE_NOOP("FileType", "Rust 文件")},
+    {".php", QT_TRANSLATE_NOOP("FileType", "PHP 文件")},
+    {".rb", QT_TRANSLATE_NOOP("FileType", "Ruby 文件")},
+    {".swift", QT_TRANSLATE_NOOP("FileType", "Swift 文件")},
+    {".kt", QT_TRANSLATE_NOOP("FileType", "Kotlin 文件")},
+    {".sql", QT_TRANSLATE_NOOP("FileType", "SQL 文件")},
+    {".json", QT_TRANSLATE_NOOP("FileType", "JSON 文件")},
+    {".xml", QT_TRANSLATE_NOOP("FileType", "XML 文件")},
+    {".yaml", QT_TRANSLATE_NOOP("FileType", "YAML 文件")},
+    {".yml", QT_TRANSLATE_NOOP("FileType", "YAML 文件")},
+    {".ini", QT_TRANSLATE_NOOP("FileType", "INI 配置文件")},
+    {".cfg", QT_TRANSLATE_NOOP("FileType", "配置文件")},
+    {".conf", QT_TRANSLATE_NOOP("FileType", "配置文件")},
+    {".log", QT_TRANSLATE_NOOP("FileType", "日志文件")},
+    {".db", QT_TRANSLATE_NOOP("FileType", "数据库文件")},
+    {".sqlite", QT_TRANSLATE_NOOP("FileType", "SQLite 数据库")},
+    {".lnk", QT_TRANSLATE_NOOP("FileType", "快捷方式")},
+    {".url", QT_TRANSLATE_NOOP("FileType", "网址快捷方式")},
+    {".ttf", QT_TRANSLATE_NOOP("FileType", "TTF 字体文件")},
+    {".otf", QT_TRANSLATE_NOOP("FileType", "OTF 字体文件")},
+    {".woff", QT_TRANSLATE_NOOP("FileType", "WOFF 字体文件")},
+    {".woff2", QT_TRANSLATE_NOOP("FileType", "WOFF2 字体文件")},
+    {".iso", QT_TRANSLATE_NOOP("FileType", "ISO 镜像文件")},
+    {".img", QT_TRANSLATE_NOOP("FileType", "IMG 镜像文件")},
+    {".dll", QT_TRANSLATE_NOOP("FileType", "DLL 动态库")},
+    {".sys", QT_TRANSLATE_NOOP("FileType", "系统文件")},
+    {".tmp", QT_TRANSLATE_NOOP("FileType", "临时文件")},
+    {".bak", QT_TRANSLATE_NOOP("FileType", "备份文件")},
 };
+
+// Built on first use, when the interface language is installed.
+const QHash<QString, QString>& file_type_map()
+{
+    static const QHash<QString, QString> map = [] {
+        QHash<QString, QString> types;
+        types.reserve(std::size(FILE_TYPES));
+        for (const auto& [extension, type] : FILE_TYPES)
+            types.insert(QLatin1StringView(extension), QCoreApplication::translate("FileType", type));
+        return types;
+    }();
+    return map;
+}
+
+} // namespace
 
 QString format_size(qint64 bytes)
 {
@@ -119,13 +141,16 @@ QString format_size(qint64 bytes)
 
 QString get_file_type_description(const QString& name)
 {
+    static const QString PLAIN_FILE = QCoreApplication::translate("FileType", "文件");
+    static const QString FILE_OF_EXTENSION = QCoreApplication::translate("FileType", "%1 文件");
     const QString ext = file_extension(name).toLower();
     if (ext.isEmpty())
-        return u"文件"_s;
-    const auto found = FILE_TYPE_MAP.constFind(ext);
-    if (found != FILE_TYPE_MAP.constEnd())
+        return PLAIN_FILE;
+    const QHash<QString, QString>& types = file_type_map();
+    const auto found = types.constFind(ext);
+    if (found != types.constEnd())
         return *found;
-    return ext.mid(1).toUpper() + u" 文件"_s;
+    return FILE_OF_EXTENSION.arg(ext.mid(1).toUpper());
 }
 
 } // namespace quorlin

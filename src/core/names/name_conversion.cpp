@@ -5,6 +5,8 @@
 #include "core/text/case_mapping.h"
 #include "core/text/text.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace quorlin {
@@ -98,7 +100,8 @@ QString conversion_preview(const QStringList& names, const CharConvertOptions& o
         if (converted != name)
             lines << name + u" → "_s + converted;
     }
-    return lines.isEmpty() ? u"没有需要转换的文件名"_s : lines.join(u'\n');
+    return lines.isEmpty() ? QCoreApplication::translate("NameConversion", "没有需要转换的文件名")
+                           : lines.join(u'\n');
 }
 
 } // namespace quorlin

@@ -3,6 +3,7 @@
 #include "core/fs/file_status.h"
 #include "core/fs/paths.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringDecoder>
 
@@ -117,7 +118,8 @@ PairFileRead read_pair_file(const QString& path)
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         QString line = decoder.decode(lines.at(n));
         if (decoder.hasError()) {
-            result.error = u"第 %1 行不是有效的 UTF-8 文本"_s.arg(n + 1);
+            result.error
+                = QCoreApplication::translate("PairFile", "第 %1 行不是有效的 UTF-8 文本").arg(n + 1);
             break;
         }
         if (result.may_have_header)

@@ -13,9 +13,18 @@ using namespace Qt::StringLiterals;
 namespace quorlin {
 
 namespace {
-const QString RULE_FILE_FILTER = u"配置文件 (*.json)"_s;
-const QString SUCCESS_TITLE = u"成功"_s;
-const QString ERROR_TITLE = u"错误"_s;
+QString rule_file_filter()
+{
+    return MainWindow::tr("配置文件 (*.json)");
+}
+QString success_title()
+{
+    return MainWindow::tr("成功");
+}
+QString error_title()
+{
+    return MainWindow::tr("错误");
+}
 
 // Asks for a path, copies the panel into the rule set and writes it.
 // Returns the path written, or nothing (cancelled or failed; failure shown).
@@ -26,7 +35,7 @@ std::optional<QString> save_rules_from_panel(MainWindow& window, const QString& 
         return std::nullopt;
     window.sync_rules_to_engine();
     if (!window.config_manager.save_rules(window.engine.rules, path)) {
-        window.dialogs.warning(&window, ERROR_TITLE, u"保存配置失败"_s);
+        window.dialogs.warning(&window, error_title(), MainWindow::tr("保存配置失败"));
         return std::nullopt;
     }
     return path;
@@ -35,31 +44,31 @@ std::optional<QString> save_rules_from_panel(MainWindow& window, const QString& 
 
 void MainWindow::save_config()
 {
-    if (save_rules_from_panel(*this, u"保存配置"_s, RULE_FILE_FILTER))
-        dialogs.information(this, SUCCESS_TITLE, u"配置已保存"_s);
+    if (save_rules_from_panel(*this, tr("保存配置"), rule_file_filter()))
+        dialogs.information(this, success_title(), tr("配置已保存"));
 }
 
 void MainWindow::save_config_as()
 {
     if (const auto path
-        = save_rules_from_panel(*this, u"另存为配置"_s, RULE_FILE_FILTER + u";;所有文件 (*.*)"_s))
-        dialogs.information(this, SUCCESS_TITLE, u"配置已保存到:\n"_s + *path);
+        = save_rules_from_panel(*this, tr("另存为配置"), rule_file_filter() + u";;"_s + tr("所有文件 (*.*)")))
+        dialogs.information(this, success_title(), tr("配置已保存到:\n") + *path);
 }
 
 void MainWindow::load_config()
 {
-    const QString path = dialogs.open_file(this, u"加载配置"_s, QDir::currentPath(), RULE_FILE_FILTER);
+    const QString path = dialogs.open_file(this, tr("加载配置"), QDir::currentPath(), rule_file_filter());
     if (path.isEmpty())
         return;
     std::optional<RenameRules> loaded = config_manager.load_rules(path);
     if (!loaded) {
-        dialogs.warning(this, ERROR_TITLE, u"加载配置失败"_s);
+        dialogs.warning(this, error_title(), tr("加载配置失败"));
         return;
     }
     engine.rules = std::move(*loaded);
     sync_rules_from_engine();
     update_preview();
-    dialogs.information(this, SUCCESS_TITLE, u"配置已加载"_s);
+    dialogs.information(this, success_title(), tr("配置已加载"));
 }
 
 } // namespace quorlin

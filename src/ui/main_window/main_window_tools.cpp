@@ -35,8 +35,8 @@ void MainWindow::setup_tool_commands()
 
 void MainWindow::import_rename_pairs()
 {
-    const QString path = dialogs.open_file(this, u"导入重命名配对"_s, QDir::currentPath(),
-        u"文本文件 (*.txt);;CSV文件 (*.csv);;所有文件 (*.*)"_s);
+    const QString path = dialogs.open_file(this, tr("导入重命名配对"), QDir::currentPath(),
+        tr("文本文件 (*.txt);;CSV文件 (*.csv);;所有文件 (*.*)"));
     if (path.isEmpty())
         return;
     const PairFileRead read = read_pair_file(path);
@@ -53,36 +53,36 @@ void MainWindow::import_rename_pairs()
     update_preview();
 
     if (read.error) {
-        dialogs.warning(this, u"导入失败"_s, u"读取文件时出错:\n"_s + *read.error);
+        dialogs.warning(this, tr("导入失败"), tr("读取文件时出错:\n") + *read.error);
         return;
     }
-    QString text = u"成功导入 %1 个重命名配对\n\n"_s.arg(matched.matches.size());
+    QString text = tr("成功导入 %1 个重命名配对\n\n").arg(matched.matches.size());
     if (!matched.unmatched.isEmpty()) {
         // The first few are enough to tell which lines the user has to look at.
         constexpr qsizetype listed = 20;
-        text += u"未匹配: %1\n"_s.arg(matched.unmatched.size());
+        text += tr("未匹配: %1\n").arg(matched.unmatched.size());
         for (const RenamePair& pair : matched.unmatched.first(std::min(listed, matched.unmatched.size())))
             text += u"  "_s + pair.old_name + u'\n';
         if (matched.unmatched.size() > listed)
             text += u"  …\n"_s;
         text += u'\n';
     }
-    dialogs.information(this, u"导入完成"_s,
+    dialogs.information(this, tr("导入完成"),
         text
-            + u"文件格式说明:\n每行一个配对，格式: 原名称<分隔符>新名称\n"
-              "支持的分隔符: Tab, |, ->, 逗号"_s);
+            + tr("文件格式说明:\n每行一个配对，格式: 原名称<分隔符>新名称\n"
+                 "支持的分隔符: Tab, |, ->, 逗号"));
 }
 
 void MainWindow::clear_import_pairs()
 {
     clear_file_list();
-    show_status(u"已清除所有导入配对"_s);
+    show_status(tr("已清除所有导入配对"));
 }
 
 void MainWindow::debug_new_names()
 {
     if (file_table->rowCount() == 0) {
-        dialogs.information(this, u"提示"_s, u"没有文件可调试"_s);
+        dialogs.information(this, tr("提示"), tr("没有文件可调试"));
         return;
     }
     QList<DebugNameRow> rows;
@@ -94,7 +94,7 @@ void MainWindow::debug_new_names()
     }
 
     QDialog dialog(this);
-    dialog.setWindowTitle(u"调试新名称"_s);
+    dialog.setWindowTitle(tr("调试新名称"));
     dialog.resize(600, 400);
     auto* text = new QPlainTextEdit(debug_names_text(rows), &dialog);
     text->setObjectName(u"debug_names_text"_s);

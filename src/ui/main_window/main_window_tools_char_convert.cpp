@@ -77,38 +77,38 @@ void MainWindow::show_char_convert()
 {
     QDialog dialog(this);
     char_convert_dialog = &dialog;
-    dialog.setWindowTitle(u"字符转换"_s);
+    dialog.setWindowTitle(tr("字符转换"));
     dialog.resize(600, 500);
 
-    const QString unchanged = u"不转换"_s;
+    const QString unchanged = tr("不转换");
     char_fullwidth_none = radio_button(unchanged, "char_fullwidth_none");
-    char_fullwidth_to_half = radio_button(u"全角→半角"_s, "char_fullwidth_to_half");
-    char_fullwidth_to_full = radio_button(u"半角→全角"_s, "char_fullwidth_to_full");
+    char_fullwidth_to_half = radio_button(tr("全角→半角"), "char_fullwidth_to_half");
+    char_fullwidth_to_full = radio_button(tr("半角→全角"), "char_fullwidth_to_full");
     char_case_none = radio_button(unchanged, "char_case_none");
-    char_case_upper = radio_button(u"转为大写"_s, "char_case_upper");
-    char_case_lower = radio_button(u"转为小写"_s, "char_case_lower");
-    char_case_title = radio_button(u"首字母大写"_s, "char_case_title");
+    char_case_upper = radio_button(tr("转为大写"), "char_case_upper");
+    char_case_lower = radio_button(tr("转为小写"), "char_case_lower");
+    char_case_title = radio_button(tr("首字母大写"), "char_case_title");
     char_fullwidth_none->setChecked(true);
     char_case_none->setChecked(true);
-    char_remove_spaces = rules_ui::check_box("char_remove_spaces", u"移除空格"_s);
-    char_underscore_to_space = rules_ui::check_box("char_underscore_to_space", u"下划线→空格"_s);
-    char_space_to_underscore = rules_ui::check_box("char_space_to_underscore", u"空格→下划线"_s);
-    char_remove_brackets = rules_ui::check_box("char_remove_brackets", u"移除括号内容"_s);
-    char_normalize_unicode = rules_ui::check_box("char_normalize_unicode", u"Unicode规范化"_s);
+    char_remove_spaces = rules_ui::check_box("char_remove_spaces", tr("移除空格"));
+    char_underscore_to_space = rules_ui::check_box("char_underscore_to_space", tr("下划线→空格"));
+    char_space_to_underscore = rules_ui::check_box("char_space_to_underscore", tr("空格→下划线"));
+    char_remove_brackets = rules_ui::check_box("char_remove_brackets", tr("移除括号内容"));
+    char_normalize_unicode = rules_ui::check_box("char_normalize_unicode", tr("Unicode规范化"));
 
-    auto* options_group = new QGroupBox(u"转换选项"_s);
+    auto* options_group = new QGroupBox(tr("转换选项"));
     auto* grid = new QGridLayout(options_group);
     grid->addWidget(
-        group_of(u"全角/半角"_s, {char_fullwidth_none, char_fullwidth_to_half, char_fullwidth_to_full}), 0,
+        group_of(tr("全角/半角"), {char_fullwidth_none, char_fullwidth_to_half, char_fullwidth_to_full}), 0,
         0);
     grid->addWidget(
-        group_of(u"大小写"_s, {char_case_none, char_case_upper, char_case_lower, char_case_title}), 0, 1);
-    grid->addWidget(group_of(u"特殊字符"_s,
+        group_of(tr("大小写"), {char_case_none, char_case_upper, char_case_lower, char_case_title}), 0, 1);
+    grid->addWidget(group_of(tr("特殊字符"),
                         {char_remove_spaces, char_underscore_to_space, char_space_to_underscore,
                             char_remove_brackets, char_normalize_unicode}),
         1, 0, 1, 2);
 
-    auto* preview_group = new QGroupBox(u"预览"_s);
+    auto* preview_group = new QGroupBox(tr("预览"));
     char_preview_text = new QTextEdit(preview_group);
     char_preview_text->setObjectName(u"char_preview_text"_s);
     char_preview_text->setReadOnly(true);
@@ -116,10 +116,10 @@ void MainWindow::show_char_convert()
     char_preview_text->setMaximumHeight(150);
     (new QVBoxLayout(preview_group))->addWidget(char_preview_text);
 
-    auto* preview_button = push_button(dialog, u"预览转换"_s, "preview_char_convert");
-    auto* apply_button = push_button(dialog, u"应用转换"_s, "apply_char_convert");
+    auto* preview_button = push_button(dialog, tr("预览转换"), "preview_char_convert");
+    auto* apply_button = push_button(dialog, tr("应用转换"), "apply_char_convert");
     apply_button->setStyleSheet(u"background-color: #4CAF50; color: white;"_s);
-    auto* close_button = push_button(dialog, u"关闭"_s, "close_char_convert");
+    auto* close_button = push_button(dialog, tr("关闭"), "close_char_convert");
     connect(preview_button, &QPushButton::clicked, this, &MainWindow::preview_char_convert);
     connect(apply_button, &QPushButton::clicked, this, &MainWindow::apply_char_convert);
     connect(close_button, &QPushButton::clicked, &dialog, &QDialog::reject);
@@ -157,7 +157,7 @@ void MainWindow::apply_char_convert()
 {
     const QList<int> rows = get_selected_rows();
     if (rows.isEmpty()) {
-        dialogs.information(char_convert_dialog, u"提示"_s, u"请先选择要转换的文件"_s);
+        dialogs.information(char_convert_dialog, tr("提示"), tr("请先选择要转换的文件"));
         return;
     }
     const CharConvertOptions options = options_of(*this);
@@ -167,7 +167,7 @@ void MainWindow::apply_char_convert()
     }
     update_preview();
     static_cast<QDialog*>(char_convert_dialog.data())->accept();
-    show_status(u"已应用字符转换到 %1 个文件的预览"_s.arg(rows.size()));
+    show_status(tr("已应用字符转换到 %1 个文件的预览").arg(rows.size()));
 }
 
 } // namespace quorlin
