@@ -1883,5 +1883,9 @@ Separators: Tab, |, -&gt;, comma</translation>
         <source>已应用字符转换到 %1 个文件的预览</source>
         <translation>Character conversion applied to the preview of %1 file(s)</translation>
     </message>
+    <message>
+        <source>已载入 %1 个条目</source>
+        <translation>Loaded %1 entries</translation>
+    </message>
 </context>
 </TS>

@@ -37,6 +37,8 @@ CONVERTED = [
     "src/core/names/name_conversion.cpp",
     "src/core/names/debug_names.cpp",
     "src/core/batch/undo_script.cpp",
+    "src/ui/main_window/start_folder.cpp",
+    "src/ui/widgets/resource_files.cpp",
     "src/app",
 ]
 
@@ -66,9 +68,11 @@ DATA = {
     ("src/core/batch/undo_script.cpp", "printf '%s\\\\n' '撤消完成!'\\n"),
     ("src/core/batch/undo_script.cpp", "echo 正在撤消重命名..."),
     ("src/core/batch/undo_script.cpp", "echo 撤消完成!"),
-    # The names of the icon files the build writes.
+    # The names of the icon files the build writes and the window looks for.
     ("src/app/icon/render_icon.cpp", "Quorlin工具.png"),
     ("src/app/icon/render_icon.cpp", "文件Quorlin.png"),
+    ("src/ui/widgets/resource_files.cpp", "Quorlin工具.png"),
+    ("src/ui/widgets/resource_files.cpp", "文件Quorlin.png"),
 }
 
 CJK = re.compile(r"[\u3000-\u303f\u3400-\u9fff\uff00-\uffef]")

@@ -3,6 +3,7 @@
 #include "core/records/interface_language.h"
 #include "support/temp_tree.h"
 #include "support/ui/window_harness.h"
+#include "ui/main_window/start_folder.h"
 #include "ui/main_window/table_columns.h"
 
 #include <QAction>
@@ -22,7 +23,7 @@ using namespace Qt::StringLiterals;
 using namespace quorlin;
 using namespace quorlin::test;
 
-// The tools, the rule files and the table's types under QUORLIN_LANG=en.
+// The tools, the rule files, the table's types and the start under QUORLIN_LANG=en.
 class TestEnglishTools : public QObject {
     Q_OBJECT
 
@@ -35,6 +36,7 @@ private Q_SLOTS:
     void type_column_speaks_english_data();
     void type_column_speaks_english();
     void undo_script_filter_speaks_english();
+    void start_entries_are_reported_in_english();
 };
 
 namespace {
@@ -187,6 +189,16 @@ void TestEnglishTools::undo_script_filter_speaks_english()
     // The chooser's filter is interface; the script's own lines are not.
     QCOMPARE(native_undo_script().filter, u"Shell scripts (*.sh)"_s);
     QVERIFY(QString::fromUtf8(native_undo_script().write({})).contains(u"正在撤消重命名..."_s));
+}
+
+void TestEnglishTools::start_entries_are_reported_in_english()
+{
+    TempTree tree;
+    const QStringList entries {tree.file(u"a.txt"_s), tree.folder(u"b"_s)};
+    WindowHarness h;
+    open_start_arguments(h.w(), entries);
+    QTRY_COMPARE(h.w().file_list.size(), 2);
+    QCOMPARE(h.status(), u"Loaded 2 entries"_s);
 }
 
 QTEST_MAIN(TestEnglishTools)
