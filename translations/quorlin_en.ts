@@ -507,6 +507,445 @@
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>正则(1)</source>
+        <translation>RegEx (1)</translation>
+    </message>
+    <message>
+        <source>使用正则表达式进行高级匹配替换</source>
+        <translation>Advanced matching and replacing with regular expressions</translation>
+    </message>
+    <message>
+        <source>文件(2)</source>
+        <translation>Name (2)</translation>
+    </message>
+    <message>
+        <source>设置文件名处理模式，或按音乐标签、照片信息生成文件名</source>
+        <translation>Sets how the name is treated, or builds names from music tags and photo details</translation>
+    </message>
+    <message>
+        <source>替换(3)</source>
+        <translation>Replace (3)</translation>
+    </message>
+    <message>
+        <source>简单的文本查找替换</source>
+        <translation>Plain find and replace</translation>
+    </message>
+    <message>
+        <source>大小写(4)</source>
+        <translation>Case (4)</translation>
+    </message>
+    <message>
+        <source>转换文件名大小写</source>
+        <translation>Changes the case of names</translation>
+    </message>
+    <message>
+        <source>移除(5)</source>
+        <translation>Remove (5)</translation>
+    </message>
+    <message>
+        <source>移除指定字符或位置的内容</source>
+        <translation>Removes given characters or the text at given positions</translation>
+    </message>
+    <message>
+        <source>移动/复制(6)</source>
+        <translation>Move/Copy (6)</translation>
+    </message>
+    <message>
+        <source>移动或复制文件名中的部分内容</source>
+        <translation>Moves or copies part of the name</translation>
+    </message>
+    <message>
+        <source>添加(7)</source>
+        <translation>Add (7)</translation>
+    </message>
+    <message>
+        <source>添加前缀、后缀或插入文本</source>
+        <translation>Adds a prefix or suffix, or inserts text</translation>
+    </message>
+    <message>
+        <source>自动日期(8)</source>
+        <translation>Auto Date (8)</translation>
+    </message>
+    <message>
+        <source>添加文件日期信息或照片的拍摄时间</source>
+        <translation>Adds a date of the file or the time a photo was taken</translation>
+    </message>
+    <message>
+        <source>文件夹名(9)</source>
+        <translation>Folder Name (9)</translation>
+    </message>
+    <message>
+        <source>添加父文件夹名称</source>
+        <translation>Adds the name of the parent folder</translation>
+    </message>
+    <message>
+        <source>编号(10)</source>
+        <translation>Numbering (10)</translation>
+    </message>
+    <message>
+        <source>为文件添加序号</source>
+        <translation>Numbers the files</translation>
+    </message>
+    <message>
+        <source>扩展名(11)</source>
+        <translation>Extension (11)</translation>
+    </message>
+    <message>
+        <source>处理文件扩展名</source>
+        <translation>Works on the file extension</translation>
+    </message>
+    <message>
+        <source>避免重复项</source>
+        <translation>Avoid Duplicates</translation>
+    </message>
+    <message>
+        <source>（默认勾选）按计划的顺序重命名：链式改名先改空出名称的一项，互换或循环改名经过同一文件夹中的临时名称，文件夹中的条目先于文件夹本身；有冲突的条目不会被改动</source>
+        <translation>(on by default) Renames in a planned order: in a chain, the entry that frees a name goes first; swaps and cycles pass through a temporary name in the same folder; entries inside a folder go before the folder itself; entries with a conflict are left as they are</translation>
+    </message>
+    <message>
+        <source>用反序重命名</source>
+        <translation>Rename in Reverse Order</translation>
+    </message>
+    <message>
+        <source>按表格的相反顺序重命名；两项都不勾选时按表格顺序</source>
+        <translation>Renames in the reverse order of the table; with neither option ticked, in the order of the table</translation>
+    </message>
+    <message>
+        <source>覆盖目标文件</source>
+        <translation>Overwrite Target Files</translation>
+    </message>
+    <message>
+        <source>新名称被批次之外的条目占用时，先把该条目移到回收站（不会直接覆盖），撤消时放回原处；确认框说明有几个条目将移到回收站</source>
+        <translation>When a new name is taken by an entry outside the batch, that entry first goes to the trash (it is never overwritten) and comes back on undo; the confirmation says how many entries will go to the trash</translation>
+    </message>
+    <message>
+        <source>复制到新位置</source>
+        <translation>Copy to New Location</translation>
+    </message>
+    <message>
+        <source>与新位置(13)的&quot;复制不移动&quot;相同</source>
+        <translation>The same as &quot;Copy, not move&quot; of New Location (13)</translation>
+    </message>
+    <message>
+        <source>保持自动编号</source>
+        <translation>Keep Auto-Numbering</translation>
+    </message>
+    <message>
+        <source>重命名后编号模块保留，下一批从上一批的最后编号加递增值开始</source>
+        <translation>The Numbering module stays on after a rename; the next batch starts from the last number of the one before plus the step</translation>
+    </message>
+    <message>
+        <source>忽略隐藏文件</source>
+        <translation>Ignore Hidden Files</translation>
+    </message>
+    <message>
+        <source>加载和拖放时不列出以 &quot;.&quot; 开头的条目（及隐藏文件夹中的内容）</source>
+        <translation>Loading and dropping leave out entries whose names start with &quot;.&quot; (and what hidden folders hold)</translation>
+    </message>
+    <message>
+        <source>冲突</source>
+        <translation>Conflicts</translation>
+    </message>
+    <message>
+        <source>预览中无法实现的新名称显示为红色，状态列说明原因：重名、目标已存在、名称无效、名称过长；状态栏显示冲突数</source>
+        <translation>New names that cannot be carried out show in red in the preview, and the Status column says why: a duplicate name, an existing target, an invalid name, a name too long; the status bar shows how many conflicts there are</translation>
+    </message>
+    <message>
+        <source>例外（大小写(4)）</source>
+        <translation>Except (Case (4))</translation>
+    </message>
+    <message>
+        <source>用 &quot;;&quot; 或 &quot;,&quot; 分隔的词，大小写转换后按输入的原样写出，如 iPhone;USB;of</source>
+        <translation>Words separated by &quot;;&quot; or &quot;,&quot; that keep the spelling you typed after the case change, e.g. iPhone;USB;of</translation>
+    </message>
+    <message>
+        <source>包含扩展名（正则(1)）</source>
+        <translation>Include ext. (RegEx (1))</translation>
+    </message>
+    <message>
+        <source>正则表达式作用于含扩展名的完整文件名</source>
+        <translation>The regular expression works on the whole name, extension included</translation>
+    </message>
+    <message>
+        <source>自动选择条目、忽略扩展名、文件夹（编号(10)）、字空间、包含数字、包含符号</source>
+        <translation>Auto-Select Entries, Ignore Extension, Folders (Numbering (10)), Word space, Digits too, Symbols too</translation>
+    </message>
+    <message>
+        <source>暂无作用</source>
+        <translation>No effect yet</translation>
+    </message>
+    <message>
+        <source>1. 在左侧文件夹树中选择目录，或直接拖放文件/文件夹到窗口</source>
+        <translation>1. Choose a folder in the folder tree on the left, or drop files or folders onto the window</translation>
+    </message>
+    <message>
+        <source>2. 在下方规则面板中勾选并配置需要的重命名规则</source>
+        <translation>2. Tick and set up the rename rules you need in the rules panel below</translation>
+    </message>
+    <message>
+        <source>3. 实时预览新文件名（蓝色显示变化）</source>
+        <translation>3. Watch the preview of the new names as you type (changes show in blue)</translation>
+    </message>
+    <message>
+        <source>4. 点击&quot;重命名&quot;按钮执行操作</source>
+        <translation>4. Click the &quot;Rename&quot; button to carry it out</translation>
+    </message>
+    <message>
+        <source>VellionAIQuorlin - 帮助文档</source>
+        <translation>VellionAIQuorlin - Help</translation>
+    </message>
+    <message>
+        <source>基本操作</source>
+        <translation>Getting started</translation>
+    </message>
+    <message>
+        <source>功能模块说明</source>
+        <translation>The modules</translation>
+    </message>
+    <message>
+        <source>选项</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>帮助内容</source>
+        <translation>Help Contents</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>添加前缀/后缀 - 添加(7)模块</source>
+        <translation>Adding a prefix or suffix - the Add (7) module</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>备份规则 - 选项菜单 › 配置 › 保存当前配置</source>
+        <translation>Backing up rules - Options menu › Configuration › Save Current Configuration</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>大小写转换 - 大小写(4)模块</source>
+        <translation>Case conversion - the Case (4) module</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>扩展名处理 - 扩展名(11)模块</source>
+        <translation>Extensions - the Extension (11) module</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>Quorlin - Ctrl+R快捷键</source>
+        <translation>Quorlin - the Ctrl+R shortcut</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>日期添加 - 自动日期(8)模块</source>
+        <translation>Dates - the Auto Date (8) module</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>替换文本 - 替换(3)模块</source>
+        <translation>Text replacement - the Replace (3) module</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>移除字符 - 移除(5)模块</source>
+        <translation>Stripping characters - the Remove (5) module</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>正则表达式 - 正则(1)模块</source>
+        <translation>Regular expressions - the RegEx (1) module</translation>
+    </message>
+    <message>
+        <source>帮助索引</source>
+        <translation>Help Index</translation>
+    </message>
+    <message>
+        <source>正则</source>
+        <translation>RegEx</translation>
+    </message>
+    <message>
+        <source>正则(1)模块：使用正则表达式进行高级匹配和替换。
+语法：使用标准正则表达式语法。</source>
+        <translation>The RegEx (1) module: advanced matching and replacing with regular expressions.
+Syntax: standard regular-expression syntax.</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>替换(3)模块：简单的文本查找替换功能。
+支持区分大小写选项。</source>
+        <translation>The Replace (3) module: plain find and replace.
+Can match case.</translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>移除(5)模块：移除文件名中的指定内容。
+可按位置、字符、数字等方式移除。</source>
+        <translation>The Remove (5) module: removes given parts of the name.
+By position, by characters, digits and more.</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>添加(7)模块：在文件名中添加内容。
+支持前缀、后缀和指定位置插入。</source>
+        <translation>The Add (7) module: adds text to the name.
+As a prefix, a suffix or inserted at a given position.</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>Numbering</translation>
+    </message>
+    <message>
+        <source>编号(10)模块：为文件添加序号。
+支持十进制、十六进制、字母和罗马数字。</source>
+        <translation>The Numbering (10) module: numbers the files.
+In decimal, hexadecimal, letters and Roman numerals.</translation>
+    </message>
+    <message>
+        <source>大小写</source>
+        <translation>Case</translation>
+    </message>
+    <message>
+        <source>大小写(4)模块：转换文件名大小写。
+支持全大写、全小写、首字母大写等。</source>
+        <translation>The Case (4) module: changes the case of names.
+All upper case, all lower case, Title Case and more.</translation>
+    </message>
+    <message>
+        <source>扩展名</source>
+        <translation>Extension</translation>
+    </message>
+    <message>
+        <source>扩展名(11)模块：处理文件扩展名。
+可修改、移除或添加扩展名。</source>
+        <translation>The Extension (11) module: works on the file extension.
+Changes, removes or adds extensions.</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>自动日期(8)模块：添加文件日期信息。
+可使用创建、修改、访问时间、当前时间或照片的拍摄时间（EXIF/XMP，没有时使用修改时间）。
+例：类型: 拍摄时间  方式: 前缀  → 20210704_IMG_4711.JPG</source>
+        <translation>The Auto Date (8) module: adds a date of the file.
+The time it was created, modified or accessed, the current time, or the time a photo was taken (EXIF/XMP; the modification time where there is none).
+Example: Type: Taken  Method: Prefix  → 20210704_IMG_4711.JPG</translation>
+    </message>
+    <message>
+        <source>标签</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <source>文件(2)模块的标签模板：固定名中的 {artist} {album} {title} {track} {year} {genre} {make} {model} {lens} {width} {height} {taken} 取自音乐标签或照片信息。
+例：{track:02} {artist} - {title}  → %1</source>
+        <translation>The tag template of the Name (2) module: {artist} {album} {title} {track} {year} {genre} {make} {model} {lens} {width} {height} {taken} in the fixed name come from music tags or photo details.
+Example: {track:02} {artist} - {title}  → %1</translation>
+    </message>
+    <message>
+        <source>搜索帮助</source>
+        <translation>Search Help</translation>
+    </message>
+    <message>
+        <source>请输入搜索关键词:</source>
+        <translation>Enter a search word:</translation>
+    </message>
+    <message>
+        <source>搜索结果 - %1</source>
+        <translation>Search Result - %1</translation>
+    </message>
+    <message>
+        <source>搜索结果</source>
+        <translation>Search Result</translation>
+    </message>
+    <message>
+        <source>未找到与 &apos;%1&apos; 相关的帮助内容。</source>
+        <translation>No help found on &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>提示：使用 F5 可以快速刷新预览效果。</source>
+        <translation>Tip: press F5 to refresh the preview quickly.</translation>
+    </message>
+    <message>
+        <source>提示：可以直接拖放文件或文件夹到窗口中。</source>
+        <translation>Tip: you can drop files or folders straight onto the window.</translation>
+    </message>
+    <message>
+        <source>提示：勾选规则组的复选框才能启用该规则。</source>
+        <translation>Tip: a rule works only while the check box of its group is ticked.</translation>
+    </message>
+    <message>
+        <source>提示：蓝色显示的文件名表示将被修改。</source>
+        <translation>Tip: names shown in blue will be changed.</translation>
+    </message>
+    <message>
+        <source>提示：使用正则表达式可以实现复杂的匹配替换。</source>
+        <translation>Tip: regular expressions make complex matching and replacing possible.</translation>
+    </message>
+    <message>
+        <source>提示：编号功能支持十进制、十六进制和罗马数字。</source>
+        <translation>Tip: numbering works in decimal, hexadecimal and Roman numerals.</translation>
+    </message>
+    <message>
+        <source>提示：可以保存常用的规则配置以便复用。</source>
+        <translation>Tip: save the rule configurations you often use to reuse them.</translation>
+    </message>
+    <message>
+        <source>提示：按 Ctrl+R 可以快速执行重命名操作。</source>
+        <translation>Tip: press Ctrl+R to rename quickly.</translation>
+    </message>
+    <message>
+        <source>提示：移除模块可以批量删除文件名中的数字或符号。</source>
+        <translation>Tip: the Remove module deletes digits or symbols from many names at once.</translation>
+    </message>
+    <message>
+        <source>提示：使用大小写模块可以统一文件名的大小写格式。</source>
+        <translation>Tip: the Case module gives all names the same case.</translation>
+    </message>
+    <message>
+        <source>每日提示</source>
+        <translation>Daily Tip</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>语言 / Language</source>
@@ -523,6 +962,17 @@
     <message>
         <source>界面语言将在下次启动时生效。</source>
         <translation>The interface language changes at the next start.</translation>
+    </message>
+</context>
+<context>
+    <name>Logger</name>
+    <message>
+        <source>暂无操作日志</source>
+        <translation>No operations logged yet</translation>
+    </message>
+    <message>
+        <source>无法读取日志文件</source>
+        <translation>The log file cannot be read</translation>
     </message>
 </context>
 <context>
@@ -773,6 +1223,389 @@
     </message>
 </context>
 <context>
+    <name>ModuleHelp</name>
+    <message>
+        <source>正则表达式模块</source>
+        <translation>Regular Expression Module</translation>
+    </message>
+    <message>
+        <source>【功能介绍】
+使用正则表达式进行高级文件名匹配和替换。
+
+【基本操作】
+• 匹配：输入正则表达式模式</source>
+        <translation>[What it does]
+Advanced matching and replacing in names with regular expressions.
+
+[How to use it]
+• Match: enter the regular-expression pattern</translation>
+    </message>
+    <message>
+        <source>文件名模块</source>
+        <translation>Name Module</translation>
+    </message>
+    <message>
+        <source>【功能介绍】
+设置文件名的基本处理模式。
+
+【基本操作】
+• 保持：保持原文件名不变
+• 移除：清空文件名（需配合其他模块）
+• 固定：将所有文件名替换为指定名称
+• 反转：反转文件名字符顺序
+• 标签模板：把固定名当作模板，花括号中的字段取自音乐标签或照片信息：{artist} {album} {title} {track}（{track:02} 补零） {year} {genre} {make} {model} {lens} {width} {height} {taken}（{taken:%Y-%m-%d}）；文件没有的字段为空，{{ 和 }} 表示花括号本身
+
+【示例】
+模式: 固定  名称: 图片  → 所有文件改名为&apos;图片&apos;
+模式: 标签模板  固定名: {track:02} {artist} - {title}  → %1</source>
+        <translation>[What it does]
+Sets how the name is treated.
+
+[How to use it]
+• Keep: the name stays as it is
+• Remove: empties the name (for use with other modules)
+• Fixed: replaces every name with the given one
+• Invert: reverses the order of the characters
+• Tag template: the fixed name is a template whose fields in braces come from music tags or photo details: {artist} {album} {title} {track} ({track:02} pads with zeros) {year} {genre} {make} {model} {lens} {width} {height} {taken} ({taken:%Y-%m-%d}); a field the file lacks is empty, {{ and }} stand for the braces themselves
+
+[Examples]
+Mode: Fixed  Name: Photo  → every file is renamed &apos;Photo&apos;
+Mode: Tag template  Fixed name: {track:02} {artist} - {title}  → %1</translation>
+    </message>
+    <message>
+        <source>替换模块</source>
+        <translation>Replace Module</translation>
+    </message>
+    <message>
+        <source>【功能介绍】
+简单的文本查找和替换功能。
+
+【基本操作】
+• 查找：输入要查找的文本
+• 替换为：输入替换后的文本（留空则删除）
+• 区分大小写：勾选后严格匹配大小写
+
+【示例】
+查找: 副本  替换为: (空)  → 删除文件名中的&apos;副本&apos;</source>
+        <translation>[What it does]
+Plain find and replace.
+
+[How to use it]
+• Replace: enter the text to find
+• With: enter the text to put in its place (empty deletes it)
+• Match case: when ticked, upper and lower case must match exactly
+
+[Examples]
+Replace: copy  With: (empty)  → deletes &apos;copy&apos; from the names</translation>
+    </message>
+    <message>
+        <source>大小写模块</source>
+        <translation>Case Module</translation>
+    </message>
+    <message>
+        <source>【功能介绍】
+转换文件名的大小写格式。
+
+【基本操作】
+• 大写：全部转为大写字母
+• 小写：全部转为小写字母
+• 首字母大写：每个单词首字母大写
+• 句首大写：仅首字母大写
+• 反转：大小写互换
+
+【示例】
+模式: 首字母大写  → hello world → Hello World</source>
+        <translation>[What it does]
+Changes the case of names.
+
+[How to use it]
+• Upper: all upper-case letters
+• Lower: all lower-case letters
+• Title Case: the first letter of every word upper case
+• Sentence case: only the first letter upper case
+• Invert: swaps upper and lower case
+
+[Examples]
+Mode: Title Case  → hello world → Hello World</translation>
+    </message>
+    <message>
+        <source>移除模块</source>
+        <translation>Remove Module</translation>
+    </message>
+    <message>
+        <source>【功能介绍】
+移除文件名中的指定内容。
+
+【基本操作】
+• 最初/最后：移除开头或结尾的N个字符
+• 从/到：移除指定位置范围的字符
+• 字符/单词：移除指定的字符或单词
+• 裁切：根据指定文本裁切文件名
+• 复选框：移除数字、汉字、符号等
+
+【示例】
+最初: 3  → 移除文件名开头3个字符</source>
+        <translation>[What it does]
+Removes given parts of the name.
+
+[How to use it]
+• First/Last: removes N characters at the start or the end
+• From/To: removes the characters between two positions
+• Chars/Words: removes the given characters or words
+• Crop: cuts the name at the given text
+• Check boxes: remove digits, Chinese characters, symbols and more
+
+[Examples]
+First: 3  → removes the first 3 characters of the names</translation>
+    </message>
+    <message>
+        <source>移动/复制模块</source>
+        <translation>Move/Copy Module</translation>
+    </message>
+    <message>
+        <source>【功能介绍】
+移动或复制文件名中的部分字符。
+
+【基本操作】
+• 操作：选择复制/移动到开头或结尾
+• 从位置：开始提取的位置（从0开始）
+• 字符数：要提取的字符数量
+• 分隔符：添加在移动/复制内容之间
+
+【示例】
+复制开始  从: 0  字符数: 3  → abc_abcdef</source>
+        <translation>[What it does]
+Moves or copies some characters of the name.
+
+[How to use it]
+• Operation: copy or move, to the start or the end
+• From position: where the part starts (from 0)
+• Number of characters: how many characters to take
+• Separator: added between the moved or copied part and the rest
+
+[Examples]
+Copy first  From: 0  Characters: 3  → abc_abcdef</translation>
+    </message>
+    <message>
+        <source>添加模块</source>
+        <translation>Add Module</translation>
+    </message>
+    <message>
+        <source>【功能介绍】
+在文件名中添加前缀、后缀或插入文本。
+
+【基本操作】
+• 前缀：在文件名开头添加文本
+• 后缀：在文件名结尾添加文本
+• 插入：在指定位置插入文本
+• 位置：指定插入位置（从0开始）
+
+【示例】
+前缀: [2024]  → 在所有文件名前添加&apos;[2024]&apos;</source>
+        <translation>[What it does]
+Adds a prefix or suffix to the name, or inserts text.
+
+[How to use it]
+• Prefix: text added at the start of the name
+• Suffix: text added at the end of the name
+• Insert: text inserted at a given position
+• Pos.: where to insert it (from 0)
+
+[Examples]
+Prefix: [2024]  → adds &apos;[2024]&apos; in front of every name</translation>
+    </message>
+    <message>
+        <source>自动日期模块</source>
+        <translation>Auto Date Module</translation>
+    </message>
+    <message>
+        <source>【功能介绍】
+自动添加文件的日期时间信息。
+
+【基本操作】
+• 方式：选择日期添加位置（前缀/后缀/固定）
+• 类型：选择日期来源（创建/修改/访问时间、当前时间、拍摄时间）
+• 拍摄时间：照片 EXIF/XMP 中的拍摄时间（%f 为其亚秒）；没有时使用修改时间，新文件名以斜体显示
+• 格式：选择日期格式（年月日/日月年等）
+• 分隔/连接：设置日期分隔符和连接符
+• 定制：自定义strftime格式，如 %Y-%m-%d
+
+【示例】
+方式: 前缀  格式: 年月日  → 20241208_文件名
+定制: %Y年%m月%d日  → 2024年12月08日_文件名
+类型: 拍摄时间  方式: 前缀  → IMG_4711.JPG → 20210704_IMG_4711.JPG</source>
+        <translation>[What it does]
+Adds the date and time of the file by itself.
+
+[How to use it]
+• Method: where the date goes (prefix, suffix, fixed)
+• Type: where the date comes from (created, modified or accessed time, the current time, the time taken)
+• Taken: the time taken from a photo&apos;s EXIF/XMP (%f is its fraction of a second); the modification time where there is none, and the new name then shows in italics
+• Format: the order of the date (年月日 = year month day, 日月年 = day month year, and so on)
+• Sep./Joint: the separator within the date and the joint to the name
+• Custom: a strftime format of your own, e.g. %Y-%m-%d
+
+[Examples]
+Method: Prefix  Format: 年月日  → 20241208_name
+Custom: %Y.%m.%d  → 2024.12.08_name
+Type: Taken  Method: Prefix  → IMG_4711.JPG → 20210704_IMG_4711.JPG</translation>
+    </message>
+    <message>
+        <source>文件夹名模块</source>
+        <translation>Folder Name Module</translation>
+    </message>
+    <message>
+        <source>【功能介绍】
+将父文件夹名称添加到文件名中。
+
+【基本操作】
+• 位置：选择添加到前缀或后缀
+• 分隔符：文件夹名与文件名之间的分隔符
+• 层级数：向上获取几级文件夹名
+
+【示例】
+位置: 前缀  层级: 1  → 文件夹名_文件名</source>
+        <translation>[What it does]
+Adds the name of the parent folder to the name.
+
+[How to use it]
+• Pos.: as a prefix or a suffix
+• Separator: what goes between the folder name and the name
+• Levels: how many folder levels up to take
+
+[Examples]
+Pos.: Prefix  Levels: 1  → folder_name</translation>
+    </message>
+    <message>
+        <source>编号模块</source>
+        <translation>Numbering Module</translation>
+    </message>
+    <message>
+        <source>【功能介绍】
+为文件添加序号编号。
+
+【基本操作】
+• 方式：选择编号位置（前缀/后缀/插入）
+• 开始/递增：设置起始值和递增步长
+• 对齐：设置数字位数（补零）
+• 类型：十进制/十六进制/字母
+• 罗马数：使用罗马数字编号
+
+【示例】
+方式: 前缀  开始: 1  对齐: 3  → 001_文件名</source>
+        <translation>[What it does]
+Numbers the files.
+
+[How to use it]
+• Method: where the number goes (prefix, suffix, insert)
+• Start/Step: the first value and the step between numbers
+• Pad: how many digits (padded with zeros)
+• Type: decimal, hexadecimal, letters
+• Roman: numbers in Roman numerals
+
+[Examples]
+Method: Prefix  Start: 1  Pad: 3  → 001_name</translation>
+    </message>
+    <message>
+        <source>扩展名模块</source>
+        <translation>Extension Module</translation>
+    </message>
+    <message>
+        <source>【功能介绍】
+处理文件扩展名。
+
+【基本操作】
+• 相同：保持扩展名不变
+• 小写/大写：转换扩展名大小写
+• 标题：扩展名首字母大写
+• 固定：替换为指定扩展名
+• 额外：在原扩展名后添加
+• 移除：删除扩展名
+
+【示例】
+模式: 小写  → .TXT → .txt</source>
+        <translation>[What it does]
+Works on the file extension.
+
+[How to use it]
+• Same: the extension stays as it is
+• Lower/Upper: changes the case of the extension
+• Title: the first letter of the extension upper case
+• Fixed: replaces it with the given extension
+• Extra: adds the given one after the extension
+• Remove: deletes the extension
+
+[Examples]
+Mode: Lower  → .TXT → .txt</translation>
+    </message>
+    <message>
+        <source>选择过滤模块</source>
+        <translation>Selection Filter Module</translation>
+    </message>
+    <message>
+        <source>【功能介绍】
+根据条件过滤和选择文件。
+
+【基本操作】
+• 过滤：输入文件名过滤条件（支持通配符）
+• 区分大小写：勾选后严格匹配大小写
+• 文件夹/文件：选择要显示的类型
+• 隐藏：是否显示隐藏文件
+• 名称长度：按文件名长度过滤
+• 路径长度：按完整路径长度过滤
+
+【示例】
+过滤: *.jpg  → 只显示jpg文件</source>
+        <translation>[What it does]
+Filters and selects files by conditions.
+
+[How to use it]
+• Filter: the names to show (wildcards allowed)
+• Match case: when ticked, upper and lower case must match exactly
+• Folders/Files: which kinds to show
+• Hidden: whether to show hidden files
+• Name length: filters by the length of the name
+• Path length: filters by the length of the whole path
+
+[Examples]
+Filter: *.jpg  → shows only jpg files</translation>
+    </message>
+    <message>
+        <source>新位置模块</source>
+        <translation>New Location Module</translation>
+    </message>
+    <message>
+        <source>【功能介绍】
+将重命名后的文件移动或复制到新位置。
+
+【基本操作】
+• 路径：选择目标文件夹路径
+• 复制不移动：勾选后复制文件而非移动
+
+【注意事项】
+• 如果目标路径不存在会自动创建
+• 移动操作会从原位置删除文件
+• 复制操作保留原文件
+
+【示例】
+路径: D:\整理  → 文件重命名后移动到D:\整理</source>
+        <translation>[What it does]
+Moves or copies the renamed files to a new location.
+
+[How to use it]
+• Path: choose the target folder
+• Copy, not move: when ticked, the files are copied instead of moved
+
+[Notes]
+• A target path that does not exist is created
+• A move removes the files from where they were
+• A copy keeps the original files
+
+[Examples]
+Path: D:\Sorted  → the files are moved to D:\Sorted after renaming</translation>
+    </message>
+</context>
+<context>
     <name>NameConversion</name>
     <message>
         <source>没有需要转换的文件名</source>
@@ -979,6 +1812,62 @@
     <message>
         <source>更新出错，请联系支持</source>
         <translation>The update went wrong; please contact support</translation>
+    </message>
+</context>
+<context>
+    <name>WebAddress</name>
+    <message>
+        <source>不支持的地址</source>
+        <translation>Unsupported address</translation>
+    </message>
+    <message>
+        <source>系统无法打开该地址</source>
+        <translation>The system cannot open this address</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::LogViewerDialog</name>
+    <message>
+        <source>操作日志</source>
+        <translation>Operation Log</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>导出日志</source>
+        <translation>Export Log</translation>
+    </message>
+    <message>
+        <source>打开日志文件夹</source>
+        <translation>Open Log Folder</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>文本文件 (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>日志已导出到:
+%1</source>
+        <translation>Log exported to:
+%1</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export failed</translation>
     </message>
 </context>
 <context>
@@ -1886,6 +2775,50 @@ Separators: Tab, |, -&gt;, comma</translation>
     <message>
         <source>已载入 %1 个条目</source>
         <translation>Loaded %1 entries</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::ResetableGroupBox</name>
+    <message>
+        <source>点击显示/隐藏使用说明</source>
+        <translation>Click to show or hide the instructions</translation>
+    </message>
+    <message>
+        <source>重置：清除此模块的所有输入内容</source>
+        <translation>Reset: clears every input of this module</translation>
+    </message>
+    <message>
+        <source>模块应用状态：
+• 已勾选：执行重命名时将应用此模块的配置
+
+提示：点击 ? 按钮查看详细使用说明</source>
+        <translation>Module state:
+• Ticked: renaming applies this module&apos;s settings
+
+Tip: click the ? button for detailed instructions</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::UpdateDialog</name>
+    <message>
+        <source>发现新版本</source>
+        <translation>New Version Available</translation>
+    </message>
+    <message>
+        <source>最新版本: %1</source>
+        <translation>Latest version: %1</translation>
+    </message>
+    <message>
+        <source>更新内容:</source>
+        <translation>What&apos;s new:</translation>
+    </message>
+    <message>
+        <source>稍后提醒</source>
+        <translation>Remind Me Later</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Update Now</translation>
     </message>
 </context>
 </TS>

@@ -40,6 +40,15 @@ CONVERTED = [
     "src/ui/main_window/start_folder.cpp",
     "src/ui/widgets/resource_files.cpp",
     "src/app",
+    "src/core/records/config_manager.cpp",
+    "src/core/records/logger.cpp",
+    "src/ui/dialogs/log_viewer_dialog.cpp",
+    "src/ui/dialogs/update_dialog.cpp",
+    "src/ui/widgets/web_address.cpp",
+    "src/core/base/help_content.cpp",
+    "src/ui/widgets/module_help_info.cpp",
+    "src/ui/main_window/main_window_help.cpp",
+    "src/ui/widgets/resetable_group_box.cpp",
 ]
 
 # Chinese literals that are data, not interface: (file, literal).
@@ -68,6 +77,18 @@ DATA = {
     ("src/core/batch/undo_script.cpp", "printf '%s\\\\n' '撤消完成!'\\n"),
     ("src/core/batch/undo_script.cpp", "echo 正在撤消重命名..."),
     ("src/core/batch/undo_script.cpp", "echo 撤消完成!"),
+    # The operation log's lines, which other programs read.
+    ("src/core/records/logger.cpp", "✓ 成功"),
+    ("src/core/records/logger.cpp", "✗ 失败"),
+    ("src/core/records/logger.cpp", "] 开始Quorlin - 共 "),
+    ("src/core/records/logger.cpp", " 个文件"),
+    ("src/core/records/logger.cpp", "] Quorlin完成 - 成功: "),
+    ("src/core/records/logger.cpp", ", 失败: "),
+    # Console diagnostics of the rule files, like the logs.
+    ("src/core/records/config_manager.cpp", "保存配置失败"),
+    ("src/core/records/config_manager.cpp", "加载配置失败"),
+    # The help's example of a name from Chinese music tags.
+    ("src/core/base/help_content.cpp", "03 周杰伦 - 晴天.mp3"),
     # The names of the icon files the build writes and the window looks for.
     ("src/app/icon/render_icon.cpp", "Quorlin工具.png"),
     ("src/app/icon/render_icon.cpp", "文件Quorlin.png"),
@@ -81,6 +102,9 @@ LITERAL = re.compile(r'(?:u8?|L)?"((?:[^"\\\n]|\\.)*)"')
 # the two-argument forms its context.
 MARKED_BEFORE = re.compile(
     r'(?:\btr\(|\bQT_TR_NOOP\(|(?:\btranslate|\bQT_TRANSLATE_NOOP)\(\s*"[^"]*"\s*,)\s*$')
+# What stands right before a diagnostic line of the console, which is a log
+# like the error log and stays as it is.
+LOGGED_BEFORE = re.compile(r'\bconsole_line\(\s*$')
 
 
 def unfinished(ts_path):
@@ -108,9 +132,10 @@ def unmarked_literals(relative, text):
     for literal in LITERAL.finditer(text):
         content = literal.group(1)
         continues = previous_marked and not text[previous_end : literal.start()].strip()
-        marked = continues or bool(MARKED_BEFORE.search(text[max(0, literal.start() - 200) : literal.start()]))
+        before = text[max(0, literal.start() - 200) : literal.start()]
+        marked = continues or bool(MARKED_BEFORE.search(before))
         previous_end, previous_marked = literal.end(), marked
-        if marked or not CJK.search(content) or (relative, content) in DATA:
+        if marked or LOGGED_BEFORE.search(before) or not CJK.search(content) or (relative, content) in DATA:
             continue
         line = text.count("\n", 0, literal.start()) + 1
         faults.append(f"{relative}:{line}: {content!r}")
@@ -130,8 +155,8 @@ def converted_files(root):
 
 
 def check_marked(root):
-    # The check must see a planted fault and pass a marked text.
-    planted = unmarked_literals("planted.cpp", 'show(u"未标记"_s);\nshow(tr("已标记"));\n')
+    # The check must see a planted fault and pass a marked text and a console line.
+    planted = unmarked_literals("planted.cpp", 'show(u"未标记"_s);\nshow(tr("已标记"));\nconsole_line(u"已记录"_s);\n')
     if len(planted) != 1:
         print("the check missed its planted fault:", planted)
         return 1

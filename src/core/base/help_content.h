@@ -13,6 +13,11 @@ struct HelpMessage {
     bool operator==(const HelpMessage&) const = default;
 };
 
+// All texts come in the interface language, except the example name below.
+
+// The tag template's example name, Chinese in every language.
+QString tag_example_name();
+
 // The contents and index pages, as rich text.
 HelpMessage help_contents();
 HelpMessage help_index();
@@ -22,7 +27,7 @@ struct HelpTopic {
     QString key;
     QString text;
 };
-const QList<HelpTopic>& help_topics();
+QList<HelpTopic> help_topics();
 
 // The search prompt's title and label.
 HelpMessage help_search_prompt();
@@ -31,7 +36,7 @@ HelpMessage help_search_prompt();
 HelpMessage help_search(const QString& keyword);
 
 // The tips, one of which is drawn at random each time.
-const QStringList& daily_tips();
+QStringList daily_tips();
 QString daily_tip_title();
 
 } // namespace quorlin

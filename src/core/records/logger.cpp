@@ -261,7 +261,7 @@ void RenameToolLogger::log_batch_start(qsizetype count)
     close_batch_log();
     batch_fd_ = open_log();
     append(LINE_END + RULE + LINE_END + u'[' + now_text() + u"] 开始Quorlin - 共 "_s + QString::number(count)
-        + u" 个文件"_s + LINE_END + RULE + LINE_END,
+            + u" 个文件"_s + LINE_END + RULE + LINE_END,
         Urgency::AtOnce);
 }
 
@@ -273,7 +273,8 @@ void RenameToolLogger::log_rename_operation(
     // record waits for the next write, so that it costs no system call.
     const bool moved = success && old_path != new_path;
     const PathSyntax& syntax = platform::path_syntax();
-    append(operation_line(now_text(), syntax.file_name(old_path), syntax.file_name(new_path), success, message)
+    append(
+        operation_line(now_text(), syntax.file_name(old_path), syntax.file_name(new_path), success, message)
             + LINE_END,
         moved ? Urgency::AtOnce : Urgency::MayWait);
 }
@@ -290,9 +291,9 @@ QString RenameToolLogger::get_log_content() const
 {
     QFile file(operation_log_);
     if (!file.exists())
-        return u"暂无操作日志"_s;
+        return QCoreApplication::translate("Logger", "暂无操作日志");
     if (!file.open(QIODevice::ReadOnly))
-        return u"无法读取日志文件"_s;
+        return QCoreApplication::translate("Logger", "无法读取日志文件");
     QString text = QString::fromUtf8(file.readAll());
     text.replace(u"\r\n"_s, u"\n"_s);
     return text;

@@ -21,7 +21,7 @@ LogViewerDialog::LogViewerDialog(RenameToolLogger& logger, Dialogs& dialogs, QWi
     , logger_(logger)
     , dialogs_(dialogs)
 {
-    setWindowTitle(u"操作日志"_s);
+    setWindowTitle(tr("操作日志"));
     resize(800, 500);
 
     log_text = new QPlainTextEdit(this);
@@ -40,11 +40,11 @@ LogViewerDialog::LogViewerDialog(RenameToolLogger& logger, Dialogs& dialogs, QWi
         connect(button, &QPushButton::clicked, this, run);
         buttons->addWidget(button);
     };
-    add_button(u"刷新"_s, "refresh_log", &LogViewerDialog::refresh_log);
-    add_button(u"导出日志"_s, "export_log", &LogViewerDialog::export_log);
-    add_button(u"打开日志文件夹"_s, "open_log_folder", &LogViewerDialog::open_log_folder);
+    add_button(tr("刷新"), "refresh_log", &LogViewerDialog::refresh_log);
+    add_button(tr("导出日志"), "export_log", &LogViewerDialog::export_log);
+    add_button(tr("打开日志文件夹"), "open_log_folder", &LogViewerDialog::open_log_folder);
     buttons->addStretch();
-    add_button(u"关闭"_s, "close_log", &QDialog::reject);
+    add_button(tr("关闭"), "close_log", &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(log_text);
@@ -60,13 +60,14 @@ void LogViewerDialog::refresh_log()
 
 void LogViewerDialog::export_log()
 {
-    const QString path = dialogs_.save_file(this, u"导出日志"_s, u"rename_log.txt"_s, u"文本文件 (*.txt)"_s);
+    const QString path
+        = dialogs_.save_file(this, tr("导出日志"), u"rename_log.txt"_s, tr("文本文件 (*.txt)"));
     if (path.isEmpty())
         return;
     if (logger_.export_log(path))
-        dialogs_.information(this, u"成功"_s, u"日志已导出到:\n"_s + path);
+        dialogs_.information(this, tr("成功"), tr("日志已导出到:\n%1").arg(path));
     else
-        dialogs_.warning(this, u"错误"_s, u"导出失败"_s);
+        dialogs_.warning(this, tr("错误"), tr("导出失败"));
 }
 
 void LogViewerDialog::open_log_folder()

@@ -51,7 +51,7 @@ UpdateDialog::UpdateDialog(
     : QDialog(parent)
     , on_accept_(std::move(on_accept))
 {
-    const QString title = u"发现新版本"_s;
+    const QString title = tr("发现新版本");
     setObjectName(u"update_dialog"_s);
     setWindowTitle(title);
     setFixedSize(500, 400);
@@ -66,13 +66,13 @@ UpdateDialog::UpdateDialog(
         u"QLabel { font-size: 18px; font-weight: bold; color: #333333; margin-bottom: 10px; }"_s);
     layout->addWidget(heading);
 
-    version_label = new QLabel(u"最新版本: "_s + version, this);
+    version_label = new QLabel(tr("最新版本: %1").arg(version), this);
     version_label->setObjectName(u"version_label"_s);
     version_label->setTextFormat(Qt::PlainText);
     version_label->setStyleSheet(u"QLabel { font-size: 14px; color: #666666; margin-bottom: 5px; }"_s);
     layout->addWidget(version_label);
 
-    auto* notes_caption = new QLabel(u"更新内容:"_s, this);
+    auto* notes_caption = new QLabel(tr("更新内容:"), this);
     notes_caption->setStyleSheet(u"QLabel { font-weight: bold; color: #333333; }"_s);
     layout->addWidget(notes_caption);
 
@@ -95,11 +95,11 @@ UpdateDialog::UpdateDialog(
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     const QString common = u"font-size: 14px; border-radius: 4px; padding: 8px 20px; min-width: 80px;"_s;
-    auto* later = dialog_button(u"稍后提醒"_s, u"remind_later"_s,
+    auto* later = dialog_button(tr("稍后提醒"), u"remind_later"_s,
         u"QPushButton { background-color: #f0f0f0; color: #333333; border: 1px solid #dcdcdc; "_s + common
             + u" } QPushButton:hover { background-color: #e6e6e6; }"_s,
         this);
-    auto* update_now = dialog_button(u"立即更新"_s, u"accept_update"_s,
+    auto* update_now = dialog_button(tr("立即更新"), u"accept_update"_s,
         u"QPushButton { background-color: #007bff; color: white; border: none; "_s + common
             + u" } QPushButton:hover { background-color: #0069d9; }"_s,
         this);

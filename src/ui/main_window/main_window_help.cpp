@@ -32,7 +32,7 @@ void MainWindow::show_help_search()
 
 void MainWindow::show_daily_tip()
 {
-    const QStringList& tips = daily_tips();
+    const QStringList tips = daily_tips();
     dialogs.information(this, daily_tip_title(), tips.at(QRandomGenerator::global()->bounded(tips.size())));
 }
 

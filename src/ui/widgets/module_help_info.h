@@ -10,7 +10,8 @@ struct ModuleHelp {
     QString content;
 };
 
-// Help of every module, keyed by the module group's title.
+// Help of every module in the interface language, keyed by the title the
+// window gives the module's box.
 const QHash<QString, ModuleHelp>& module_help_info();
 #define MODULE_HELP_INFO (::quorlin::module_help_info())
 

@@ -50,12 +50,12 @@ QToolButton* make_corner_button(
 
 ResetableGroupBox::ResetableGroupBox(const QString& title, QWidget* parent)
     : QGroupBox(title, parent)
-    , help_btn(make_corner_button(this, u"?"_s, u"点击显示/隐藏使用说明"_s,
+    , help_btn(make_corner_button(this, u"?"_s, tr("点击显示/隐藏使用说明"),
           u"QToolButton { background-color: #4a90d9; border: 1px solid #3a7bc8; "
           "border-radius: 9px; font-weight: bold; font-size: 10pt; color: white; }\n"
           "QToolButton:hover { background-color: #5ba0e9; border-color: #4a90d9; }\n"
           "QToolButton:pressed { background-color: #3a7bc8; }"_s))
-    , reset_btn(make_corner_button(this, u"R"_s, u"重置：清除此模块的所有输入内容"_s,
+    , reset_btn(make_corner_button(this, u"R"_s, tr("重置：清除此模块的所有输入内容"),
           u"QToolButton { background-color: #e0e0e0; border: 1px solid #999; "
           "border-radius: 2px; font-weight: bold; font-size: 8pt; color: #333; }\n"
           "QToolButton:hover { background-color: #ffcccc; border-color: #cc6666; "
@@ -71,7 +71,7 @@ ResetableGroupBox::ResetableGroupBox(const QString& title, QWidget* parent)
             reset_callback();
     });
     setToolTip(
-        u"模块应用状态：\n• 已勾选：执行重命名时将应用此模块的配置\n\n提示：点击 ? 按钮查看详细使用说明"_s);
+        tr("模块应用状态：\n• 已勾选：执行重命名时将应用此模块的配置\n\n提示：点击 ? 按钮查看详细使用说明"));
     setStyleSheet(STYLE_UNCHECKED);
     connect(this, &QGroupBox::toggled, this, &ResetableGroupBox::apply_check_state);
 }
