@@ -91,6 +91,50 @@
         <source>%1（未能恢复的临时名称: %2）</source>
         <translation>%1 (temporary names that could not be restored: %2)</translation>
     </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>Not a regular file</translation>
+    </message>
+    <message>
+        <source>找不到此卷可用的回收站</source>
+        <translation>No usable trash found on this volume</translation>
+    </message>
+    <message>
+        <source>新文件名不能是 &quot;%1&quot;</source>
+        <translation>The new name cannot be &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>不在记录的任何名字下: %1</source>
+        <translation>Not under any of its recorded names: %1</translation>
+    </message>
+    <message>
+        <source>可能是不完整的副本: %1</source>
+        <translation>Possibly an incomplete copy: %1</translation>
+    </message>
+    <message>
+        <source>新旧名字都被占用，仍在临时名字下: %1</source>
+        <translation>Both the old and the new name are taken; still under its temporary name: %1</translation>
+    </message>
+    <message>
+        <source>- 无变化</source>
+        <translation>- Unchanged</translation>
+    </message>
+    <message>
+        <source>✓ 成功</source>
+        <translation>✓ Succeeded</translation>
+    </message>
+    <message>
+        <source>✗ 目标已存在</source>
+        <translation>✗ Target exists</translation>
+    </message>
+    <message>
+        <source>✗ 创建目录失败</source>
+        <translation>✗ Could not create the folder</translation>
+    </message>
+    <message>
+        <source>✗ %1</source>
+        <translation>✗ %1</translation>
+    </message>
 </context>
 <context>
     <name>DebugNames</name>
@@ -1695,6 +1739,33 @@ Path: D:\Sorted  → the files are moved to D:\Sorted after renaming</translatio
     </message>
 </context>
 <context>
+    <name>Sorting</name>
+    <message>
+        <source>文件名</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>size</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>创建日期</source>
+        <translation>creation date</translation>
+    </message>
+    <message>
+        <source>修改日期</source>
+        <translation>modification date</translation>
+    </message>
+    <message>
+        <source>长度</source>
+        <translation>length</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>程序错误: </source>
@@ -2775,6 +2846,149 @@ Separators: Tab, |, -&gt;, comma</translation>
     <message>
         <source>已载入 %1 个条目</source>
         <translation>Loaded %1 entries</translation>
+    </message>
+    <message>
+        <source>正在加载，请等加载结束或取消加载</source>
+        <translation>Loading; wait until it ends or cancel it</translation>
+    </message>
+    <message>
+        <source>正在加载… %1 个条目</source>
+        <translation>Loading… %1 entries</translation>
+    </message>
+    <message>
+        <source>条目很多</source>
+        <translation>Many Entries</translation>
+    </message>
+    <message>
+        <source>已找到 %1 个条目，继续加载吗？</source>
+        <translation>%1 entries found so far. Go on loading?</translation>
+    </message>
+    <message>
+        <source>名称无效: </source>
+        <translation>Invalid name: </translation>
+    </message>
+    <message>
+        <source>编辑新名称</source>
+        <translation>Edit New Name</translation>
+    </message>
+    <message>
+        <source>已清除 %1 个手动名称</source>
+        <translation>Manual names cleared: %1</translation>
+    </message>
+    <message>
+        <source>手动名称</source>
+        <translation>Manual Name</translation>
+    </message>
+    <message>
+        <source>规则已更改，保留手动名称吗？</source>
+        <translation>The rules have changed. Keep the manual names?</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>读取中…</source>
+        <translation>Reading…</translation>
+    </message>
+    <message>
+        <source>无拍摄时间，使用修改时间</source>
+        <translation>No time taken; the modified time is used</translation>
+    </message>
+    <message>
+        <source>已取消所有选择</source>
+        <translation>Everything deselected</translation>
+    </message>
+    <message>
+        <source>已点击 %1 个文件，点击&apos;确认选择&apos;确认 | 已确认选择: %2 个</source>
+        <translation>Clicked: %1 files; click &apos;Confirm Selection&apos; to confirm | Confirmed: %2</translation>
+    </message>
+    <message>
+        <source>已确认选择: %1 个文件</source>
+        <translation>Confirmed: %1 files</translation>
+    </message>
+    <message>
+        <source>请先点击要选择的文件</source>
+        <translation>Click the files to select first</translation>
+    </message>
+    <message>
+        <source>已确认选择 %1 个文件，共选中 %2 个</source>
+        <translation>Confirmed %1 files; %2 selected in all</translation>
+    </message>
+    <message>
+        <source>已全选 %1 个文件</source>
+        <translation>Selected all %1 files</translation>
+    </message>
+    <message>
+        <source>已反向选择，当前选中 %1 个文件</source>
+        <translation>Selection inverted; %1 files now selected</translation>
+    </message>
+    <message>
+        <source>剪贴板为空</source>
+        <translation>The clipboard is empty</translation>
+    </message>
+    <message>
+        <source>从剪贴板选择了 %1 个文件</source>
+        <translation>Selected %1 files from the clipboard</translation>
+    </message>
+    <message>
+        <source>正在排序...</source>
+        <translation>Sorting...</translation>
+    </message>
+    <message>
+        <source>排序失败: </source>
+        <translation>Sorting failed: </translation>
+    </message>
+    <message>
+        <source>已按%1 %2排序</source>
+        <translation>Sorted by %1, %2</translation>
+    </message>
+    <message>
+        <source>升序 ↑</source>
+        <translation>ascending ↑</translation>
+    </message>
+    <message>
+        <source>降序 ↓</source>
+        <translation>descending ↓</translation>
+    </message>
+    <message>
+        <source>已按%1排序</source>
+        <translation>Sorted by %1</translation>
+    </message>
+    <message>
+        <source>已随机排序</source>
+        <translation>Sorted at random</translation>
+    </message>
+    <message>
+        <source>计算中...</source>
+        <translation>Calculating...</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Folder</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::PreviewConflicts</name>
+    <message>
+        <source>重名: 第 %1 行</source>
+        <translation>Same name as row %1</translation>
+    </message>
+    <message>
+        <source>目标已存在</source>
+        <translation>Target exists</translation>
+    </message>
+    <message>
+        <source>名称无效</source>
+        <translation>Invalid name</translation>
+    </message>
+    <message>
+        <source>名称过长</source>
+        <translation>Name too long</translation>
+    </message>
+    <message>
+        <source>冲突: %1</source>
+        <translation>Conflicts: %1</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,10 @@
-#include "cli/cli_messages.h"
 #include "cli/cli_options.h"
 #include "cli/cli_output.h"
 #include "cli/cli_signals.h"
 #include "cli/commands.h"
 #include "cli/test_kill_switch.h"
 
+#include "core/base/core_messages.h"
 #include "core/batch/journal.h"
 #include "core/batch/rename_executor.h"
 #include "core/batch/undo_script.h"

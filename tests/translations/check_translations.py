@@ -16,6 +16,13 @@ TS_FILE = "translations/quorlin_en.ts"
 CONVERTED = [
     "updater",
     "src/cli",
+    "src/core/base/core_messages.cpp",
+    "src/core/batch/engine_batch.cpp",
+    "src/core/batch/journal_recovery.cpp",
+    "src/core/batch/rename_executor.cpp",
+    "src/core/fs/file_ops.cpp",
+    "src/core/fs/file_status.cpp",
+    "src/core/fs/trash.cpp",
     "src/core/records/interface_language.cpp",
     "src/ui/main_window/language_menu.cpp",
     "src/ui/main_window/main_window_menus.cpp",
@@ -49,6 +56,13 @@ CONVERTED = [
     "src/ui/widgets/module_help_info.cpp",
     "src/ui/main_window/main_window_help.cpp",
     "src/ui/widgets/resetable_group_box.cpp",
+    "src/ui/main_window/main_window_loading.cpp",
+    "src/ui/main_window/main_window_manual_names.cpp",
+    "src/ui/main_window/main_window_preview.cpp",
+    "src/ui/main_window/main_window_selection.cpp",
+    "src/ui/main_window/main_window_sorting.cpp",
+    "src/ui/main_window/main_window_table.cpp",
+    "src/ui/main_window/preview_conflicts.cpp",
 ]
 
 # Chinese literals that are data, not interface: (file, literal).

@@ -1,3 +1,4 @@
+#include "core/base/core_messages.h"
 #include "core/batch/rename_executor.h"
 #include "core/engine/rename_engine.h"
 #include "core/fs/file_ops.h"
@@ -21,7 +22,7 @@ QList<BatchRenameResult> RenameEngine::execute_rename(const QStringList& files)
         const QString folder = path.left(path.size() - file_name_of(path).size());
         const QString new_path = folder + new_name;
         if (new_path == path) {
-            results.append({path, new_path, true, u"无需更改"_s});
+            results.append({path, new_path, true, core_text(CoreText::NoChangeNeeded)});
             continue;
         }
         if (const std::optional<QString> unusable = unusable_rename(path, new_name, {})) {
@@ -29,14 +30,14 @@ QList<BatchRenameResult> RenameEngine::execute_rename(const QStringList& files)
             continue;
         }
         if (ops.exists(new_path)) {
-            results.append({path, new_path, false, u"目标文件已存在"_s});
+            results.append({path, new_path, false, core_text(CoreText::TargetExists)});
             continue;
         }
         const FileResult done = ops.rename_no_replace(path, new_path);
         if (done.error == EEXIST)
-            results.append({path, new_path, false, u"目标文件已存在"_s});
+            results.append({path, new_path, false, core_text(CoreText::TargetExists)});
         else if (done.ok())
-            results.append({path, new_path, true, u"成功"_s});
+            results.append({path, new_path, true, core_text(CoreText::Success)});
         else
             results.append({path, {}, false, done.text});
     }

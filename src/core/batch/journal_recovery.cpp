@@ -1,5 +1,6 @@
 #include "core/batch/journal_recovery.h"
 
+#include "core/base/core_messages.h"
 #include "core/fs/file_ops.h"
 
 using namespace Qt::StringLiterals;
@@ -8,9 +9,9 @@ namespace quorlin {
 
 namespace {
 
-const QString MISSING = u"不在记录的任何名字下: "_s;
-const QString MAYBE_PARTIAL = u"可能是不完整的副本: "_s;
-const QString LEFT_AT_TEMP = u"新旧名字都被占用，仍在临时名字下: "_s;
+const QString MISSING = core_text(CoreText::NotAtAnyName);
+const QString MAYBE_PARTIAL = core_text(CoreText::MaybePartialCopy);
+const QString LEFT_AT_TEMP = core_text(CoreText::LeftAtTemporaryName);
 
 bool step_copies(const JournalBatch& batch)
 {
@@ -39,7 +40,7 @@ JournalBatch with_places_found(JournalBatch batch, FileOps& ops)
             entry.identity = ops.identity(entry.new_path);
         } else {
             entry.place = EntryPlace::Old;
-            entry.error = MISSING + entry.old_path;
+            entry.error = MISSING.arg(entry.old_path);
         }
     }
     return batch;
@@ -69,14 +70,14 @@ RecoveryResult recover_batch(
             else if (ops.rename_no_replace(entry.temp, second).ok())
                 entry.place = back ? EntryPlace::New : EntryPlace::Old;
             else
-                result.notes.append(LEFT_AT_TEMP + entry.temp);
+                result.notes.append(LEFT_AT_TEMP.arg(entry.temp));
             if (entry.place == EntryPlace::New)
                 entry.identity = ops.identity(entry.new_path);
         }
         if (!entry.error.isEmpty())
             result.notes.append(entry.error);
         else if (entry.place == EntryPlace::Old && step_copies(found) && ops.exists(entry.new_path))
-            result.notes.append(MAYBE_PARTIAL + entry.new_path);
+            result.notes.append(MAYBE_PARTIAL.arg(entry.new_path));
         entry.has_outcome = true;
         ++(entry.place == EntryPlace::New ? end.success : end.failure);
         if (recording)

@@ -1,5 +1,6 @@
 #include "core/batch/rename_executor.h"
 
+#include "core/base/core_messages.h"
 #include "core/base/platform.h"
 #include "core/batch/journal.h"
 #include "core/engine/rename_engine.h"
@@ -20,42 +21,41 @@ namespace quorlin {
 
 namespace {
 
-const QString UNCHANGED_STATUS = u"- 无变化"_s;
-const QString SUCCESS_STATUS = u"✓ 成功"_s;
-const QString EXISTS_STATUS = u"✗ 目标已存在"_s;
-const QString MKDIR_STATUS = u"✗ 创建目录失败"_s;
-const QString FAILED_MARK = u"✗ "_s;
+const QString UNCHANGED_STATUS = core_text(CoreText::UnchangedStatus);
+const QString SUCCESS_STATUS = core_text(CoreText::SuccessStatus);
+const QString EXISTS_STATUS = core_text(CoreText::TargetExistsStatus);
+const QString MKDIR_STATUS = core_text(CoreText::FolderNotCreatedStatus);
 
-const QString UNCHANGED_MESSAGE = u"无变化"_s;
-const QString SUCCESS_MESSAGE = u"成功"_s;
-const QString EXISTS_MESSAGE = u"目标文件已存在"_s;
-const QString MKDIR_MESSAGE = u"创建目录失败: "_s;
-const QString TRASHED_MESSAGE = u"已移到回收站"_s;
-const QString TRASH_FAILED_MESSAGE = u"无法把已有的目标移到回收站: "_s;
-const QString RESTORED_MESSAGE = u"已恢复原名"_s;
-const QString CYCLE_FAILED_MESSAGE = u"同一循环中的另一项未能重命名，已恢复原名"_s;
-const QString STRANDED_MESSAGE = u"（未能恢复的临时名称: "_s;
-const QString NO_RECORD = u"无法写入重命名记录: "_s;
+const QString UNCHANGED_MESSAGE = core_text(CoreText::Unchanged);
+const QString SUCCESS_MESSAGE = core_text(CoreText::Success);
+const QString EXISTS_MESSAGE = core_text(CoreText::TargetExists);
+const QString MKDIR_MESSAGE = core_text(CoreText::FolderNotCreated);
+const QString TRASHED_MESSAGE = core_text(CoreText::Trashed);
+const QString TRASH_FAILED_MESSAGE = core_text(CoreText::TargetNotTrashed);
+const QString RESTORED_MESSAGE = core_text(CoreText::Restored);
+const QString CYCLE_FAILED_MESSAGE = core_text(CoreText::CycleFailed);
+const QString STRANDED_MESSAGE = core_text(CoreText::TemporaryNamesLeft);
+const QString NO_RECORD = core_text(CoreText::RecordNotWritten);
 
 // Why a name or path cannot be used safely, if it cannot.
 std::optional<QString> unusable_new_name(const QString& name)
 {
     if (platform::path_syntax().contains_separator(name))
-        return u"新文件名含有路径分隔符: "_s + name;
+        return core_text(CoreText::NameHoldsSeparator).arg(name);
     if (name == "."_L1 || name == ".."_L1)
-        return u"新文件名不能是 \""_s + name + u'"';
+        return core_text(CoreText::NameReserved).arg(name);
     if (name.contains(QChar(u'\0')))
-        return u"新文件名含有空字符"_s;
+        return core_text(CoreText::NameHoldsNull);
     return std::nullopt;
 }
 
 std::optional<QString> unusable_path(const QString& path, const QString& target_folder)
 {
     if (has_undecodable_bytes(path) || has_undecodable_bytes(target_folder))
-        return u"路径含有无法识别的字符（不是有效的 UTF-8），未做改动"_s;
+        return core_text(CoreText::PathUndecodable);
     const QStringView name = platform::path_syntax().file_name(path);
     if (name.isEmpty() || name == "."_L1 || name == ".."_L1)
-        return u"路径不以文件名结尾，未做改动"_s;
+        return core_text(CoreText::PathWithoutName);
     return std::nullopt;
 }
 
@@ -66,11 +66,11 @@ std::optional<QString> given_name_problem(const QString& name)
     // The length limit of the file systems this program writes to.
     constexpr qsizetype name_max_bytes = 255;
     if (name.isEmpty())
-        return u"新文件名不能为空"_s;
+        return core_text(CoreText::NameEmpty);
     if (std::optional<QString> why = unusable_new_name(name))
         return why;
     if (name.toUtf8().size() > name_max_bytes)
-        return u"新文件名过长（超过 %1 字节）"_s.arg(name_max_bytes);
+        return core_text(CoreText::NameTooLong).arg(name_max_bytes);
     return std::nullopt;
 }
 
@@ -86,7 +86,7 @@ namespace {
 
 RenameOutcome failed(const QString& path, const QString& new_name, const QString& error)
 {
-    return {path, {}, new_name, RenameStatus::Failed, FAILED_MARK + error, error};
+    return {path, {}, new_name, RenameStatus::Failed, core_text(CoreText::FailedStatus).arg(error), error};
 }
 
 RenameOutcome taken_outcome(const QString& path, const QString& target_path, const QString& new_name)
@@ -130,7 +130,7 @@ public:
         if (journal_ && !journal_->intent({position, from, to, temp, hop})) {
             step.unrecorded = true;
             failed_ = true;
-            step.done = FileResult::failure(EIO, NO_RECORD + journal_->error());
+            step.done = FileResult::failure(EIO, NO_RECORD.arg(journal_->error()));
             return step;
         }
         switch (operation) {
@@ -183,7 +183,8 @@ EntryResult rename_one(const RenameRequest& request, const RenameTarget& target,
     if (relocating) {
         const FileResult made = ops.make_path(folder);
         if (!made.ok())
-            return {{path, {}, new_name, RenameStatus::Failed, MKDIR_STATUS, MKDIR_MESSAGE + made.text}, {}};
+            return {
+                {path, {}, new_name, RenameStatus::Failed, MKDIR_STATUS, MKDIR_MESSAGE.arg(made.text)}, {}};
     }
     const QString target_path = join_path(folder, new_name);
 
@@ -323,8 +324,8 @@ private:
             trash_failed_.insert(step.entry);
             ran_[step.entry] = true;
             result_.outcomes[step.entry]
-                = failed(request.path, request.new_name, TRASH_FAILED_MESSAGE + r.text);
-            log(step.from, {}, false, TRASH_FAILED_MESSAGE + r.text);
+                = failed(request.path, request.new_name, TRASH_FAILED_MESSAGE.arg(r.text));
+            log(step.from, {}, false, TRASH_FAILED_MESSAGE.arg(r.text));
             return;
         }
         result_.batch.append({step.from, slot});
@@ -451,15 +452,15 @@ private:
         }
         for (qsizetype k = begin; k < end; ++k)
             step_of_entry_.remove(steps.at(k).entry);
-        const QString tail
-            = stranded.isEmpty() ? QString() : STRANDED_MESSAGE + stranded.join(u", "_s) + u'）';
+        const QString stranded_names = stranded.join(u", "_s);
         const qsizetype failed_entry = steps.at(failed_step).entry;
         for (qsizetype k = begin; k < end; ++k) {
             const RenameStep& step = steps.at(k);
             if (step.kind == StepKind::ToTemporary)
                 continue;
             const RenameRequest& request = plan_.requests.at(step.entry);
-            const QString text = (step.entry == failed_entry ? failure.text : CYCLE_FAILED_MESSAGE) + tail;
+            const QString& why = step.entry == failed_entry ? failure.text : CYCLE_FAILED_MESSAGE;
+            const QString text = stranded.isEmpty() ? why : STRANDED_MESSAGE.arg(why, stranded_names);
             result_.outcomes[step.entry] = failed(request.path, request.new_name, text);
             log(request.path, {}, false, text);
         }

@@ -1,8 +1,8 @@
 #include "core/fs/file_ops.h"
 
-#include "core/fs/trash.h"
-
+#include "core/base/core_messages.h"
 #include "core/fs/paths.h"
+#include "core/fs/trash.h"
 
 #include <QFile>
 
@@ -218,9 +218,9 @@ FileResult copy_entry(
     else if (S_ISDIR(entry.st.st_mode) && with_folders)
         r = copy_folder(from, to, entry.st, copied);
     else if (S_ISDIR(entry.st.st_mode))
-        r = FileResult::failure(EISDIR, u"不能复制文件夹"_s);
+        r = FileResult::failure(EISDIR, core_text(CoreText::FolderNotCopied));
     else
-        r = FileResult::failure(EOPNOTSUPP, u"不支持复制这种类型的文件"_s);
+        r = FileResult::failure(EOPNOTSUPP, core_text(CoreText::CopyUnsupported));
     if (copied && r.ok())
         (*copied)[slot].st = entry.st; // as read through the open file
     return r;
@@ -235,7 +235,7 @@ FileResult delete_copied_sources(const std::vector<CopiedEntry>& copied)
         if (::lstat(it->source.constData(), &now) != 0)
             return FileResult::failure(errno);
         if (!unchanged_since(*it, now))
-            return FileResult::failure(EBUSY, u"复制期间原位置有改动"_s);
+            return FileResult::failure(EBUSY, core_text(CoreText::SourceChangedWhileCopied));
         if ((S_ISDIR(now.st_mode) ? ::rmdir(it->source.constData()) : ::unlink(it->source.constData())) != 0)
             return FileResult::failure(errno);
     }
@@ -258,8 +258,7 @@ FileResult move_across_volumes(const QByteArray& from, const QByteArray& to)
         return removal;
     }
     // Part of the folder is gone already: the complete copy must stay.
-    return FileResult::failure(
-        removal.error, u"已完整复制到目标位置，但原文件夹未能全部删除: "_s + removal.text);
+    return FileResult::failure(removal.error, core_text(CoreText::OriginalFolderLeft).arg(removal.text));
 }
 
 bool make_placeholder_file(const QByteArray& path)
@@ -438,7 +437,7 @@ FileResult rename_case_only(FileOps& ops, const QString& from, const QString& te
     if (r.ok())
         return r;
     if (!ops.rename_no_replace(temp, from).ok())
-        return FileResult::failure(r.error, r.text + u"（文件现名为 "_s + temp + u"）"_s);
+        return FileResult::failure(r.error, core_text(CoreText::NowNamed).arg(r.text, temp));
     return r;
 }
 

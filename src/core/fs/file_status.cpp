@@ -1,5 +1,7 @@
 #include "core/fs/file_status.h"
 
+#include "core/base/core_messages.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -51,7 +53,7 @@ EntryStatus status_at(int dir_fd, const char* name)
     return from_statx(rc, st);
 }
 
-static const QString NOT_REGULAR_FILE = QStringLiteral("不是普通文件");
+static const QString NOT_REGULAR_FILE = core_text(CoreText::NotRegularFile);
 
 QString special_file_refusal(const QString& path)
 {

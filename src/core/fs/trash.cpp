@@ -1,5 +1,6 @@
 #include "core/fs/trash.h"
 
+#include "core/base/core_messages.h"
 #include "core/fs/paths.h"
 
 #include <QDateTime>
@@ -89,7 +90,7 @@ FileResult claim_trash_slot(const QString& path, TrashSlot* slot)
         return FileResult::failure(errno);
     const QString trash = trash_for(path, st.st_dev);
     if (trash.isEmpty())
-        return FileResult::failure(EXDEV, u"找不到此卷可用的回收站"_s);
+        return FileResult::failure(EXDEV, core_text(CoreText::NoTrash));
     const QString files = join_path(trash, u"files"_s);
     const QString info = join_path(trash, u"info"_s);
     if (!make_private_folder(files) || !make_private_folder(info))

@@ -52,13 +52,13 @@ bool MainWindow::busy()
         return true;
     if (!is_loading())
         return false;
-    show_status(u"正在加载，请等加载结束或取消加载"_s);
+    show_status(tr("正在加载，请等加载结束或取消加载"));
     return true;
 }
 
 static QString load_progress_text(int entries)
 {
-    return u"正在加载… %1 个条目"_s.arg(entries);
+    return MainWindow::tr("正在加载… %1 个条目").arg(entries);
 }
 
 void MainWindow::continue_load_in_thread(std::unique_ptr<FolderWalk> walk, qsizetype found)
@@ -101,7 +101,8 @@ void MainWindow::continue_load_in_thread(std::unique_ptr<FolderWalk> walk, qsize
 void MainWindow::ask_whether_to_go_on(qsizetype found)
 {
     const quint64 asking = load_generation;
-    const bool go_on = dialogs.question(this, u"条目很多"_s, u"已找到 %1 个条目，继续加载吗？"_s.arg(found));
+    const bool go_on
+        = dialogs.question(this, tr("条目很多"), tr("已找到 %1 个条目，继续加载吗？").arg(found));
     // Another load may have replaced this one while the question was open.
     if (asking != load_generation)
         return;

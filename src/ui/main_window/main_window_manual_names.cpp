@@ -1,6 +1,7 @@
 // Names given by hand in the new-name column.
 #include "ui/main_window/main_window.h"
 
+#include "core/base/core_messages.h"
 #include "core/batch/rename_executor.h"
 #include "core/fs/paths.h"
 #include "ui/dialogs/dialogs.h"
@@ -16,15 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace quorlin {
-
-namespace {
-const QString KEEP_TITLE = u"手动名称"_s;
-const QString KEEP_QUESTION = u"规则已更改，保留手动名称吗？"_s;
-const QString KEEP = u"保留"_s;
-const QString DROP = u"清除"_s;
-const QString CLEARED = u"已清除 %1 个手动名称"_s;
-const QString REFUSED = u"名称无效: "_s;
-} // namespace
 
 void MainWindow::setup_manual_names()
 {
@@ -43,7 +35,11 @@ void MainWindow::setup_manual_names()
         return QFileInfo(path).isDir() && text.startsWith(folder_sign()) ? text.mid(folder_sign().size())
                                                                          : text;
     };
-    calls.problem = &given_name_problem;
+    calls.problem = [](const QString& name) -> std::optional<QString> {
+        if (const std::optional<QString> why = given_name_problem(name))
+            return shown_message(*why);
+        return std::nullopt;
+    };
     // After the editor has closed: the column is rebuilt under it otherwise.
     calls.accepted = [this](int row, const QString& name) {
         QTimer::singleShot(0, this, [this, row, name] {
@@ -51,10 +47,10 @@ void MainWindow::setup_manual_names()
             update_preview();
         });
     };
-    calls.refused = [this](const QString& reason) { show_status(REFUSED + reason); };
+    calls.refused = [this](const QString& reason) { show_status(tr("名称无效: ") + reason); };
     file_table->setItemDelegateForColumn(COLUMN_NEW_NAME, new NewNameEditor(std::move(calls), file_table));
 
-    auto* edit = new QAction(u"编辑新名称"_s, file_table);
+    auto* edit = new QAction(tr("编辑新名称"), file_table);
     edit->setObjectName(u"edit_new_name"_s);
     edit->setShortcut(QKeySequence(Qt::Key_F2));
     edit->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -105,7 +101,7 @@ void MainWindow::clear_manual_names()
     const qsizetype count = manual_names.size();
     manual_names.clear();
     update_preview();
-    show_status(CLEARED.arg(count));
+    show_status(tr("已清除 %1 个手动名称").arg(count));
 }
 
 void MainWindow::ask_to_keep_manual_names()
@@ -113,7 +109,8 @@ void MainWindow::ask_to_keep_manual_names()
     if (manual_names.isEmpty())
         return;
     if (!keep_manual_names)
-        keep_manual_names = dialogs.choice(this, KEEP_TITLE, KEEP_QUESTION, KEEP, DROP);
+        keep_manual_names = dialogs.choice(
+            this, tr("手动名称"), tr("规则已更改，保留手动名称吗？"), tr("保留"), tr("清除"));
     if (!*keep_manual_names)
         manual_names.clear();
 }

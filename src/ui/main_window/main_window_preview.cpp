@@ -21,9 +21,6 @@ using namespace Qt::StringLiterals;
 namespace quorlin {
 
 namespace {
-const QString READING_TEXT = u"读取中…"_s;
-const QString TAKEN_MISSING_TEXT = u"无拍摄时间，使用修改时间"_s;
-const QString MANUAL_TEXT = u"手动名称"_s;
 // From this many rows a pass runs on worker threads.
 constexpr int PREVIEW_THREADS_FROM = 5000;
 
@@ -215,7 +212,8 @@ std::optional<QString> MainWindow::show_manual_name(int row, const QString& path
     item->set_preview_quietly(kinds.of(row, path) == PathKind::Folder ? folder_sign() + *manual : *manual,
         TableCell::Marking::None);
     item->setForeground(QBrush(Qt::darkMagenta));
-    item->setToolTip(MANUAL_TEXT);
+    static const QString manual_text = tr("手动名称");
+    item->setToolTip(manual_text);
     return *manual;
 }
 
@@ -236,7 +234,8 @@ void MainWindow::show_preview_cell(int row, const QString& path, bool previewed,
     TableCell* item = new_name_cell(row);
     if (notes.metadata_pending) {
         // The name without the metadata is not the one the rename would give.
-        item->set_preview_quietly(READING_TEXT, TableCell::Marking::None);
+        static const QString reading_text = tr("读取中…");
+        item->set_preview_quietly(reading_text, TableCell::Marking::None);
         item->setForeground(Qt::gray);
         waiting.append({path, notes.identity, notes.wanted, row});
         return;
@@ -249,7 +248,8 @@ void MainWindow::show_preview_cell(int row, const QString& path, bool previewed,
         QFont font = item->font();
         font.setItalic(true);
         item->setFont(font);
-        item->setToolTip(TAKEN_MISSING_TEXT);
+        static const QString taken_missing_text = tr("无拍摄时间，使用修改时间");
+        item->setToolTip(taken_missing_text);
     }
 }
 

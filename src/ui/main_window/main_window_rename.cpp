@@ -1,6 +1,7 @@
 // The rename command, its undo and the undo script.
 #include "ui/main_window/main_window.h"
 
+#include "core/base/core_messages.h"
 #include "core/batch/journal.h"
 #include "core/batch/journal_recovery.h"
 #include "core/batch/rename_executor.h"
@@ -257,7 +258,7 @@ void MainWindow::execute_rename()
                 continue;
             const int row = entry_rows.at(i);
             QTableWidgetItem* status = cell_at(file_table, row, COLUMN_STATUS);
-            status->setText(outcome.status_text);
+            status->setText(shown_message(outcome.status_text));
             if (outcome.status == RenameStatus::Failed)
                 status->setForeground(QColor(Qt::red));
             if (outcome.status != RenameStatus::Success)

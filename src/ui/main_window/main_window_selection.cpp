@@ -29,7 +29,7 @@ const QColor CLICKED(200, 220, 255);
 const QColor CONFIRMED(180, 220, 180);
 const QColor PLAIN(255, 255, 255);
 
-const QString ALL_CLEARED = u"已取消所有选择"_s;
+const char* const ALL_CLEARED = QT_TRANSLATE_NOOP("quorlin::MainWindow", "已取消所有选择");
 
 } // namespace
 
@@ -93,17 +93,17 @@ void MainWindow::on_file_cell_clicked(int row, int column)
     if (!name || name->data(Qt::UserRole).toString().isEmpty())
         return;
     if (!temp_clicked_rows.isEmpty())
-        show_status(
-            u"已点击 %1 个文件，点击'确认选择'确认 | 已确认选择: %2 个"_s.arg(temp_clicked_rows.size())
-                .arg(multi_selected_rows.size()));
+        show_status(tr("已点击 %1 个文件，点击'确认选择'确认 | 已确认选择: %2 个")
+                        .arg(temp_clicked_rows.size())
+                        .arg(multi_selected_rows.size()));
     else
-        show_status(u"已确认选择: %1 个文件"_s.arg(multi_selected_rows.size()));
+        show_status(tr("已确认选择: %1 个文件").arg(multi_selected_rows.size()));
 }
 
 void MainWindow::confirm_selection()
 {
     if (temp_clicked_rows.isEmpty()) {
-        show_status(u"请先点击要选择的文件"_s);
+        show_status(tr("请先点击要选择的文件"));
         return;
     }
     const qsizetype added = temp_clicked_rows.size();
@@ -113,7 +113,7 @@ void MainWindow::confirm_selection()
     highlight_all_selections();
     file_table->viewport()->repaint();
     update_preview();
-    show_status(u"已确认选择 %1 个文件，共选中 %2 个"_s.arg(added).arg(multi_selected_rows.size()));
+    show_status(tr("已确认选择 %1 个文件，共选中 %2 个").arg(added).arg(multi_selected_rows.size()));
 }
 
 void MainWindow::clear_selection()
@@ -122,7 +122,7 @@ void MainWindow::clear_selection()
     temp_clicked_rows.clear();
     highlight_all_selections();
     update_preview();
-    show_status(ALL_CLEARED);
+    show_status(tr(ALL_CLEARED));
 }
 
 void MainWindow::deselect_all_files()
@@ -132,7 +132,7 @@ void MainWindow::deselect_all_files()
     file_table->clearSelection();
     highlight_all_selections();
     update_preview();
-    show_status(ALL_CLEARED);
+    show_status(tr(ALL_CLEARED));
 }
 
 void MainWindow::select_all_files()
@@ -144,7 +144,7 @@ void MainWindow::select_all_files()
     temp_clicked_rows.clear();
     highlight_all_selections();
     update_preview();
-    show_status(u"已全选 %1 个文件"_s.arg(multi_selected_rows.size()));
+    show_status(tr("已全选 %1 个文件").arg(multi_selected_rows.size()));
 }
 
 void MainWindow::invert_selection()
@@ -158,14 +158,14 @@ void MainWindow::invert_selection()
     temp_clicked_rows.clear();
     highlight_all_selections();
     update_preview();
-    show_status(u"已反向选择，当前选中 %1 个文件"_s.arg(multi_selected_rows.size()));
+    show_status(tr("已反向选择，当前选中 %1 个文件").arg(multi_selected_rows.size()));
 }
 
 void MainWindow::select_from_clipboard()
 {
     const QString text = QGuiApplication::clipboard()->text();
     if (text.isEmpty()) {
-        dialogs.information(this, u"提示"_s, u"剪贴板为空"_s);
+        dialogs.information(this, tr("提示"), tr("剪贴板为空"));
         return;
     }
     QSet<QString> names;
@@ -184,7 +184,7 @@ void MainWindow::select_from_clipboard()
             temp_clicked_rows.insert(row);
     }
     highlight_temp_clicked();
-    show_status(u"从剪贴板选择了 %1 个文件"_s.arg(temp_clicked_rows.size()));
+    show_status(tr("从剪贴板选择了 %1 个文件").arg(temp_clicked_rows.size()));
 }
 
 void MainWindow::on_file_cell_double_clicked(int row, int)

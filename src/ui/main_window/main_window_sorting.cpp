@@ -4,6 +4,7 @@
 #include "core/fs/file_sort.h"
 #include "ui/main_window/table_columns.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -17,16 +18,16 @@ namespace {
 struct HeaderSort {
     int column;
     SortKey key;
-    QString label;
+    const char* label;
 };
 
 const HeaderSort HEADER_SORTS[] = {
-    {COLUMN_NAME, SortKey::Name, u"文件名"_s},
-    {COLUMN_SIZE, SortKey::Size, u"大小"_s},
-    {COLUMN_TYPE, SortKey::Type, u"类型"_s},
-    {COLUMN_CREATED, SortKey::Created, u"创建日期"_s},
-    {COLUMN_MODIFIED, SortKey::Modified, u"修改日期"_s},
-    {COLUMN_LENGTH, SortKey::Length, u"长度"_s},
+    {COLUMN_NAME, SortKey::Name, QT_TRANSLATE_NOOP("Sorting", "文件名")},
+    {COLUMN_SIZE, SortKey::Size, QT_TRANSLATE_NOOP("Sorting", "大小")},
+    {COLUMN_TYPE, SortKey::Type, QT_TRANSLATE_NOOP("Sorting", "类型")},
+    {COLUMN_CREATED, SortKey::Created, QT_TRANSLATE_NOOP("Sorting", "创建日期")},
+    {COLUMN_MODIFIED, SortKey::Modified, QT_TRANSLATE_NOOP("Sorting", "修改日期")},
+    {COLUMN_LENGTH, SortKey::Length, QT_TRANSLATE_NOOP("Sorting", "长度")},
 };
 
 const HeaderSort* header_sort(int column)
@@ -76,15 +77,17 @@ void MainWindow::sort_files_by_column(int column)
     const HeaderSort* sort = header_sort(column);
     if (!sort || file_list.isEmpty())
         return;
-    show_status(u"正在排序..."_s);
+    show_status(tr("正在排序..."));
     SortOutcome sorted = sort_paths(file_list, sort->key, sort_ascending);
     if (!sorted.ok()) {
-        show_status(u"排序失败: "_s + sorted.error);
+        show_status(tr("排序失败: ") + sorted.error);
         return;
     }
     file_list = std::move(sorted.paths);
     refresh_file_table();
-    show_status(u"已按%1 %2排序"_s.arg(sort->label, sort_ascending ? u"升序 ↑"_s : u"降序 ↓"_s));
+    show_status(tr("已按%1 %2排序")
+                    .arg(QCoreApplication::translate("Sorting", sort->label),
+                        sort_ascending ? tr("升序 ↑") : tr("降序 ↓")));
 }
 
 void MainWindow::sort_files(const QString& key)
@@ -95,12 +98,12 @@ void MainWindow::sort_files(const QString& key)
         {u"date"_s, SortKey::Modified}, {u"type"_s, SortKey::Type}};
     SortOutcome sorted = sort_paths(file_list, keys.value(key, SortKey::Name), true);
     if (!sorted.ok()) {
-        show_status(u"排序失败: "_s + sorted.error);
+        show_status(tr("排序失败: ") + sorted.error);
         return;
     }
     file_list = std::move(sorted.paths);
     refresh_file_table();
-    show_status(u"已按%1排序"_s.arg(key));
+    show_status(tr("已按%1排序").arg(key));
 }
 
 void MainWindow::random_sort()
@@ -109,7 +112,7 @@ void MainWindow::random_sort()
         return;
     file_list = shuffled_paths(file_list);
     refresh_file_table();
-    show_status(u"已随机排序"_s);
+    show_status(tr("已随机排序"));
 }
 
 void MainWindow::refresh_file_table()

@@ -65,7 +65,12 @@ QString folder_sign()
 
 namespace {
 
-const QString SIZE_PENDING = u"计算中..."_s;
+// A folder's size until it has been measured.
+QString size_pending()
+{
+    static const QString text = MainWindow::tr("计算中...");
+    return text;
+}
 const QString SIZE_DIR = u"<DIR>"_s;
 
 // Turns the table's repainting off for its lifetime.
@@ -230,7 +235,7 @@ void MainWindow::add_file_row(const QString& path, const QString& name, const En
 void MainWindow::add_folder_row(
     const QString& path, const QString& name, const EntryStatus& status, const QString& size_text)
 {
-    static const QString folder_type = u"文件夹"_s;
+    static const QString folder_type = tr("文件夹");
     folder_rows.insert(path, int(file_list.size()));
     append_row(path, name, folder_sign() + name, status, size_text, folder_type);
 }
@@ -297,7 +302,7 @@ void MainWindow::add_walked_rows(QList<WalkedEntry> entries)
     for (const WalkedEntry& e : entries) {
         if (e.is_folder) {
             pending_folder_sizes.append(e.path);
-            add_folder_row(e.path, e.name, e.status, loading_nested ? SIZE_DIR : SIZE_PENDING);
+            add_folder_row(e.path, e.name, e.status, loading_nested ? SIZE_DIR : size_pending());
             ++loaded_folders;
         } else {
             add_file_row(e.path, e.name, e.status);
@@ -484,7 +489,7 @@ int MainWindow::add_entries(const QStringList& paths)
         const QFileInfo info(path);
         if (info.isDir()) {
             pending_folder_sizes.append(path);
-            add_folder_row(path, path_file_name(path), status_of(path, true), SIZE_PENDING);
+            add_folder_row(path, path_file_name(path), status_of(path, true), size_pending());
             folders = true;
         } else if (info.isFile()) {
             add_file_to_table(path);

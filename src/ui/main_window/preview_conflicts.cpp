@@ -13,12 +13,6 @@ namespace quorlin {
 
 namespace {
 
-const QString DUPLICATE = u"重名: 第 %1 行"_s;
-const QString EXISTS = u"目标已存在"_s;
-const QString INVALID = u"名称无效"_s;
-const QString TOO_LONG = u"名称过长"_s;
-const QString COUNT = u"冲突: %1"_s;
-
 QList<Conflict> conflicts_of(const QList<RenameRequest>& requests, HeldName held)
 {
     SystemFileOps ops;
@@ -51,10 +45,10 @@ PreviewConflicts::~PreviewConflicts()
 QString PreviewConflicts::reason(const Conflict& conflict, const QList<int>& rows)
 {
     switch (conflict.kind) {
-    case ConflictKind::Duplicate: return DUPLICATE.arg(rows.value(conflict.with_entry) + 1);
-    case ConflictKind::Exists: return EXISTS;
-    case ConflictKind::Invalid: return INVALID;
-    case ConflictKind::TooLong: return TOO_LONG;
+    case ConflictKind::Duplicate: return tr("重名: 第 %1 行").arg(rows.value(conflict.with_entry) + 1);
+    case ConflictKind::Exists: return tr("目标已存在");
+    case ConflictKind::Invalid: return tr("名称无效");
+    case ConflictKind::TooLong: return tr("名称过长");
     case ConflictKind::None: break;
     }
     return {};
@@ -122,7 +116,7 @@ void PreviewConflicts::show_marks()
         status->setForeground(red);
         marks_.append({row, running_.requests.at(i).path, text});
     }
-    count_label_->setText(COUNT.arg(marks_.size()));
+    count_label_->setText(tr("冲突: %1").arg(marks_.size()));
     count_label_->setVisible(!marks_.isEmpty());
     Q_EMIT marked(marks_.size());
 }

@@ -1,0 +1,115 @@
+#include "core/records/config_manager.h"
+#include "core/records/interface_language.h"
+#include "support/temp_tree.h"
+#include "support/ui/folder_window.h"
+#include "ui/main_window/main_window_rules_widgets.h"
+#include "ui/main_window/preview_conflicts.h"
+#include "ui/widgets/resetable_group_box.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace quorlin;
+using namespace quorlin::test;
+
+namespace {
+
+struct EnglishFixture : FolderWindow {
+    using FolderWindow::FolderWindow;
+    void select(const QStringList& names)
+    {
+        for (const QString& name : names)
+            h.click(row_of(name));
+        h.w().confirm_selection();
+    }
+    void fixed_name(const QString& name)
+    {
+        h.w().name_check->setChecked(true);
+        h.w().name_mode->setCurrentIndex(2);
+        h.w().name_fixed->setText(name);
+    }
+};
+
+} // namespace
+
+// The window's operations under QUORLIN_LANG=en: what they say in the status
+// bar, the table and their message boxes.
+class TestEnglishOperations : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void loading_speaks_english();
+    void selection_and_sorting_speak_english();
+    void conflict_marks_speak_english();
+
+private:
+    QTemporaryDir logs;
+};
+
+void TestEnglishOperations::initTestCase()
+{
+    use_temporary_home();
+    QVERIFY(logs.isValid());
+    qputenv("QUORLIN_LOG_DIR", QFile::encodeName(logs.path()));
+    qputenv("QUORLIN_LANG", "en");
+    QVERIFY(install_translations(*qApp, interface_language(ConfigManager().CONFIG_DIR)));
+}
+
+void TestEnglishOperations::loading_speaks_english()
+{
+    TempTree tree;
+    tree.file(u"a.txt"_s);
+    tree.file(u"b.txt"_s);
+    tree.folder(u"sub"_s);
+    WindowHarness h;
+    QSignalSpy messages(h.w().statusBar(), &QStatusBar::messageChanged);
+    h.w().load_folder(tree.path(), false);
+    QCOMPARE(messages.value(0).value(0).toString(),
+        u"Loaded 2 files, 1 folders - click entries, then 'Confirm Selection' to select several"_s);
+    QVERIFY(h.wait_for_folder_sizes());
+    const int folder_row = int(h.w().file_list.indexOf(tree.at(u"sub"_s)));
+    QCOMPARE(h.cell(folder_row, 3), u"Folder"_s);
+}
+
+void TestEnglishOperations::selection_and_sorting_speak_english()
+{
+    EnglishFixture f({u"a.txt"_s, u"b.txt"_s, u"c.txt"_s});
+    QCOMPARE(f.h.status(), u"Sorted by name"_s);
+    f.h.w().confirm_selection();
+    QCOMPARE(f.h.status(), u"Click the files to select first"_s);
+    f.h.click(0);
+    QCOMPARE(f.h.status(), u"Clicked: 1 files; click 'Confirm Selection' to confirm | Confirmed: 0"_s);
+    f.h.w().confirm_selection();
+    QCOMPARE(f.h.status(), u"Confirmed 1 files; 1 selected in all"_s);
+    f.h.w().invert_selection();
+    QCOMPARE(f.h.status(), u"Selection inverted; 2 files now selected"_s);
+    f.h.w().select_all_files();
+    QCOMPARE(f.h.status(), u"Selected all 3 files"_s);
+    f.h.w().clear_selection();
+    QCOMPARE(f.h.status(), u"Everything deselected"_s);
+    f.h.w().on_header_clicked(2);
+    QCOMPARE(f.h.status(), u"Sorted by size, ascending ↑"_s);
+    f.h.w().on_header_clicked(2);
+    QCOMPARE(f.h.status(), u"Sorted by size, descending ↓"_s);
+}
+
+void TestEnglishOperations::conflict_marks_speak_english()
+{
+    EnglishFixture f({u"a.jpg"_s, u"b.jpg"_s, u"photo.png"_s, u"z.png"_s});
+    f.select({u"a.jpg"_s, u"b.jpg"_s, u"z.png"_s});
+    f.fixed_name(u"photo"_s);
+    QVERIFY(QTest::qWaitFor([&f] { return !f.h.w().preview_conflicts->checking(); }, 5000));
+    QCOMPARE(
+        f.h.column(7), (QStringList {QString(), u"Same name as row 1"_s, QString(), u"Target exists"_s}));
+    QCOMPARE(f.h.w().conflict_count_label->text(), u"Conflicts: 2"_s);
+}
+
+QTEST_MAIN(TestEnglishOperations)
+#include "tst_english_operations.moc"
