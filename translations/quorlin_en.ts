@@ -1664,6 +1664,17 @@ Path: D:\Sorted  → the files are moved to D:\Sorted after renaming</translatio
     </message>
 </context>
 <context>
+    <name>RuleFile</name>
+    <message>
+        <source>保存配置失败</source>
+        <translation>The configuration could not be saved</translation>
+    </message>
+    <message>
+        <source>加载配置失败</source>
+        <translation>The configuration could not be loaded</translation>
+    </message>
+</context>
+<context>
     <name>RulesPanel</name>
     <message>
         <source>区分大小写</source>
@@ -2666,10 +2677,6 @@ Every current rule setting will be cleared.</translation>
         <translation>Success</translation>
     </message>
     <message>
-        <source>保存配置失败</source>
-        <translation>The configuration could not be saved</translation>
-    </message>
-    <message>
         <source>保存配置</source>
         <translation>Save Configuration</translation>
     </message>
@@ -2694,10 +2701,6 @@ Every current rule setting will be cleared.</translation>
     <message>
         <source>加载配置</source>
         <translation>Load Configuration</translation>
-    </message>
-    <message>
-        <source>加载配置失败</source>
-        <translation>The configuration could not be loaded</translation>
     </message>
     <message>
         <source>配置已加载</source>

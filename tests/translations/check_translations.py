@@ -44,6 +44,7 @@ CONVERTED = [
     "src/core/names/name_conversion.cpp",
     "src/core/names/debug_names.cpp",
     "src/core/batch/undo_script.cpp",
+    "src/core/records/config_manager.cpp",
     "src/ui/main_window/start_folder.cpp",
     "src/ui/widgets/resource_files.cpp",
     "src/app",

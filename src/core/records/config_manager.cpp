@@ -2,6 +2,7 @@
 
 #include "core/records/rule_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -20,6 +21,16 @@ void print_failure(const QString& what, const QString& error)
 }
 } // namespace
 
+QString rules_not_saved_text()
+{
+    return QCoreApplication::translate("RuleFile", "保存配置失败");
+}
+
+QString rules_not_loaded_text()
+{
+    return QCoreApplication::translate("RuleFile", "加载配置失败");
+}
+
 void make_private_folder(const QString& path)
 {
     QDir().mkpath(QFileInfo(path).path());
@@ -37,7 +48,7 @@ bool ConfigManager::save_rules(const RenameRules& rules, const QString& path) co
     QString error;
     if (write_rule_file(rules, path, &error))
         return true;
-    print_failure(u"保存配置失败"_s, error);
+    print_failure(rules_not_saved_text(), error);
     return false;
 }
 
@@ -46,7 +57,7 @@ std::optional<RenameRules> ConfigManager::load_rules(const QString& path) const
     QString error;
     auto rules = read_rule_file(path, &error);
     if (!rules)
-        print_failure(u"加载配置失败"_s, error);
+        print_failure(rules_not_loaded_text(), error);
     return rules;
 }
 

@@ -12,6 +12,10 @@ namespace quorlin {
 // the umask; an existing folder is left as it is. It holds the login token.
 void make_private_folder(const QString& path);
 
+// The failures of saving and of loading a rule file, in the interface language.
+QString rules_not_saved_text();
+QString rules_not_loaded_text();
+
 // Owns the per-user data folder and reads and writes rule files. Failures
 // are written as one line to the error output; the caller shows its own box.
 class ConfigManager {

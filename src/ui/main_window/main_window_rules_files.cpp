@@ -35,7 +35,7 @@ std::optional<QString> save_rules_from_panel(MainWindow& window, const QString& 
         return std::nullopt;
     window.sync_rules_to_engine();
     if (!window.config_manager.save_rules(window.engine.rules, path)) {
-        window.dialogs.warning(&window, error_title(), MainWindow::tr("保存配置失败"));
+        window.dialogs.warning(&window, error_title(), rules_not_saved_text());
         return std::nullopt;
     }
     return path;
@@ -62,7 +62,7 @@ void MainWindow::load_config()
         return;
     std::optional<RenameRules> loaded = config_manager.load_rules(path);
     if (!loaded) {
-        dialogs.warning(this, error_title(), tr("加载配置失败"));
+        dialogs.warning(this, error_title(), rules_not_loaded_text());
         return;
     }
     engine.rules = std::move(*loaded);
