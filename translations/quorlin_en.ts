@@ -713,10 +713,6 @@
         <translation>The regular expression works on the whole name, extension included</translation>
     </message>
     <message>
-        <source>自动选择条目、忽略扩展名、文件夹（编号(10)）、字空间、包含数字、包含符号</source>
-        <translation>Auto-Select Entries, Ignore Extension, Folders (Numbering (10)), Word space, Digits too, Symbols too</translation>
-    </message>
-    <message>
         <source>暂无作用</source>
         <translation>No effect yet</translation>
     </message>
@@ -987,6 +983,18 @@ Example: {track:02} {artist} - {title}  → %1</translation>
     <message>
         <source>每日提示</source>
         <translation>Daily Tip</translation>
+    </message>
+    <message>
+        <source>文件夹（编号(10)）</source>
+        <translation>Folders (Numbering (10))</translation>
+    </message>
+    <message>
+        <source>每个文件夹中的条目各自从起始编号开始编号（加载子文件夹时）</source>
+        <translation>Numbering starts again in each folder: the entries of every folder are numbered from the start number on their own (when sub-folders are loaded)</translation>
+    </message>
+    <message>
+        <source>自动选择条目、忽略扩展名、字空间、包含数字、包含符号</source>
+        <translation>Auto-Select Entries, Ignore Extension, Word space, Digits too, Symbols too</translation>
     </message>
 </context>
 <context>

@@ -306,4 +306,13 @@ QString engine_path(const QString& path)
     return is_clean_relative(path) ? joined : QDir::cleanPath(joined);
 }
 
+QList<RenameEntry> command_entries(const RenameEngine& engine, const CommandLine& line)
+{
+    QStringList paths;
+    paths.reserve(line.paths.size());
+    for (const QString& path : line.paths)
+        paths.append(engine_path(path));
+    return rename_entries(engine, paths);
+}
+
 } // namespace quorlin::cli

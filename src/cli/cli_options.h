@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/batch/rename_executor.h"
 #include "core/engine/rename_rules.h"
 #include "core/names/rename_pairs.h"
 
@@ -63,5 +64,8 @@ void warn_unmatched_pairs(const CommandLine& line);
 
 // The path the engine sees: relative paths are taken from the current folder.
 QString engine_path(const QString& path);
+
+// The command's paths as the engine sees them, numbered as `engine`'s rules say.
+QList<RenameEntry> command_entries(const RenameEngine& engine, const CommandLine& line);
 
 } // namespace quorlin::cli

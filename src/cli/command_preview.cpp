@@ -42,10 +42,7 @@ int run_preview(const QStringList& args)
 
     RenameEngine engine;
     engine.rules = line->rules;
-    QList<RenameEntry> entries;
-    entries.reserve(line->paths.size());
-    for (qsizetype i = 0; i < line->paths.size(); ++i)
-        entries.append({engine_path(line->paths[i]), i});
+    const QList<RenameEntry> entries = command_entries(engine, *line);
     warn_unmatched_pairs(*line);
     const QList<RenameRequest> requests = name_requests(engine, entries, line->manual_names);
     // Only the JSON objects and --check show conflicts; the plain listing

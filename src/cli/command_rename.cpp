@@ -96,10 +96,7 @@ int run_rename(const QStringList& args)
 
     RenameEngine engine;
     engine.rules = line->rules;
-    QList<RenameEntry> entries;
-    entries.reserve(line->paths.size());
-    for (qsizetype i = 0; i < line->paths.size(); ++i)
-        entries.append({engine_path(line->paths[i]), i});
+    const QList<RenameEntry> entries = command_entries(engine, *line);
     const std::unique_ptr<FileOps> file_ops = command_file_ops();
     FileOps& ops = *file_ops;
 

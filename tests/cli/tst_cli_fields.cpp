@@ -48,7 +48,7 @@ void TestCliFields::lists_every_field()
     QFETCH(QByteArray, line);
     const ProcessResult r = cli({u"fields"_s});
     QCOMPARE(r.exit_code, 0);
-    QCOMPARE(r.out.count('\n'), 70);
+    QCOMPARE(r.out.count('\n'), 71);
     QVERIFY2(QByteArray('\n' + r.out).contains(QByteArray('\n' + line + '\n')), r.out.constData());
 }
 

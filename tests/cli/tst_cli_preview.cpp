@@ -17,6 +17,8 @@ private Q_SLOTS:
     void paths_file_byte_order_mark_only_at_its_start();
     void rule_file_then_settings();
     void relative_paths_use_the_current_folder();
+    void numbering_per_folder_data();
+    void numbering_per_folder();
     void conflicts_data();
     void conflicts();
     void bad_arguments_data();
@@ -80,6 +82,27 @@ void TestCliPreview::json_from_paths_file()
               u"  {\"path\": \"/x\\\\y/tab\\there \\\"q\\\".txt\", \"new_name\": "
               u"\"II.tab\\there \\\"q\\\".txt\", \"conflict\": null},\n"
               u"  {\"path\": \"/y/终.md\", \"new_name\": \"III.终.md\", \"conflict\": null}\n]\n"_s);
+}
+
+void TestCliPreview::numbering_per_folder_data()
+{
+    QTest::addColumn<QStringList>("setting");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("by place") << QStringList() << u"/a/x\t1x\n/b/y\t2y\n/a/z\t3z\n"_s;
+    QTest::newRow("per folder") << QStringList {u"--set"_s, u"numbering_folder=true"_s}
+                                << u"/a/x\t1x\n/b/y\t1y\n/a/z\t2z\n"_s;
+}
+
+void TestCliPreview::numbering_per_folder()
+{
+    QFETCH(QStringList, setting);
+    QFETCH(QString, expected);
+    const ProcessResult r = cli(QStringList {u"preview"_s, u"--set"_s, u"numbering_enabled=true"_s,
+                                    u"--set"_s, u"numbering_mode=prefix"_s}
+        + setting + QStringList {u"/a/x"_s, u"/b/y"_s, u"/a/z"_s});
+    QCOMPARE(r.err, QByteArray());
+    QCOMPARE(r.exit_code, 0);
+    QCOMPARE(QString::fromUtf8(r.out), expected);
 }
 
 void TestCliPreview::conflicts_data()

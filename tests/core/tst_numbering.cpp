@@ -16,6 +16,8 @@ private Q_SLOTS:
     void number_text();
     void placement_data();
     void placement();
+    void indexes_data();
+    void indexes();
 };
 
 // The numbers given to indexes 0 to 5.
@@ -145,6 +147,44 @@ void TestNumbering::placement()
     engine.rules.numbering_separator = QStringLiteral("_");
     engine.rules.numbering_insert_pos = insert_at;
     QCOMPARE(engine.preview_rename(QStringLiteral("/d/name.txt")), expected);
+}
+
+// The index each path of a batch gets, by place or by place in its folder.
+void TestNumbering::indexes_data()
+{
+    QTest::addColumn<bool>("per_folder");
+    QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<QList<qint64>>("expected");
+
+    const QStringList interleaved {u"/a/x"_s, u"/b/y"_s, u"/a/z"_s, u"/b/w"_s};
+    QTest::newRow("by place") << false << interleaved << QList<qint64> {0, 1, 2, 3};
+    QTest::newRow("per folder, interleaved") << true << interleaved << QList<qint64> {0, 0, 1, 1};
+    QTest::newRow("folders, then their entries")
+        << true << QStringList {u"/t/a"_s, u"/t/b"_s, u"/t/a/1"_s, u"/t/a/2"_s, u"/t/b/3"_s}
+        << QList<qint64> {0, 1, 0, 1, 0};
+    QTest::newRow("a folder written with a separator at its end")
+        << true << QStringList {u"/t/a/"_s, u"/t/b"_s, u"/t/a/x"_s} << QList<qint64> {0, 1, 0};
+    QTest::newRow("same folder name under two parents")
+        << true << QStringList {u"/p/a/x"_s, u"/q/a/y"_s, u"/p/a/z"_s} << QList<qint64> {0, 0, 1};
+    QTest::newRow("one folder changes nothing")
+        << true << QStringList {u"/d/a"_s, u"/d/b"_s, u"/d/c"_s} << QList<qint64> {0, 1, 2};
+    QTest::newRow("no entries") << true << QStringList() << QList<qint64>();
+}
+
+void TestNumbering::indexes()
+{
+    QFETCH(bool, per_folder);
+    QFETCH(QStringList, paths);
+    QFETCH(QList<qint64>, expected);
+    RenameEngine engine;
+    engine.rules.numbering_folder = per_folder;
+    const NumberingIndexes indexes = engine.numbering_indexes(paths);
+    QList<qint64> got;
+    for (qsizetype i = 0; i < paths.size(); ++i)
+        got.append(indexes.of(i));
+    QCOMPARE(got, expected);
+    // A place past the batch, such as a row added since, is its own index.
+    QCOMPARE(indexes.of(paths.size() + 3), paths.size() + 3);
 }
 
 QTEST_GUILESS_MAIN(TestNumbering)

@@ -16,14 +16,16 @@ private Q_SLOTS:
 void TestRenameRules::field_table_matches_record()
 {
     const auto& fields = rule_fields();
-    QCOMPARE(fields.size(), std::size_t(70));
+    QCOMPARE(fields.size(), std::size_t(71));
     QCOMPARE(QString::fromLatin1(fields.front().name), QStringLiteral("regex_enabled"));
     QCOMPARE(QString::fromLatin1(fields[54].name), QStringLiteral("case_mode"));
     QCOMPARE(fields[54].kind, RuleFieldKind::Case);
     QCOMPARE(QString::fromLatin1(fields[68].name), QStringLiteral("folder_name_levels"));
     QVERIFY(!fields[68].later);
     // Added later: written only when it differs from its default.
-    QCOMPARE(QString::fromLatin1(fields.back().name), QStringLiteral("regex_include_ext"));
+    QCOMPARE(QString::fromLatin1(fields[69].name), QStringLiteral("regex_include_ext"));
+    QVERIFY(fields[69].later);
+    QCOMPARE(QString::fromLatin1(fields.back().name), QStringLiteral("numbering_folder"));
     QVERIFY(fields.back().later);
     for (const RuleField& f : fields) {
         const int set = int(f.flag != nullptr) + int(f.number != nullptr) + int(f.text != nullptr)

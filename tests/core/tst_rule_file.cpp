@@ -134,6 +134,7 @@ private Q_SLOTS:
     void data_folder_is_created_with_parents();
     void works_without_data_folder();
     void default_rules_file_layout();
+    void later_fields_only_when_set_data();
     void later_fields_only_when_set();
     void strings_are_escaped_exactly();
     void every_field_round_trips();
@@ -199,15 +200,22 @@ void TestRuleFile::default_rules_file_layout()
 
 // A field added later is written only when it differs from its default,
 // after the others; a file without it loads with the default.
+void TestRuleFile::later_fields_only_when_set_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::newRow("include extension") << QByteArray("regex_include_ext");
+    QTest::newRow("numbering per folder") << QByteArray("numbering_folder");
+}
+
 void TestRuleFile::later_fields_only_when_set()
 {
+    QFETCH(QByteArray, field);
     RenameRules rules;
-    rules.regex_include_ext = true;
+    rules.*find_rule_field(QString::fromLatin1(field))->flag = true;
     const QByteArray text = rule_file_text(rules);
     QByteArray expected = with_platform_line_ends(DEFAULT_RULE_FILE);
     expected.chop(QByteArray(RULE_FILE_LINE_END).size() + 1);
-    expected
-        += QByteArray(",") + RULE_FILE_LINE_END + "  \"regex_include_ext\": true" + RULE_FILE_LINE_END + "}";
+    expected += QByteArray(",") + RULE_FILE_LINE_END + "  \"" + field + "\": true" + RULE_FILE_LINE_END + "}";
     QCOMPARE(text, expected);
     QString error;
     QCOMPARE(parse_rule_file(text, &error), std::optional<RenameRules>(rules));

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int FILES = 6000;
 
-
 struct PreviewFixture {
     WindowHarness h;
     PreviewPass* pass = nullptr;
@@ -57,6 +56,7 @@ private Q_SLOTS:
     void visible_rows_first_then_the_whole_column();
     void overtaken_pass_never_writes_its_names();
     void close_during_pass();
+    void numbering_restarts_in_each_folder();
 };
 
 void TestBackgroundPreview::visible_rows_first_then_the_whole_column()
@@ -97,6 +97,26 @@ void TestBackgroundPreview::close_during_pass()
     QVERIFY(!f.pass->running());
     QTest::qWait(200);
     QCOMPARE(delivered.size(), 0);
+}
+
+// The rows in view and the worker threads number each folder on its own.
+void TestBackgroundPreview::numbering_restarts_in_each_folder()
+{
+    PreviewFixture f;
+    TempTree other;
+    QVERIFY(f.h.drop({other.file(u"x.txt"_s), other.file(u"y.txt"_s)}));
+    QTRY_VERIFY(!f.pass->running());
+    f.h.w().file_table->scrollToBottom();
+    f.h.w().numbering_folder->setChecked(true);
+    f.h.w().numbering_mode->setCurrentIndex(1);
+    f.h.w().numbering_separator->setText(u"_"_s);
+    f.h.w().numbering_check->setChecked(true);
+    QVERIFY(f.pass->running());
+    const QStringList expected {u"6000_5999.txt"_s, u"1_x.txt"_s, u"2_y.txt"_s};
+    QCOMPARE(f.h.column(1).mid(FILES - 1), expected);
+    QTRY_VERIFY(!f.pass->running());
+    QCOMPARE(f.h.column(1).mid(FILES - 1), expected);
+    QCOMPARE(f.h.cell(0, 1), u"1_0000.txt"_s);
 }
 
 QTEST_MAIN(TestBackgroundPreview)

@@ -61,6 +61,39 @@ private Q_SLOTS:
             QCOMPARE(h.cell(0, 1), QString::number(next_start) + u"1a"_s); // the renamed "1a" previewed again
     }
 
+    // 文件夹 numbers each folder's rows on their own, in the preview and
+    // the rename alike, and 保持自动编号 goes on after the highest number.
+    void numbering_restarts_in_each_folder()
+    {
+        TempTree tree;
+        for (const QString& name : {u"a/1.txt"_s, u"a/3.txt"_s, u"b/2.txt"_s, u"b/4.txt"_s})
+            tree.file(name);
+        WindowHarness h;
+        h.w().load_folder(tree.path(), true);
+        h.w().sort_files(u"name"_s);
+        h.w().keep_numbering_action->setChecked(true);
+        h.w().numbering_check->setChecked(true);
+        h.w().numbering_mode->setCurrentIndex(1);
+        h.w().numbering_separator->setText(u"_"_s);
+        // Sorted by name, the two folders' files alternate.
+        QCOMPARE(
+            h.column(0), (QStringList {u"1.txt"_s, u"2.txt"_s, u"3.txt"_s, u"4.txt"_s, u"📁 a"_s, u"📁 b"_s}));
+        QCOMPARE(h.column(1),
+            (QStringList {u"1_1.txt"_s, u"2_2.txt"_s, u"3_3.txt"_s, u"4_4.txt"_s, u"📁 5_a"_s, u"📁 6_b"_s}));
+        h.w().numbering_folder->setChecked(true);
+        QCOMPARE(h.column(1),
+            (QStringList {u"1_1.txt"_s, u"1_2.txt"_s, u"2_3.txt"_s, u"2_4.txt"_s, u"📁 1_a"_s, u"📁 2_b"_s}));
+
+        h.w().select_all_files();
+        h.dialogs.question_answers.enqueue(true);
+        h.w().execute_rename();
+        QCOMPARE(tree.names(), (QStringList {u"1_a"_s, u"2_b"_s}));
+        QCOMPARE(tree.names(u"1_a"_s), (QStringList {u"1_1.txt"_s, u"2_3.txt"_s}));
+        QCOMPARE(tree.names(u"2_b"_s), (QStringList {u"1_2.txt"_s, u"2_4.txt"_s}));
+        QVERIFY(h.w().numbering_folder->isChecked());
+        QCOMPARE(h.w().numbering_start->value(), 3);
+    }
+
     void overwrite_moves_the_held_name_to_the_trash()
     {
         TempTree tree;

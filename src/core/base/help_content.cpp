@@ -65,7 +65,7 @@ HelpMessage help_contents()
         {QT_TRANSLATE_NOOP("Help", "编号(10)"), QT_TRANSLATE_NOOP("Help", "为文件添加序号")},
         {QT_TRANSLATE_NOOP("Help", "扩展名(11)"), QT_TRANSLATE_NOOP("Help", "处理文件扩展名")},
     }};
-    static constexpr std::array<Entry, 10> options = {{
+    static constexpr std::array<Entry, 11> options = {{
         {QT_TRANSLATE_NOOP("Help", "避免重复项"),
             QT_TRANSLATE_NOOP("Help",
                 "（默认勾选）按计划的顺序重命名：链式改名先改空出名称的一项，互换或循环改名经过同一文件夹中的"
@@ -93,8 +93,9 @@ HelpMessage help_contents()
                 "Help", "用 \";\" 或 \",\" 分隔的词，大小写转换后按输入的原样写出，如 iPhone;USB;of")},
         {QT_TRANSLATE_NOOP("Help", "包含扩展名（正则(1)）"),
             QT_TRANSLATE_NOOP("Help", "正则表达式作用于含扩展名的完整文件名")},
-        {QT_TRANSLATE_NOOP(
-             "Help", "自动选择条目、忽略扩展名、文件夹（编号(10)）、字空间、包含数字、包含符号"),
+        {QT_TRANSLATE_NOOP("Help", "文件夹（编号(10)）"),
+            QT_TRANSLATE_NOOP("Help", "每个文件夹中的条目各自从起始编号开始编号（加载子文件夹时）")},
+        {QT_TRANSLATE_NOOP("Help", "自动选择条目、忽略扩展名、字空间、包含数字、包含符号"),
             QT_TRANSLATE_NOOP("Help", "暂无作用")},
     }};
     static constexpr std::array<const char*, 4> steps = {

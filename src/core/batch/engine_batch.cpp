@@ -13,12 +13,13 @@ namespace quorlin {
 QList<BatchRenameResult> RenameEngine::execute_rename(const QStringList& files)
 {
     reset_counter();
+    const NumberingIndexes indexes = numbering_indexes(files);
     SystemFileOps ops;
     QList<BatchRenameResult> results;
     results.reserve(files.size());
     for (qsizetype p = 0; p < files.size(); ++p) {
         const QString& path = files.at(p);
-        const QString new_name = preview_rename(path, p);
+        const QString new_name = preview_rename(path, indexes.of(p));
         const QString folder = path.left(path.size() - file_name_of(path).size());
         const QString new_path = folder + new_name;
         if (new_path == path) {

@@ -543,6 +543,16 @@ private:
 
 } // namespace
 
+QList<RenameEntry> rename_entries(const RenameEngine& engine, const QStringList& paths)
+{
+    const NumberingIndexes indexes = engine.numbering_indexes(paths);
+    QList<RenameEntry> entries;
+    entries.reserve(paths.size());
+    for (qsizetype i = 0; i < paths.size(); ++i)
+        entries.append({paths.at(i), indexes.of(i)});
+    return entries;
+}
+
 QList<RenameRequest> name_requests(const NewNameFunction& new_name_of, const QList<RenameEntry>& entries)
 {
     QList<RenameRequest> requests;

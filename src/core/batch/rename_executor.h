@@ -19,12 +19,15 @@ class BatchJournal;
 class RenameEngine;
 class RenameToolLogger;
 
-// One entry of a rename command: its full path and its position in the
-// selection (the numbering step's index).
+// One entry of a rename command: its full path and the numbering step's index.
 struct RenameEntry {
     QString path;
     qint64 index = 0;
 };
+
+// The entries of a batch of `paths`, in that order, each with the index the
+// engine's numbering gives it there.
+QList<RenameEntry> rename_entries(const RenameEngine& engine, const QStringList& paths);
 
 enum class RenameStatus { Unchanged, Success, Failed };
 

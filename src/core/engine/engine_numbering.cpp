@@ -106,10 +106,10 @@ Text RenameEngine::_format_number(qint64 n) const
     return number;
 }
 
-qint64 RenameEngine::next_numbering_start(qint64 count) const
+qint64 RenameEngine::next_numbering_start(qint64 last_index) const
 {
     const RenameRules& r = rules;
-    const qint64 last = std::max<qint64>(count - 1, 0);
+    const qint64 last = std::max<qint64>(last_index, 0);
     const qint64 step = r.numbering_break > 0 ? last % r.numbering_break : last;
     return qint64(
         quint64(qint64(r.numbering_start)) + quint64(step + 1) * quint64(qint64(r.numbering_increment)));

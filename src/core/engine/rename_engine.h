@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/platform.h"
+#include "core/engine/numbering_indexes.h"
 #include "core/engine/rename_rules.h"
 #include "core/engine/rule_texts.h"
 #include "core/meta/metadata_cache.h"
@@ -59,6 +60,8 @@ public:
 
     // The new file name (name part and extension part, no folder).
     QString preview_rename(const QString& filepath, qint64 index = 0) const;
+    // The numbering index of each of `paths`, a batch in its order, under the rules.
+    NumberingIndexes numbering_indexes(const QStringList& paths) const { return {paths, rules, path_syntax}; }
     void reset_counter();
     // The notes of the last preview_rename call.
     const PreviewNotes& preview_notes() const { return notes_; }
@@ -90,9 +93,9 @@ public:
     // Date text of a moment given as Unix time with microseconds, in local time.
     Text _format_date(qint64 unix_seconds, int microseconds) const;
     Text _format_number(qint64 n) const;
-    // The start that makes a next batch go on from a batch of `count`
-    // entries: the last number given plus the step.
-    qint64 next_numbering_start(qint64 count) const;
+    // The start that makes a next batch go on from a batch whose highest
+    // numbering index was `last_index`: the last number given plus the step.
+    qint64 next_numbering_start(qint64 last_index) const;
     static Text _to_roman(qint64 n);
     static Text _to_base26(qint64 n);
     static Text _to_base_n(qint64 n, int base);

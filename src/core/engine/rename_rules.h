@@ -97,7 +97,8 @@ enum class CaseMode : int {
 // differs from its default, so a rule set that does not use it saves
 // byte for byte as before, and older files load as they did.
 #define QUORLIN_LATER_RULE_FIELDS(X)                 \
-    X(Flag, regex_include_ext, false)
+    X(Flag, regex_include_ext, false)                \
+    X(Flag, numbering_folder, false)
 // clang-format on
 
 enum class RuleFieldKind { Flag, Number, Text, Case };
@@ -144,7 +145,7 @@ struct RuleField {
 inline constexpr std::size_t RULE_FIELD_COUNT
     = 0 QUORLIN_RULE_FIELDS(QUORLIN_COUNT_RULE_FIELD) QUORLIN_LATER_RULE_FIELDS(QUORLIN_COUNT_RULE_FIELD);
 #undef QUORLIN_COUNT_RULE_FIELD
-static_assert(RULE_FIELD_COUNT == 70);
+static_assert(RULE_FIELD_COUNT == 71);
 
 // Every field, in declaration order.
 const std::array<RuleField, RULE_FIELD_COUNT>& rule_fields();

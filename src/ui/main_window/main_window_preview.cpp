@@ -68,6 +68,7 @@ void MainWindow::update_preview_with(PathKinds& kinds)
     preview_all_rows = selected.isEmpty();
     previewed_rows.clear();
     previewed_names.clear();
+    preview_numbering = engine.numbering_indexes(file_list);
     if (file_table->rowCount() >= PREVIEW_THREADS_FROM) {
         start_preview_pass(selected);
         return;
@@ -120,7 +121,7 @@ void MainWindow::start_preview_pass(const QList<int>& selected)
             continue;
         if (const QTableWidgetItem* cell = file_table->item(row, 0)) {
             if (QString path = cell->data(Qt::UserRole).toString(); !path.isEmpty())
-                inputs.append({row, std::move(path)});
+                inputs.append({row, preview_numbering.of(row), std::move(path)});
         }
     }
     preview_pass->start(preview_generation, engine, std::move(inputs));
@@ -197,7 +198,8 @@ std::optional<QString> MainWindow::set_preview_cell(
         if (auto manual = show_manual_name(row, path, kinds))
             return manual;
     }
-    const QString name = previewed ? engine.preview_rename(path, row) : file_name_of(path);
+    const QString name
+        = previewed ? engine.preview_rename(path, preview_numbering.of(row)) : file_name_of(path);
     show_preview_cell(
         row, path, previewed, name, previewed ? engine.preview_notes() : PreviewNotes {}, waiting, kinds);
     return name;

@@ -23,6 +23,8 @@
 #include <QSaveFile>
 #include <QTableWidget>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace quorlin {
@@ -81,7 +83,8 @@ const QString UNDO_EARLIER_TITLE = u"撤消重命名"_s;
 const QString UNDO_EARLIER = u"撤消 %1 的 %2 个重命名？"_s;
 const QString REPLACED = u"\n\n以下 %1 项的新名字下已是别的文件，未撤消:"_s;
 const QString NO_RECORD_TITLE = u"无法记录"_s;
-const QString NO_RECORD = u"无法写入重命名记录（%1：%2）。\n\n不留记录继续吗？没有记录的批次在崩溃后无法恢复，重启后也无法撤消。"_s;
+const QString NO_RECORD
+    = u"无法写入重命名记录（%1：%2）。\n\n不留记录继续吗？没有记录的批次在崩溃后无法恢复，重启后也无法撤消。"_s;
 const QString RECOVER_TITLE = u"恢复"_s;
 const QString RECOVER = u"上次的重命名没有完成（%1，%2 个条目已完成）。撤消已完成的部分吗？"_s;
 const QString RECOVER_UNDO = u"撤消"_s;
@@ -175,20 +178,22 @@ void MainWindow::execute_rename()
         return;
     }
     QList<int> entry_rows;
-    QList<RenameEntry> entries;
+    QStringList paths;
     for (const int row : rows) {
         if (row < file_list.size()) {
-            entries.append({file_list.at(row), entries.size()});
+            paths.append(file_list.at(row));
             entry_rows.append(row);
         }
     }
-    if (entries.isEmpty()) {
+    if (paths.isEmpty()) {
         dialogs.information(this, NOTICE, NO_VALID_SELECTION);
         return;
     }
 
     // The engine's flags are the panel's ticked-and-filled tests.
     sync_rules_to_engine();
+    // Numbered by their place in the selection.
+    const QList<RenameEntry> entries = rename_entries(engine, paths);
     QString folder = new_location_path->text().trimmed();
     // A relative folder lies beside the shown entries, not wherever the
     // program happened to be started.
@@ -214,9 +219,8 @@ void MainWindow::execute_rename()
     // entries the planned order skips.
     const RenameTarget target {folder, !folder.isEmpty() && new_location_copy->isChecked()};
     FileOps& ops = operations(rename_file_ops);
-    const RenamePlan plan
-        = plan_batch(
-            name_requests(engine, entries, manual_names), target, rename_order(), ops, held_name_choice());
+    const RenamePlan plan = plan_batch(
+        name_requests(engine, entries, manual_names), target, rename_order(), ops, held_name_choice());
     QString question = CONFIRM.arg(entries.size()).arg(modules.join(u", "_s));
     if (manual > 0)
         question += MANUAL_NAMES_USED.arg(manual);
@@ -281,7 +285,8 @@ void MainWindow::execute_rename()
             [](const RenameOutcome& outcome) { return outcome.path.isEmpty(); }));
     show_status(summary);
     if (keep_numbering_action->isChecked() && engine.rules.numbering_enabled)
-        reset_all_but_numbering(engine.next_numbering_start(entries.size()));
+        reset_all_but_numbering(
+            engine.next_numbering_start(std::ranges::max(entries, {}, &RenameEntry::index).index));
     else
         reset_all_modules();
 }
@@ -355,7 +360,8 @@ void MainWindow::undo_rename()
     }
     const UndoableBatch& last = rename_history.last();
     if (last.earlier_run
-        && !dialogs.question(this, UNDO_EARLIER_TITLE, UNDO_EARLIER.arg(date_text(last.time)).arg(last.renamed)))
+        && !dialogs.question(
+            this, UNDO_EARLIER_TITLE, UNDO_EARLIER.arg(date_text(last.time)).arg(last.renamed)))
         return;
     JournalFile journal(default_journal_folder());
     JournalStart start = undo_batch_start(u"quorlin"_s, last.steps.size(), last.journal_id);
@@ -420,8 +426,8 @@ void MainWindow::recover_interrupted_batches()
         RECOVER.arg(date_text(found.first().start.time)).arg(completed), RECOVER_UNDO, RECOVER_KEEP);
     QStringList notes;
     for (const JournalBatch& batch : found) {
-        const RecoveryResult result
-            = recover_batch(batch, undo ? RecoveryChoice::Undo : RecoveryChoice::Keep, ops, folder, u"quorlin"_s);
+        const RecoveryResult result = recover_batch(
+            batch, undo ? RecoveryChoice::Undo : RecoveryChoice::Keep, ops, folder, u"quorlin"_s);
         notes << result.notes << result.undo.replaced;
         for (const UndoFailure& failure : result.undo.failures)
             notes << failure.path + u"\n    "_s + failure.reason;

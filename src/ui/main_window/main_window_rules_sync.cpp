@@ -36,8 +36,8 @@ constexpr std::pair<const char*, PanelMember> WIDGET_OF_FIELD[] = {
 constexpr const char* FIELDS_NOT_FROM_PANEL[] = {"regex_case_insensitive", "add_word_space"};
 
 // Panel controls that have no field but still refresh the preview.
-constexpr PanelMember CONTROLS_WITHOUT_FIELD[] = {&RulesPanelWidgets::add_word_space,
-    &RulesPanelWidgets::numbering_folder, &RulesPanelWidgets::case_digits, &RulesPanelWidgets::case_symbols};
+constexpr PanelMember CONTROLS_WITHOUT_FIELD[]
+    = {&RulesPanelWidgets::add_word_space, &RulesPanelWidgets::case_digits, &RulesPanelWidgets::case_symbols};
 
 struct ModuleBoxMember {
     RuleModule module;

@@ -67,11 +67,12 @@ void PreviewPass::start(quint64 generation, const RenameEngine& engine, QList<Pr
                     break;
                 const PreviewInput& in = state->inputs.at(i);
                 PreviewOutput& out = outputs[i];
-                out.name = piece_engine.preview_rename(in.path, in.row);
+                out.name = piece_engine.preview_rename(in.path, in.index);
                 out.notes = piece_engine.preview_notes();
             }
             if (state->pieces_left.fetch_sub(1) == 1 && !state->cancelled.load())
-                QMetaObject::invokeMethod(this, [this, state] { deliver(state); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, state] { deliver(state); }, Qt::QueuedConnection);
         });
     }
 }

@@ -11,9 +11,10 @@
 
 namespace quorlin {
 
-// One row of a pass: its path and the numbering's index.
+// One row of a pass: its numbering index and its path.
 struct PreviewInput {
     int row = 0;
+    qint64 index = 0;
     QString path;
 };
 

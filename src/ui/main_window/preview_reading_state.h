@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/batch/rename_conflicts.h"
+#include "core/engine/numbering_indexes.h"
 
 #include <QList>
 
@@ -22,6 +23,8 @@ struct PreviewReadingState {
     QList<int> previewed_rows;
     QList<RenameRequest> previewed_names;
     qsizetype rows_waiting = 0;
+    // The numbering index of each row in the last pass.
+    NumberingIndexes preview_numbering;
     PreviewPass* preview_pass = nullptr; // a child of the window
 };
 
