@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 #include "cli/test_kill_switch.h"
 
+#include "core/base/core_messages.h"
 #include "core/batch/journal.h"
 #include "core/batch/journal_recovery.h"
 
@@ -52,7 +53,8 @@ bool report_undo(const UndoResult& undo)
     for (const QString& path : undo.replaced)
         std::fprintf(stderr, "quorlin-cli: %s holds another entry now; left as it is\n", qPrintable(path));
     for (const UndoFailure& failure : undo.failures)
-        std::fprintf(stderr, "quorlin-cli: %s: %s\n", qPrintable(failure.path), qPrintable(failure.reason));
+        std::fprintf(
+            stderr, "quorlin-cli: %s: %s\n", qPrintable(failure.path), qPrintable(shown_message(failure.reason)));
     return undo.replaced.isEmpty() && undo.failures.isEmpty();
 }
 
@@ -88,7 +90,7 @@ int run_recover(const QStringList& args)
             = recover_batch(found, undo ? RecoveryChoice::Undo : RecoveryChoice::Keep, *ops, folder, PROGRAM);
         out << (undo ? "undone " + QByteArray::number(result.undo.restored) : QByteArray("kept")) << "\n";
         for (const QString& note : result.notes)
-            std::fprintf(stderr, "quorlin-cli: %s\n", qPrintable(note));
+            std::fprintf(stderr, "quorlin-cli: %s\n", qPrintable(shown_message(note)));
         clean = report_undo(result.undo) && result.notes.isEmpty() && clean;
     }
     if (finish_output(out) != EXIT_OK)

@@ -257,6 +257,51 @@ private Q_SLOTS:
         QCOMPARE(tree.names(), (QStringList {u"n0000_r.txt"_s, u"n0001_r.txt"_s, u"n0002.txt"_s}));
     }
 
+    // An entry found at none of its names is noted in the interface language;
+    // the journal keeps the text every language records.
+    void recover_notes_in_the_interface_language_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("Chinese") << u"zh"_s << u"不在记录的任何名字下: "_s;
+        QTest::newRow("English") << u"en"_s << u"Not under any of its recorded names: "_s;
+    }
+    void recover_notes_in_the_interface_language()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, note);
+        TempTree tree;
+        QStringList args {u"rename"_s};
+        for (int i = 0; i < 3; ++i)
+            args << tree.file(old_name(i), old_name(i).toUtf8());
+        QCOMPARE(cli(args + ADD_SUFFIX, tree.path(), stopping_at(u"2"_s)).status, QProcess::CrashExit);
+        QVERIFY(QFile::remove(tree.at(old_name(1))));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"QUORLIN_LANG"_s, language);
+
+        const Run kept = cli({u"recover"_s, u"--keep"_s}, tree.path(), env);
+        QCOMPARE(kept.code, 1);
+        QVERIFY2(kept.out.endsWith("\t1 of 3 done\tkept\n"), kept.out);
+        QCOMPARE(QString::fromUtf8(kept.err), u"quorlin-cli: "_s + note + tree.at(old_name(1)) + u'\n');
+        QByteArray journal;
+        const QDir journal_folder(home_->path() + u"/.quorlin/journal"_s);
+        for (const QString& name : journal_folder.entryList(QDir::Files)) {
+            QFile file(journal_folder.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            journal += file.readAll();
+        }
+        QVERIFY2(journal.contains((u"不在记录的任何名字下: "_s + tree.at(old_name(1))).toUtf8()), journal);
+
+        // The history and the undo print no text of the interface language.
+        const QByteArray listed = cli({u"history"_s}, tree.path(), env).out;
+        QVERIFY2(listed.contains("\trename\tundoable\t1\tquorlin-cli\n"), listed);
+        QCOMPARE(listed, cli({u"history"_s}, tree.path()).out);
+        const Run undone = cli({u"undo"_s}, tree.path(), env);
+        QCOMPARE(undone.code, 0);
+        QVERIFY2(undone.out.endsWith("\tundone 1\n"), undone.out);
+        QCOMPARE(tree.names(), (QStringList {old_name(0), old_name(2)}));
+    }
+
     void unwritable_journal_refuses_the_batch()
     {
         TempTree tree;
