@@ -1,5 +1,6 @@
 #include "cli/cli_options.h"
 
+#include "core/base/core_messages.h"
 #include "core/engine/rule_field_values.h"
 #include "core/engine/rule_modules.h"
 #include "core/fs/file_status.h"
@@ -40,7 +41,7 @@ bool read_pairs(const QString& file_name, CommandLine& line, QString* error)
 {
     const PairFileRead read = read_pair_file(file_name);
     if (read.error) {
-        *error = u"cannot read the pair file %1: %2"_s.arg(file_name, *read.error);
+        *error = u"cannot read the pair file %1: %2"_s.arg(file_name, shown_message(*read.error));
         return false;
     }
     QList<RenamePair> pairs = read.pairs;
@@ -75,7 +76,7 @@ std::optional<QStringList> read_paths_file(const QString& file_name, QString* er
 {
     const Result<QByteArray> read = read_regular_file(file_name);
     if (!read) {
-        *error = u"cannot read the paths file %1: %2"_s.arg(file_name, read.reason());
+        *error = u"cannot read the paths file %1: %2"_s.arg(file_name, shown_message(read.reason()));
         return std::nullopt;
     }
     const QByteArray& content = *read;
@@ -227,7 +228,7 @@ std::optional<CommandLine> parse_command_line(
         QString reason;
         auto loaded = read_rule_file(*rules_file, &reason);
         if (!loaded) {
-            *error = u"cannot load the rule file %1: %2"_s.arg(*rules_file, reason);
+            *error = u"cannot load the rule file %1: %2"_s.arg(*rules_file, shown_message(reason));
             return std::nullopt;
         }
         line.rules = *loaded;

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void conflicts();
     void bad_arguments_data();
     void bad_arguments();
+    void refusals_follow_the_interface_language();
 
 private:
     ProcessResult cli(const QStringList& args, const QString& working_dir = {}) const;
@@ -258,6 +259,21 @@ void TestCliPreview::bad_arguments()
     QCOMPARE(r.out, QByteArray());
     QVERIFY2(QString::fromUtf8(r.err).contains(names), r.err.constData());
     QCOMPARE(tree_.names(), before);
+}
+
+// The core's reason for refusing a file is printed in the interface language.
+void TestCliPreview::refusals_follow_the_interface_language()
+{
+    qputenv("QUORLIN_LANG", "en");
+    const ProcessResult rules = cli({u"rules"_s, u"--rules"_s, pipe_.path()});
+    const ProcessResult paths = cli({u"preview"_s, u"--paths-from"_s, files_.path()});
+    qunsetenv("QUORLIN_LANG");
+    QCOMPARE(rules.exit_code, 2);
+    const QString rules_refused = u"quorlin-cli: cannot load the rule file %1: Not a regular file\n"_s;
+    QVERIFY2(rules.err.startsWith(rules_refused.arg(pipe_.path()).toUtf8()), rules.err.constData());
+    QCOMPARE(paths.exit_code, 2);
+    const QString paths_refused = u"quorlin-cli: cannot read the paths file %1: Not a regular file\n"_s;
+    QVERIFY2(paths.err.startsWith(paths_refused.arg(files_.path()).toUtf8()), paths.err.constData());
 }
 
 QTEST_GUILESS_MAIN(TestCliPreview)

@@ -1,5 +1,6 @@
 #include "core/records/config_manager.h"
 
+#include "core/base/core_messages.h"
 #include "core/records/rule_file.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,7 @@ namespace quorlin {
 namespace {
 void print_failure(const QString& what, const QString& error)
 {
-    const QByteArray line = (what + u": "_s + error + u'\n').toUtf8();
+    const QByteArray line = (what + u": "_s + shown_message(error) + u'\n').toUtf8();
     std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
     std::fflush(stderr);
 }
