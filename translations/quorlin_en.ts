@@ -2,6 +2,75 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>Account</name>
+    <message>
+        <source>用户</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>软件定制 / 联系我们</source>
+        <translation>Custom Software / Contact Us</translation>
+    </message>
+    <message>
+        <source>📧 邮箱：</source>
+        <translation>📧 E-mail: </translation>
+    </message>
+    <message>
+        <source>📱 电话：</source>
+        <translation>📱 Phone: </translation>
+    </message>
+    <message>
+        <source>🌐 官网：</source>
+        <translation>🌐 Website: </translation>
+    </message>
+    <message>
+        <source>感谢您的关注！</source>
+        <translation>Thank you for your interest!</translation>
+    </message>
+    <message>
+        <source>
+
+如需软件定制或有任何问题，
+请通过以下方式联系我们：
+
+</source>
+        <translation>
+
+For custom software or any questions,
+please contact us:
+
+</translation>
+    </message>
+    <message>
+        <source>登录成功</source>
+        <translation>Logged In</translation>
+    </message>
+    <message>
+        <source>欢迎，%1！</source>
+        <translation>Welcome, %1!</translation>
+    </message>
+    <message>
+        <source>软件定制</source>
+        <translation>Custom Software</translation>
+    </message>
+    <message>
+        <source>打开需求定制页面失败，请稍后重试。</source>
+        <translation>The custom software page could not be opened; please try again later.</translation>
+    </message>
+    <message>
+        <source>无法获取问题反馈链接，请检查网络连接。</source>
+        <translation>The feedback address could not be fetched; please check the network connection.</translation>
+    </message>
+    <message>
+        <source>打开反馈页面失败: %1</source>
+        <translation>The feedback page could not be opened: %1</translation>
+    </message>
+</context>
+<context>
     <name>CoreMessage</name>
     <message>
         <source>成功</source>
@@ -134,6 +203,26 @@
     <message>
         <source>✗ %1</source>
         <translation>✗ %1</translation>
+    </message>
+    <message>
+        <source>请求已取消</source>
+        <translation>The request was cancelled</translation>
+    </message>
+    <message>
+        <source>请求超时</source>
+        <translation>The request timed out</translation>
+    </message>
+    <message>
+        <source>回复过大</source>
+        <translation>The answer is too large</translation>
+    </message>
+    <message>
+        <source>无效的地址: %1</source>
+        <translation>Invalid address: %1</translation>
+    </message>
+    <message>
+        <source>无效的请求头: %1</source>
+        <translation>Invalid request header: %1</translation>
     </message>
 </context>
 <context>
@@ -1665,6 +1754,45 @@ Path: D:\Sorted  → the files are moved to D:\Sorted after renaming</translatio
     </message>
 </context>
 <context>
+    <name>Online</name>
+    <message>
+        <source>登录超时（%1秒），请重试</source>
+        <translation>The login timed out (%1 seconds); please try again</translation>
+    </message>
+    <message>
+        <source>无法获取登录URL，请检查网络连接</source>
+        <translation>The login address could not be fetched; please check the network connection</translation>
+    </message>
+    <message>
+        <source>无法登录：未配置登录签名密钥</source>
+        <translation>Cannot log in: no login signing key is configured</translation>
+    </message>
+    <message>
+        <source>无法打开浏览器: %1</source>
+        <translation>The browser could not be opened: %1</translation>
+    </message>
+    <message>
+        <source>无效的JSON: %1</source>
+        <translation>Invalid JSON: %1</translation>
+    </message>
+    <message>
+        <source>无效的JSON: 不是对象</source>
+        <translation>Invalid JSON: not an object</translation>
+    </message>
+    <message>
+        <source>暂无更新日志</source>
+        <translation>No release notes</translation>
+    </message>
+    <message>
+        <source>未配置更新服务地址</source>
+        <translation>No update service address is configured</translation>
+    </message>
+    <message>
+        <source>找不到更新程序: %1</source>
+        <translation>The updater was not found: %1</translation>
+    </message>
+</context>
+<context>
     <name>PairFile</name>
     <message>
         <source>第 %1 行不是有效的 UTF-8 文本</source>
@@ -1916,6 +2044,13 @@ Path: D:\Sorted  → the files are moved to D:\Sorted after renaming</translatio
     </message>
 </context>
 <context>
+    <name>quorlin::AdvWidget</name>
+    <message>
+        <source>广告位</source>
+        <translation>Advertisement</translation>
+    </message>
+</context>
+<context>
     <name>quorlin::LogViewerDialog</name>
     <message>
         <source>操作日志</source>
@@ -1958,6 +2093,47 @@ Path: D:\Sorted  → the files are moved to D:\Sorted after renaming</translatio
     <message>
         <source>导出失败</source>
         <translation>Export failed</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::LoginDialog</name>
+    <message>
+        <source>登录</source>
+        <translation>Log In</translation>
+    </message>
+    <message>
+        <source>VellionAI账户登录</source>
+        <translation>VellionAI Account Login</translation>
+    </message>
+    <message>
+        <source>请在浏览器中完成登录。
+系统将自动检测登录状态，请稍候...</source>
+        <translation>Please complete the login in your browser.
+The login is detected automatically; please wait...</translation>
+    </message>
+    <message>
+        <source>正在启动登录流程...</source>
+        <translation>Starting the login...</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>请在浏览器中完成登录...</source>
+        <translation>Please complete the login in your browser...</translation>
+    </message>
+    <message>
+        <source>登录成功！</source>
+        <translation>Logged in!</translation>
+    </message>
+    <message>
+        <source>错误: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -2978,6 +3154,34 @@ Separators: Tab, |, -&gt;, comma</translation>
         <source>文件夹</source>
         <translation>Folder</translation>
     </message>
+    <message>
+        <source>更新错误</source>
+        <translation>Update Error</translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation>Check for Updates</translation>
+    </message>
+    <message>
+        <source>检查更新失败: %1</source>
+        <translation>The update check failed: %1</translation>
+    </message>
+    <message>
+        <source>当前版本: %1
+
+您使用的是最新版本！</source>
+        <translation>Current version: %1
+
+You are using the latest version!</translation>
+    </message>
+    <message>
+        <source>发现新版本 %1，但更新包信息不完整，暂时无法更新。</source>
+        <translation>Version %1 is available, but its package details are incomplete, so it cannot be installed for now.</translation>
+    </message>
+    <message>
+        <source>无法启动更新程序: %1</source>
+        <translation>The updater could not be started: %1</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::PreviewConflicts</name>
@@ -3044,6 +3248,84 @@ Tip: click the ? button for detailed instructions</translation>
     <message>
         <source>立即更新</source>
         <translation>Update Now</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::UserButton</name>
+    <message>
+        <source>登录</source>
+        <translation>Log In</translation>
+    </message>
+    <message>
+        <source>已登录</source>
+        <translation>Logged in</translation>
+    </message>
+    <message>
+        <source>确认退出登录</source>
+        <translation>Confirm Log Out</translation>
+    </message>
+    <message>
+        <source>确定要退出登录吗？</source>
+        <translation>Do you really want to log out?</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>退出登录失败</source>
+        <translation>Logging out failed</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>已退出登录</source>
+        <translation>Logged out</translation>
+    </message>
+    <message>
+        <source>刷新用户信息失败</source>
+        <translation>The user details could not be refreshed</translation>
+    </message>
+    <message>
+        <source>用户信息已刷新</source>
+        <translation>User details refreshed</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::UserPanel</name>
+    <message>
+        <source>未登录</source>
+        <translation>Not logged in</translation>
+    </message>
+    <message>
+        <source>账户</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>登录状态:</source>
+        <translation>Login status:</translation>
+    </message>
+    <message>
+        <source>已登录</source>
+        <translation>Logged in</translation>
+    </message>
+    <message>
+        <source>刷新信息</source>
+        <translation>Refresh Details</translation>
+    </message>
+    <message>
+        <source>退出登录</source>
+        <translation>Log Out</translation>
+    </message>
+    <message>
+        <source>未知用户</source>
+        <translation>Unknown user</translation>
+    </message>
+    <message>
+        <source>账户: %1</source>
+        <translation>Account: %1</translation>
     </message>
 </context>
 </TS>

@@ -48,7 +48,6 @@ CONVERTED = [
     "src/ui/main_window/start_folder.cpp",
     "src/ui/widgets/resource_files.cpp",
     "src/app",
-    "src/core/records/config_manager.cpp",
     "src/core/records/logger.cpp",
     "src/ui/dialogs/log_viewer_dialog.cpp",
     "src/ui/dialogs/update_dialog.cpp",
@@ -64,6 +63,9 @@ CONVERTED = [
     "src/ui/main_window/main_window_sorting.cpp",
     "src/ui/main_window/main_window_table.cpp",
     "src/ui/main_window/preview_conflicts.cpp",
+    "src/ui/account",
+    "src/ui/main_window/main_window_account.cpp",
+    "src/core/online",
 ]
 
 # Chinese literals that are data, not interface: (file, literal).
@@ -99,11 +101,26 @@ DATA = {
     ("src/core/records/logger.cpp", " 个文件"),
     ("src/core/records/logger.cpp", "] Quorlin完成 - 成功: "),
     ("src/core/records/logger.cpp", ", 失败: "),
-    # Console diagnostics of the rule files, like the logs.
-    ("src/core/records/config_manager.cpp", "保存配置失败"),
-    ("src/core/records/config_manager.cpp", "加载配置失败"),
     # The help's example of a name from Chinese music tags.
     ("src/core/base/help_content.cpp", "03 周杰伦 - 晴天.mp3"),
+    # The online services' reasons that only console diagnostics and the
+    # error log carry (the feedback failure's line is the error log's).
+    *(
+        (f"src/core/online/{file}", text)
+        for file, texts in (
+            ("auth_api.cpp", ("获取登录URL失败", "获取需求定制页面链接失败", "获取Token失败", "检查登录状态失败",
+                "获取用户信息失败", "退出登录失败")),
+            ("auth_token_file.cpp", ("数据文件夹不存在: ", "数据文件夹不属于当前用户或可被他人写入: ",
+                "不是普通文件或过大: ", "不是JSON对象")),
+            ("feedback_api.cpp", ("获取问题反馈链接失败",)),
+            ("service_client.cpp", ("无效的JSON: ", "无效的JSON: 不是对象", "服务地址必须使用https", ": data 不是对象")),
+        )
+        for text in texts
+    ),
+    # The advertisement loader's reasons, which only the console shows.
+    ("src/ui/account/adv_widget.cpp", "广告URL为空"),
+    ("src/ui/account/adv_widget.cpp", "加载广告失败: "),
+    ("src/ui/account/adv_widget.cpp", "下载广告失败: "),
     # The names of the icon files the build writes and the window looks for.
     ("src/app/icon/render_icon.cpp", "Quorlin工具.png"),
     ("src/app/icon/render_icon.cpp", "文件Quorlin.png"),

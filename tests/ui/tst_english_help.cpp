@@ -1,6 +1,8 @@
+#include "core/online/update_check.h"
 #include "core/records/config_manager.h"
 #include "core/records/interface_language.h"
 #include "core/records/logger.h"
+#include "support/fake_http_server.h"
 #include "support/ui/window_harness.h"
 #include "ui/dialogs/log_viewer_dialog.h"
 #include "ui/dialogs/update_dialog.h"
@@ -34,6 +36,8 @@ private Q_SLOTS:
     void daily_tip_speaks_english();
     void log_viewer_speaks_english_and_the_log_stays_chinese();
     void update_dialog_speaks_english();
+    void update_check_speaks_english_data();
+    void update_check_speaks_english();
 };
 
 void TestEnglishHelp::initTestCase()
@@ -182,6 +186,46 @@ void TestEnglishHelp::update_dialog_speaks_english()
     QVERIFY2(labels.contains(u"What's new:"_s), qPrintable(labels.join(u'|')));
     QCOMPARE(dialog.findChild<QPushButton*>(u"remind_later"_s)->text(), u"Remind Me Later"_s);
     QCOMPARE(dialog.findChild<QPushButton*>(u"accept_update"_s)->text(), u"Update Now"_s);
+    QCOMPARE(evaluate_update_answer(R"({"has_update":true})").offer.update_log, u"No release notes"_s);
+}
+
+void TestEnglishHelp::update_check_speaks_english_data()
+{
+    QTest::addColumn<QByteArray>("answer"); // empty: no service is asked
+    QTest::addColumn<QString>("address"); // used without a service
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("up to date") << QByteArray(R"({"has_update":false})") << QString()
+                                << u"Check for Updates"_s
+                                << u"Current version: 1.0.1\n\nYou are using the latest version!"_s;
+    QTest::newRow("incomplete")
+        << QByteArray(R"({"has_update":true,"version":"1.2.0"})") << QString() << u"Check for Updates"_s
+        << u"Version 1.2.0 is available, but its package details are incomplete, so it cannot be installed for now."_s;
+    QTest::newRow("not JSON") << QByteArray("[1]") << QString() << u"Update Error"_s
+                              << u"The update check failed: Invalid JSON: not an object"_s;
+    QTest::newRow("not configured") << QByteArray() << QString() << u"Update Error"_s
+                                    << u"The update check failed: No update service address is configured"_s;
+    // The web client's own reason, which the logs keep in Chinese.
+    QTest::newRow("not a web address")
+        << QByteArray() << u"ftp://u.test/check"_s << u"Update Error"_s
+        << u"The update check failed: Invalid address: ftp://u.test/check?software=10002&version=1.0.1"_s;
+}
+
+void TestEnglishHelp::update_check_speaks_english()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, address);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    FakeHttpServer server;
+    QVERIFY(server.start_in_thread());
+    server.route("GET", u"/check"_s, HttpResponse::json(answer));
+    qputenv("QUORLIN_UPDATE_URL", answer.isEmpty() ? address.toUtf8() : server.url(u"/check"_s).toEncoded());
+    WindowHarness h;
+    h.w().check_update(false);
+    qunsetenv("QUORLIN_UPDATE_URL");
+    QCOMPARE(h.dialogs.last().title, title);
+    QCOMPARE(h.dialogs.last().text, text);
 }
 
 QTEST_MAIN(TestEnglishHelp)

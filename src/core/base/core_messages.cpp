@@ -13,7 +13,7 @@ namespace quorlin {
 
 namespace {
 
-constexpr std::array<std::pair<CoreText, const char*>, 33> TEXTS {{
+constexpr std::array<std::pair<CoreText, const char*>, 38> TEXTS {{
     {CoreText::Success, QT_TRANSLATE_NOOP("CoreMessage", "成功")},
     {CoreText::Unchanged, QT_TRANSLATE_NOOP("CoreMessage", "无变化")},
     {CoreText::NoChangeNeeded, QT_TRANSLATE_NOOP("CoreMessage", "无需更改")},
@@ -44,6 +44,11 @@ constexpr std::array<std::pair<CoreText, const char*>, 33> TEXTS {{
     {CoreText::NotAtAnyName, QT_TRANSLATE_NOOP("CoreMessage", "不在记录的任何名字下: %1")},
     {CoreText::MaybePartialCopy, QT_TRANSLATE_NOOP("CoreMessage", "可能是不完整的副本: %1")},
     {CoreText::LeftAtTemporaryName, QT_TRANSLATE_NOOP("CoreMessage", "新旧名字都被占用，仍在临时名字下: %1")},
+    {CoreText::RequestCancelled, QT_TRANSLATE_NOOP("CoreMessage", "请求已取消")},
+    {CoreText::RequestTimedOut, QT_TRANSLATE_NOOP("CoreMessage", "请求超时")},
+    {CoreText::ReplyTooLarge, QT_TRANSLATE_NOOP("CoreMessage", "回复过大")},
+    {CoreText::InvalidAddress, QT_TRANSLATE_NOOP("CoreMessage", "无效的地址: %1")},
+    {CoreText::InvalidHeader, QT_TRANSLATE_NOOP("CoreMessage", "无效的请求头: %1")},
     {CoreText::UnchangedStatus, QT_TRANSLATE_NOOP("CoreMessage", "- 无变化")},
     {CoreText::SuccessStatus, QT_TRANSLATE_NOOP("CoreMessage", "✓ 成功")},
     {CoreText::TargetExistsStatus, QT_TRANSLATE_NOOP("CoreMessage", "✗ 目标已存在")},

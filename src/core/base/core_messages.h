@@ -37,6 +37,12 @@ enum class CoreText {
     NotAtAnyName,
     MaybePartialCopy,
     LeftAtTemporaryName,
+    // Why a web request got no answer.
+    RequestCancelled,
+    RequestTimedOut,
+    ReplyTooLarge,
+    InvalidAddress,
+    InvalidHeader,
     // The status column's texts; the whole ones go before the marked message.
     UnchangedStatus,
     SuccessStatus,

@@ -1,10 +1,11 @@
 #include "core/online/auth_manager.h"
 
-#include "core/online/auth_token_file.h"
-#include "core/records/config_manager.h"
 #include "core/base/console.h"
 #include "core/base/settings.h"
+#include "core/online/auth_token_file.h"
+#include "core/records/config_manager.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -118,7 +119,7 @@ void poll_for_token(std::shared_ptr<AuthManager::State> state, std::shared_ptr<L
                 = std::chrono::duration_cast<std::chrono::seconds>(options.poll_timeout).count();
             std::lock_guard report(state->report_mutex);
             if (!state->abandoned && state->is_current(flow))
-                on_error(u"登录超时（"_s + QString::number(seconds) + u"秒），请重试"_s);
+                on_error(QCoreApplication::translate("Online", "登录超时（%1秒），请重试").arg(seconds));
             break;
         }
         try {
@@ -274,11 +275,11 @@ void AuthManager::start_login_flow(SuccessCallback on_success, ErrorCallback on_
     const Options& options = state->options;
     const std::optional<QString> login_url = state->api.get_web_login_url();
     if (!login_url) {
-        fail(u"无法获取登录URL，请检查网络连接"_s);
+        fail(QCoreApplication::translate("Online", "无法获取登录URL，请检查网络连接"));
         return;
     }
     if (options.signing_key.isEmpty()) {
-        fail(u"无法登录：未配置登录签名密钥"_s);
+        fail(QCoreApplication::translate("Online", "无法登录：未配置登录签名密钥"));
         return;
     }
     const QString nonce = generate_signed_nonce(options.signing_key);
@@ -290,7 +291,7 @@ void AuthManager::start_login_flow(SuccessCallback on_success, ErrorCallback on_
     QString error;
     if (!options.open_browser || !options.open_browser(address, &error)) {
         console_line(u"唤起浏览器失败: "_s + error);
-        fail(u"无法打开浏览器: "_s + error);
+        fail(QCoreApplication::translate("Online", "无法打开浏览器: %1").arg(error));
         return;
     }
     std::lock_guard lock(flow->mutex);

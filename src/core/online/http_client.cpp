@@ -1,5 +1,6 @@
 #include "core/online/http_client.h"
 
+#include "core/base/core_messages.h"
 #include "core/base/settings.h"
 #include "core/fs/file_status.h"
 
@@ -27,7 +28,6 @@ constexpr int TOTAL_TIMEOUTS = 3;
 constexpr qint64 MAX_BODY_SIZE = 8 << 20;
 
 constexpr std::chrono::seconds ABORT_WAIT(1);
-const QString CANCELLED = QStringLiteral("请求已取消");
 
 // A request between send and answer. Its reply lives on the transfer's
 // thread and is only touched from elsewhere through queued calls.
@@ -123,14 +123,14 @@ HttpReply transfer(const HttpCall& call, const HttpOptions& options, RunningRequ
     const QString scheme = call.url.scheme();
     if (!call.url.isValid()
         || (scheme != QLatin1StringView("http") && scheme != QLatin1StringView("https"))) {
-        result.error = QStringLiteral("无效的地址: ") + call.url.toString();
+        result.error = core_text(CoreText::InvalidAddress).arg(call.url.toString());
         return result;
     }
 
     // A value from outside (a stored token) must not start a header of its own.
     for (const auto& [name, value] : call.headers) {
         if (value.contains('\r') || value.contains('\n') || value.contains('\0')) {
-            result.error = QStringLiteral("无效的请求头: ") + QString::fromLatin1(name);
+            result.error = core_text(CoreText::InvalidHeader).arg(QString::fromLatin1(name));
             return result;
         }
     }
@@ -187,11 +187,11 @@ HttpReply transfer(const HttpCall& call, const HttpOptions& options, RunningRequ
         aborted = running.aborted;
     }
     if (aborted) {
-        result.error = CANCELLED;
+        result.error = core_text(CoreText::RequestCancelled);
     } else if (too_large) {
-        result.error = QStringLiteral("回复过大");
+        result.error = core_text(CoreText::ReplyTooLarge);
     } else if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
-        result.error = QStringLiteral("请求超时");
+        result.error = core_text(CoreText::RequestTimedOut);
     } else if (status.isValid() && !transfer_failed(error)) {
         result.answered = true;
         result.status = status.toInt();
@@ -235,7 +235,7 @@ HttpReply send_http(const HttpCall& call, const HttpOptions& options)
         std::lock_guard lock(requests.mutex);
         abort_when_quitting(requests);
         if (requests.quitting || (options.abort && options.abort->aborted()))
-            return HttpReply {false, 0, {}, CANCELLED};
+            return HttpReply {false, 0, {}, core_text(CoreText::RequestCancelled)};
         requests.running.push_back(&running);
     }
     // The caller's thread waits without an event loop: on the window's

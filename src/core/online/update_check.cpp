@@ -5,6 +5,7 @@
 #include "core/records/config_manager.h"
 #include "core/records/interface_language.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -46,11 +47,11 @@ UpdateCheckResult evaluate_update_answer(const QByteArray& body)
     QJsonParseError parse_error;
     const QJsonDocument document = QJsonDocument::fromJson(body, &parse_error);
     if (parse_error.error != QJsonParseError::NoError) {
-        result.error = u"无效的JSON: "_s + parse_error.errorString();
+        result.error = QCoreApplication::translate("Online", "无效的JSON: %1").arg(parse_error.errorString());
         return result;
     }
     if (!document.isObject()) {
-        result.error = u"无效的JSON: 不是对象"_s;
+        result.error = QCoreApplication::translate("Online", "无效的JSON: 不是对象");
         return result;
     }
     const QJsonObject answer = document.object();
@@ -60,7 +61,8 @@ UpdateCheckResult evaluate_update_answer(const QByteArray& body)
     }
     const QJsonValue log = answer.value(u"update_log"_s);
     result.offer.version = answer.value(u"version"_s).toString();
-    result.offer.update_log = log.isString() ? log.toString() : u"暂无更新日志"_s;
+    result.offer.update_log
+        = log.isString() ? log.toString() : QCoreApplication::translate("Online", "暂无更新日志");
     result.offer.download_url = answer.value(u"download_url"_s).toString();
     result.offer.package_hash = answer.value(u"package_hash"_s).toString();
     // Never offer a package that cannot be verified, nor one the updater
@@ -75,7 +77,8 @@ UpdateCheckResult evaluate_update_answer(const QByteArray& body)
 UpdateCheckResult check_for_update(const QString& check_address, const HttpOptions& options)
 {
     if (check_address.isEmpty())
-        return UpdateCheckResult {UpdateCheckResult::Failed, {}, u"未配置更新服务地址"_s};
+        return UpdateCheckResult {
+            UpdateCheckResult::Failed, {}, QCoreApplication::translate("Online", "未配置更新服务地址")};
     const HttpReply reply = send_http(HttpCall {"GET", update_check_url(check_address), {}, {}}, options);
     if (!reply.answered)
         return UpdateCheckResult {UpdateCheckResult::Failed, {}, reply.error};
@@ -104,7 +107,8 @@ bool start_updater(
 {
     const QString program = updater_program(install_dir);
     if (!QFileInfo(program).isExecutable()) {
-        *error = u"找不到更新程序: "_s + QDir::toNativeSeparators(program);
+        *error = QCoreApplication::translate("Online", "找不到更新程序: %1")
+                     .arg(QDir::toNativeSeparators(program));
         return false;
     }
     QProcess process;

@@ -1,5 +1,7 @@
 #include "ui/account/account_texts.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace quorlin {
@@ -12,7 +14,7 @@ QString nickname_or(const std::optional<QJsonObject>& user_info, const QString& 
 
 QString default_user_name()
 {
-    return u"用户"_s;
+    return QCoreApplication::translate("Account", "用户");
 }
 
 QString as_button_text(const QString& text)

@@ -15,7 +15,11 @@ using namespace Qt::StringLiterals;
 namespace quorlin {
 
 namespace {
-const QString PLACEHOLDER = u"广告位"_s;
+QString placeholder_text()
+{
+    return AdvWidget::tr("广告位");
+}
+
 const QString PLACEHOLDER_STYLE
     = u"QLabel { border: 1px solid #ddd; border-radius: 4px; background-color: #f9f9f9;"
       " color: #999; font-size: 8pt; }"_s;
@@ -86,7 +90,7 @@ AdvWidget::~AdvWidget()
 void AdvWidget::set_adv(const QJsonObject& record)
 {
     if (record.isEmpty()) {
-        label_->setText(PLACEHOLDER);
+        label_->setText(placeholder_text());
         return;
     }
     record_ = record;
@@ -150,7 +154,7 @@ void AdvWidget::show_error(const QString& message)
 
 void AdvWidget::show_placeholder()
 {
-    label_->setText(PLACEHOLDER);
+    label_->setText(placeholder_text());
     label_->setStyleSheet(PLACEHOLDER_STYLE);
 }
 

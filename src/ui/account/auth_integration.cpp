@@ -11,6 +11,7 @@
 #include "ui/dialogs/dialogs.h"
 #include "ui/widgets/web_address.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -28,6 +29,11 @@ const QString CONTACT_STYLE
       " stop:0 #2563EB, stop:1 #0891B2); }"
       " QPushButton:pressed { background: qlineargradient(x1:0, y1:0, x2:1, y2:0,"
       " stop:0 #1D4ED8, stop:1 #0E7490); }"_s;
+
+QString error_title()
+{
+    return QCoreApplication::translate("Account", "错误");
+}
 
 } // namespace
 
@@ -72,7 +78,8 @@ void AuthIntegration::setup_ui_in_action_bar(QHBoxLayout* layout)
 
     adv_widget = new AdvWidget(main_window, options_.downloads);
 
-    contact_button = new QPushButton(u"软件定制 / 联系我们"_s, main_window);
+    contact_button
+        = new QPushButton(QCoreApplication::translate("Account", "软件定制 / 联系我们"), main_window);
     contact_button->setObjectName(u"open_custom_page"_s);
     contact_button->setMinimumSize(150, 32);
     contact_button->setCursor(Qt::PointingHandCursor);
@@ -100,17 +107,23 @@ bool AuthIntegration::is_online() const
 
 QString AuthIntegration::contact_text() const
 {
-    const std::pair<QString, QString> lines[] = {{u"📧 邮箱："_s, options_.contact_email},
-        {u"📱 电话："_s, options_.contact_phone}, {u"🌐 官网："_s, options_.contact_website}};
+    const std::pair<const char*, QString> lines[] = {
+        {QT_TRANSLATE_NOOP("Account", "📧 邮箱："), options_.contact_email},
+        {QT_TRANSLATE_NOOP("Account", "📱 电话："), options_.contact_phone},
+        {QT_TRANSLATE_NOOP("Account", "🌐 官网："), options_.contact_website},
+    };
     QStringList filled;
     for (const auto& [caption, value] : lines) {
         if (!value.isEmpty())
-            filled << caption + value;
+            filled << QCoreApplication::translate("Account", caption) + value;
     }
-    const QString thanks = u"感谢您的关注！"_s;
+    const QString thanks = QCoreApplication::translate("Account", "感谢您的关注！");
     if (filled.isEmpty())
         return thanks;
-    return thanks + u"\n\n如需软件定制或有任何问题，\n请通过以下方式联系我们：\n\n"_s + filled.join(u'\n');
+    return thanks
+        + QCoreApplication::translate(
+            "Account", "\n\n如需软件定制或有任何问题，\n请通过以下方式联系我们：\n\n")
+        + filled.join(u'\n');
 }
 
 void AuthIntegration::load_adv()
@@ -135,21 +148,23 @@ void AuthIntegration::on_login_success(const QJsonObject& user_info)
 {
     if (user_button)
         user_button->update_ui();
-    dialogs_.information(
-        main_window, u"登录成功"_s, u"欢迎，"_s + nickname_or(user_info, default_user_name()) + u"！"_s);
+    dialogs_.information(main_window, QCoreApplication::translate("Account", "登录成功"),
+        QCoreApplication::translate("Account", "欢迎，%1！")
+            .arg(nickname_or(user_info, default_user_name())));
 }
 
 void AuthIntegration::open_custom_page()
 {
     const std::optional<QString> address = AuthAPI(options_.auth.service).get_custom_url();
     if (!address) {
-        dialogs_.information(main_window, u"软件定制"_s, contact_text());
+        dialogs_.information(main_window, QCoreApplication::translate("Account", "软件定制"), contact_text());
         return;
     }
     QString error;
     if (!open_web_address(QUrl(*address), &error)) {
         console_line(u"打开需求定制页面失败: "_s + error);
-        dialogs_.warning(main_window, u"错误"_s, u"打开需求定制页面失败，请稍后重试。"_s);
+        dialogs_.warning(main_window, error_title(),
+            QCoreApplication::translate("Account", "打开需求定制页面失败，请稍后重试。"));
     }
 }
 
@@ -157,12 +172,14 @@ void AuthIntegration::open_feedback()
 {
     const std::optional<QString> address = FeedbackAPI(options_.auth.service).get_feedback_url();
     if (!address) {
-        dialogs_.warning(main_window, u"错误"_s, u"无法获取问题反馈链接，请检查网络连接。"_s);
+        dialogs_.warning(main_window, error_title(),
+            QCoreApplication::translate("Account", "无法获取问题反馈链接，请检查网络连接。"));
         return;
     }
     QString error;
     if (!open_web_address(QUrl(*address), &error))
-        dialogs_.warning(main_window, u"错误"_s, u"打开反馈页面失败: "_s + error);
+        dialogs_.warning(main_window, error_title(),
+            QCoreApplication::translate("Account", "打开反馈页面失败: %1").arg(error));
 }
 
 } // namespace quorlin

@@ -18,7 +18,7 @@ LoginDialog::LoginDialog(AuthManager& auth_manager_, QWidget* parent)
     , auth_manager(auth_manager_)
 {
     setObjectName(u"login_dialog"_s);
-    setWindowTitle(u"登录"_s);
+    setWindowTitle(tr("登录"));
     setModal(true);
     setMinimumSize(400, 200);
     setStyleSheet(u"QDialog { background-color: white; }"
@@ -31,10 +31,10 @@ LoginDialog::LoginDialog(AuthManager& auth_manager_, QWidget* parent)
     layout->setSpacing(15);
     layout->setContentsMargins(20, 20, 20, 20);
 
-    auto* heading = new QLabel(u"VellionAI账户登录"_s, this);
+    auto* heading = new QLabel(tr("VellionAI账户登录"), this);
     heading->setStyleSheet(u"QLabel { font-size: 12pt; font-weight: bold; }"_s);
     layout->addWidget(heading);
-    auto* hint = new QLabel(u"请在浏览器中完成登录。\n系统将自动检测登录状态，请稍候..."_s, this);
+    auto* hint = new QLabel(tr("请在浏览器中完成登录。\n系统将自动检测登录状态，请稍候..."), this);
     hint->setStyleSheet(u"QLabel { color: #666; }"_s);
     layout->addWidget(hint);
 
@@ -48,7 +48,7 @@ LoginDialog::LoginDialog(AuthManager& auth_manager_, QWidget* parent)
                                 " QProgressBar::chunk { background-color: #4CAF50; }"_s);
     layout->addWidget(progress_bar);
 
-    status_label = new QLabel(u"正在启动登录流程..."_s, this);
+    status_label = new QLabel(tr("正在启动登录流程..."), this);
     status_label->setObjectName(u"status_label"_s);
     status_label->setTextFormat(Qt::PlainText);
     status_label->setStyleSheet(u"QLabel { color: #999; font-size: 9pt; }"_s);
@@ -56,7 +56,7 @@ LoginDialog::LoginDialog(AuthManager& auth_manager_, QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    cancel_btn = new QPushButton(u"取消"_s, this);
+    cancel_btn = new QPushButton(tr("取消"), this);
     cancel_btn->setObjectName(u"cancel_btn"_s);
     cancel_btn->setMinimumWidth(80);
     connect(cancel_btn, &QPushButton::clicked, this, &LoginDialog::cancel_login);
@@ -72,7 +72,7 @@ void LoginDialog::start_login()
     connect(worker, &LoginWorker::success, this, &LoginDialog::on_success);
     connect(worker, &LoginWorker::error, this, &LoginDialog::on_error);
     worker->start();
-    status_label->setText(u"请在浏览器中完成登录..."_s);
+    status_label->setText(tr("请在浏览器中完成登录..."));
 }
 
 void LoginDialog::cancel_login()
@@ -84,7 +84,7 @@ void LoginDialog::cancel_login()
 
 void LoginDialog::on_success(const QString& token, const QJsonObject& user_info)
 {
-    status_label->setText(u"登录成功！"_s);
+    status_label->setText(tr("登录成功！"));
     progress_bar->setMaximum(100);
     progress_bar->setValue(100);
     QTimer::singleShot(SUCCESS_DELAY_MS, this, [this, token, user_info] {
@@ -95,10 +95,10 @@ void LoginDialog::on_success(const QString& token, const QJsonObject& user_info)
 
 void LoginDialog::on_error(const QString& message)
 {
-    status_label->setText(u"错误: "_s + message);
+    status_label->setText(tr("错误: %1").arg(message));
     progress_bar->setMaximum(100);
     progress_bar->setValue(0);
-    cancel_btn->setText(u"关闭"_s);
+    cancel_btn->setText(tr("关闭"));
 }
 
 } // namespace quorlin

@@ -2,8 +2,8 @@
 
 #include "core/online/auth_manager.h"
 #include "ui/account/account_texts.h"
-#include "ui/dialogs/dialogs.h"
 #include "ui/account/user_panel.h"
+#include "ui/dialogs/dialogs.h"
 
 #include <QHBoxLayout>
 
@@ -27,12 +27,12 @@ UserButton::UserButton(
 void UserButton::update_ui()
 {
     if (!auth_manager.is_logged_in()) {
-        setText(u"登录"_s);
+        setText(tr("登录"));
         return;
     }
     const std::optional<QJsonObject> user_info = auth_manager.get_user_info();
     if (!user_info || user_info->isEmpty())
-        setText(u"已登录"_s);
+        setText(tr("已登录"));
     else
         setText(as_button_text(nickname_or(user_info, default_user_name())));
 }
@@ -70,7 +70,7 @@ void UserButton::show_user_panel()
 
 void UserButton::logout()
 {
-    if (!dialogs_.question(this, u"确认退出登录"_s, u"确定要退出登录吗？"_s))
+    if (!dialogs_.question(this, tr("确认退出登录"), tr("确定要退出登录吗？")))
         return;
     const bool confirmed = auth_manager.logout();
     // The local login is gone either way, so the button must not go on
@@ -79,21 +79,21 @@ void UserButton::logout()
     if (panel_popup)
         panel_popup->hide();
     if (!confirmed) {
-        dialogs_.warning(this, u"错误"_s, u"退出登录失败"_s);
+        dialogs_.warning(this, tr("错误"), tr("退出登录失败"));
         return;
     }
-    dialogs_.information(this, u"成功"_s, u"已退出登录"_s);
+    dialogs_.information(this, tr("成功"), tr("已退出登录"));
     Q_EMIT logout_clicked();
 }
 
 void UserButton::refresh()
 {
     if (!auth_manager.refresh_user_info()) {
-        dialogs_.warning(this, u"错误"_s, u"刷新用户信息失败"_s);
+        dialogs_.warning(this, tr("错误"), tr("刷新用户信息失败"));
         return;
     }
     user_panel->set_user_info(auth_manager.get_user_info());
-    dialogs_.information(this, u"成功"_s, u"用户信息已刷新"_s);
+    dialogs_.information(this, tr("成功"), tr("用户信息已刷新"));
 }
 
 } // namespace quorlin

@@ -17,8 +17,15 @@ namespace quorlin {
 
 namespace {
 
-const QString LOGGED_OUT_NAME = u"未登录"_s;
-const QString ACCOUNT = u"账户"_s;
+QString logged_out_name()
+{
+    return UserPanel::tr("未登录");
+}
+
+QString account_caption()
+{
+    return UserPanel::tr("账户");
+}
 
 QLabel* plain_label(const QString& text, const QString& object_name, const QString& style, QWidget* parent)
 {
@@ -88,10 +95,10 @@ UserPanel::UserPanel(QWidget* parent, const HttpOptions& options)
     user_row->addWidget(avatar_label);
     auto* names = new QVBoxLayout;
     names->setSpacing(4);
-    nickname_label = plain_label(LOGGED_OUT_NAME, u"nickname_label"_s,
+    nickname_label = plain_label(logged_out_name(), u"nickname_label"_s,
         u"QLabel { font-size: 11pt; font-weight: bold; color: #333; }"_s, info_frame);
-    account_label
-        = plain_label(ACCOUNT, u"account_label"_s, u"QLabel { font-size: 9pt; color: #999; }"_s, info_frame);
+    account_label = plain_label(
+        account_caption(), u"account_label"_s, u"QLabel { font-size: 9pt; color: #999; }"_s, info_frame);
     names->addWidget(nickname_label);
     names->addWidget(account_label);
     user_row->addLayout(names);
@@ -105,9 +112,9 @@ UserPanel::UserPanel(QWidget* parent, const HttpOptions& options)
 
     auto* status_row = new QHBoxLayout;
     status_row->addWidget(plain_label(
-        u"登录状态:"_s, u"status_caption"_s, u"QLabel { color: #666; font-weight: bold; }"_s, info_frame));
+        tr("登录状态:"), u"status_caption"_s, u"QLabel { color: #666; font-weight: bold; }"_s, info_frame));
     status_value = plain_label(
-        u"已登录"_s, u"status_value"_s, u"QLabel { color: #4CAF50; font-weight: bold; }"_s, info_frame);
+        tr("已登录"), u"status_value"_s, u"QLabel { color: #4CAF50; font-weight: bold; }"_s, info_frame);
     status_row->addWidget(status_value);
     status_row->addStretch();
     info->addLayout(status_row);
@@ -116,9 +123,9 @@ UserPanel::UserPanel(QWidget* parent, const HttpOptions& options)
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(8);
     refresh_btn
-        = action_button(u"刷新信息"_s, u"refresh_btn"_s, u"#4CAF50"_s, u"#45a049"_s, u"#3d8b40"_s, content);
+        = action_button(tr("刷新信息"), u"refresh_btn"_s, u"#4CAF50"_s, u"#45a049"_s, u"#3d8b40"_s, content);
     logout_btn
-        = action_button(u"退出登录"_s, u"logout_btn"_s, u"#f44336"_s, u"#da190b"_s, u"#ba0000"_s, content);
+        = action_button(tr("退出登录"), u"logout_btn"_s, u"#f44336"_s, u"#da190b"_s, u"#ba0000"_s, content);
     buttons->addWidget(refresh_btn);
     buttons->addWidget(logout_btn);
     column->addLayout(buttons);
@@ -132,16 +139,16 @@ void UserPanel::set_user_info(const std::optional<QJsonObject>& info)
 {
     user_info = info;
     if (!info || info->isEmpty()) {
-        nickname_label->setText(LOGGED_OUT_NAME);
-        account_label->setText(ACCOUNT);
+        nickname_label->setText(logged_out_name());
+        account_label->setText(account_caption());
         avatar_label->clear();
         return;
     }
     QString name = info->value(u"nickname"_s).toString();
     if (name.isEmpty())
-        name = u"未知用户"_s;
+        name = tr("未知用户");
     nickname_label->setText(name);
-    account_label->setText(ACCOUNT + u": "_s + name);
+    account_label->setText(tr("账户: %1").arg(name));
     const QString avatar = info->value(u"avatar"_s).toString();
     if (!avatar.isEmpty())
         load_avatar(avatar);

@@ -2,6 +2,7 @@
 // feedback command and the update check.
 #include "ui/main_window/main_window.h"
 
+#include "core/base/core_messages.h"
 #include "core/base/install_layout.h"
 #include "core/base/settings.h"
 #include "core/base/version.h"
@@ -16,6 +17,13 @@
 using namespace Qt::StringLiterals;
 
 namespace quorlin {
+
+namespace {
+QString update_error_title()
+{
+    return MainWindow::tr("更新错误");
+}
+} // namespace
 
 MainWindow::AuthIntegrationPtr MainWindow::create_auth_integration()
 {
@@ -41,23 +49,24 @@ void MainWindow::open_feedback()
 
 void MainWindow::check_update(bool silent)
 {
-    const QString title = u"检查更新"_s;
+    const QString title = tr("检查更新");
     const UpdateCheckResult result
         = check_for_update(setting_value(Setting::UpdateUrl), http_options_from_settings());
     switch (result.kind) {
     case UpdateCheckResult::Failed:
         if (!silent)
-            dialogs.warning(this, u"更新错误"_s, u"检查更新失败: "_s + result.error);
+            dialogs.warning(
+                this, update_error_title(), tr("检查更新失败: %1").arg(shown_message(result.error)));
         return;
     case UpdateCheckResult::NoUpdate:
         if (!silent)
             dialogs.information(
-                this, title, u"当前版本: "_s + QLatin1StringView(VERSION) + u"\n\n您使用的是最新版本！"_s);
+                this, title, tr("当前版本: %1\n\n您使用的是最新版本！").arg(QLatin1StringView(VERSION)));
         return;
     case UpdateCheckResult::Incomplete:
         if (!silent)
             dialogs.information(this, title,
-                u"发现新版本 "_s + result.offer.version + u"，但更新包信息不完整，暂时无法更新。"_s);
+                tr("发现新版本 %1，但更新包信息不完整，暂时无法更新。").arg(result.offer.version));
         return;
     case UpdateCheckResult::Offer: {
         const UpdateOffer offer = result.offer;
@@ -74,7 +83,7 @@ void MainWindow::start_update(const UpdateOffer& offer)
     const QString exe_name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     QString error;
     if (!start_updater(offer, install_dir, exe_name, QCoreApplication::applicationPid(), &error)) {
-        dialogs.warning(this, u"更新错误"_s, u"无法启动更新程序: "_s + error);
+        dialogs.warning(this, update_error_title(), tr("无法启动更新程序: %1").arg(error));
         return;
     }
     close();
