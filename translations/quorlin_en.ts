@@ -3182,6 +3182,14 @@ You are using the latest version!</translation>
         <source>无法启动更新程序: %1</source>
         <translation>The updater could not be started: %1</translation>
     </message>
+    <message>
+        <source>正在保存撤消批处理</source>
+        <translation>Saving the undo script</translation>
+    </message>
+    <message>
+        <source>已取消保存撤消批处理，未写入任何文件</source>
+        <translation>Saving the undo script cancelled; nothing was written</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::PreviewConflicts</name>

@@ -124,6 +124,56 @@ private Q_SLOTS:
             = tree_listing(tree.path()).filter(u"was"_s) + tree_listing(tree.path()).filter(u"new"_s);
         QCOMPARE(listing, (QStringList {u"a=was a"_s, u"b=was b"_s, u"m=was k"_s, u"k=newcomer"_s}));
     }
+
+    // A saved script is the whole text or, stopped, nothing: what its path
+    // held stays and no temporary file is left beside it.
+    void save_is_whole_or_nothing_data()
+    {
+        QTest::addColumn<int>("stop_after"); // entries written before the stop; -1: none
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("whole") << -1 << true;
+        QTest::newRow("stopped before the first entry") << 0 << false;
+        QTest::newRow("stopped midway") << 3 << false;
+    }
+    void save_is_whole_or_nothing()
+    {
+        QFETCH(int, stop_after);
+        QFETCH(bool, saved);
+        TempTree tree;
+        const QString path = tree.file(u"undo_rename.sh"_s, "earlier script");
+        RenameBatch batch;
+        for (int i = 0; i < 10; ++i)
+            batch.append({u"/d/old%1"_s.arg(i), u"/d/new%1"_s.arg(i)});
+        const QList<RenameBatch> history {batch, {{u"/d/a"_s, u"/d/b"_s}}};
+        std::atomic<bool> stop {stop_after == 0};
+        qsizetype reported = 0;
+        const UndoScriptSave result = save_undo_script(
+            native_undo_script(), history, path,
+            [&](qsizetype done, const HistoryPair&) {
+                reported = done;
+                if (done == stop_after)
+                    stop.store(true);
+            },
+            &stop);
+        QCOMPARE(result.saved, saved);
+        QCOMPARE(result.stopped, !saved);
+        QCOMPARE(result.error, QString());
+        QCOMPARE(reported, saved ? 11 : stop_after);
+        QCOMPARE(tree.names(), QStringList {u"undo_rename.sh"_s});
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), saved ? undo_shell_script(history) : QByteArray("earlier script"));
+        QCOMPARE(bool(file.permissions() & QFileDevice::ExeOwner), saved);
+    }
+
+    void save_into_a_missing_folder_fails()
+    {
+        TempTree tree;
+        const UndoScriptSave result
+            = save_undo_script(native_undo_script(), {{{u"/d/a"_s, u"/d/b"_s}}}, tree.at(u"missing/u.sh"_s));
+        QVERIFY(!result.saved && !result.stopped);
+        QVERIFY(!result.error.isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestUndoScript)

@@ -1,3 +1,4 @@
+#include "core/batch/undo_script.h"
 #include "core/fs/file_ops.h"
 #include "core/records/logger.h"
 #include "support/temp_tree.h"
@@ -6,8 +7,8 @@
 #include "ui/widgets/resetable_group_box.h"
 
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QDir>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
@@ -58,6 +59,14 @@ bool stop_when_progress_shows(
     return read_only;
 }
 
+// An undo script written slowly enough for the progress dialog to show.
+QString slow_line(const HistoryPair& pair)
+{
+    QThread::msleep(2);
+    return pair.second + u" -> "_s + pair.first + u'\n';
+}
+const UndoScriptFormat SLOW_SCRIPT {u"undo.txt"_s, u"*.txt"_s, u"head\n"_s, slow_line, u"tail\n"_s};
+
 int count_names(const QString& folder, const QString& pattern)
 {
     return int(QDir(folder).entryList({pattern}, QDir::Files).size());
@@ -80,6 +89,8 @@ private Q_SLOTS:
     void stopped_batch_is_consistent_data();
     void stopped_batch_is_consistent();
     void cancelled_undo_can_be_finished();
+    void undo_script_in_the_background_data();
+    void undo_script_in_the_background();
 };
 
 void TestBackgroundRename::stopped_batch_is_consistent_data()
@@ -107,7 +118,8 @@ void TestBackgroundRename::stopped_batch_is_consistent()
     h.w().replace_with->setText(u"g"_s);
     h.dialogs.question_answers.enqueue(true);
 
-    QVERIFY(stop_when_progress_shows(h, [&] { h.w().execute_rename(); },
+    QVERIFY(stop_when_progress_shows(
+        h, [&] { h.w().execute_rename(); },
         by_closing ? std::function<void()>([&] { h.w().close(); }) : std::function<void()>()));
     QVERIFY(h.w().file_table->isEnabled());
     QVERIFY(!h.w().findChild<QProgressDialog*>(u"batch_progress"_s));
@@ -124,7 +136,8 @@ void TestBackgroundRename::stopped_batch_is_consistent()
         success_rows += moved;
     }
     QCOMPARE(success_rows, renamed);
-    QCOMPARE(h.status(), u"重命名完成: %1 成功, 0 失败 - 已取消, %2 个未处理"_s.arg(renamed).arg(FILES - renamed));
+    QCOMPARE(
+        h.status(), u"重命名完成: %1 成功, 0 失败 - 已取消, %2 个未处理"_s.arg(renamed).arg(FILES - renamed));
 
     const QString log = get_logger().get_log_content();
     const QString block = log.mid(log.lastIndexOf(u"开始Quorlin - 共 400 个文件"_s));
@@ -166,6 +179,53 @@ void TestBackgroundRename::cancelled_undo_can_be_finished()
     h.w().undo_rename();
     QCOMPARE(count_names(tree.path(), u"f*.txt"_s), FILES);
     QVERIFY(h.w().rename_history.isEmpty());
+}
+
+void TestBackgroundRename::undo_script_in_the_background_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("written whole") << false;
+    QTest::newRow("cancelled") << true;
+}
+
+// A long undo script is written on a thread: the whole script as the
+// format writes it, or after a cancel nothing at all.
+void TestBackgroundRename::undo_script_in_the_background()
+{
+    QFETCH(bool, cancel);
+    TempTree tree;
+    for (int i = 0; i < FILES; ++i)
+        tree.file(u"f%1.txt"_s.arg(i, 3, 10, QChar(u'0')));
+    TempTree scripts;
+    const QString path = scripts.file(u"undo.txt"_s, "earlier");
+    WindowHarness h;
+    h.w().load_folder(tree.path(), false);
+    h.w().select_all_files();
+    h.w().replace_check->setChecked(true);
+    h.w().replace_find->setText(u"f"_s);
+    h.w().replace_with->setText(u"g"_s);
+    h.dialogs.question_answers.enqueue(true);
+    h.w().execute_rename();
+    QCOMPARE(h.w().rename_history.size(), 1);
+
+    h.w().undo_script_format = &SLOW_SCRIPT;
+    h.dialogs.path_answers.enqueue(path);
+    const qsizetype shown = h.dialogs.shown.size();
+    QVERIFY(stop_when_progress_shows(
+        h, [&] { h.w().create_undo_batch(); },
+        cancel ? std::function<void()>() : std::function<void()>([] {})));
+    QVERIFY(h.w().file_table->isEnabled());
+    QCOMPARE(scripts.names(), QStringList {u"undo.txt"_s});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    if (cancel) {
+        QCOMPARE(file.readAll(), QByteArray("earlier"));
+        QCOMPARE(h.status(), u"已取消保存撤消批处理，未写入任何文件"_s);
+        QCOMPARE(h.dialogs.shown.size(), shown + 1); // the save dialog only
+    } else {
+        QCOMPARE(file.readAll(), SLOW_SCRIPT.write({h.w().rename_history.last().steps}));
+        QCOMPARE(h.dialogs.last().text, u"撤消批处理已保存到:\n"_s + path);
+    }
 }
 
 QTEST_MAIN(TestBackgroundRename)

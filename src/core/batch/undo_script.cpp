@@ -4,6 +4,8 @@
 #include "core/fs/paths.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -11,15 +13,17 @@ namespace quorlin {
 
 namespace {
 
-// Pairs in the order they are undone.
-QList<HistoryPair> undo_order(const QList<RenameBatch>& history)
+// Hands `each` the pairs in the order the script undoes them, until it
+// returns false; false then.
+template <typename Each> bool in_undo_order(const QList<RenameBatch>& history, Each each)
 {
-    QList<HistoryPair> pairs;
     for (auto batch = history.crbegin(); batch != history.crend(); ++batch) {
-        for (auto pair = batch->crbegin(); pair != batch->crend(); ++pair)
-            pairs.append(*pair);
+        for (auto pair = batch->crbegin(); pair != batch->crend(); ++pair) {
+            if (!each(*pair))
+                return false;
+        }
     }
-    return pairs;
+    return true;
 }
 
 // Inside single quotes sh takes every character literally except the
@@ -53,40 +57,110 @@ printf '%s\n' '正在撤消重命名...'
 )"_s;
 const QString SH_EPILOGUE = u"printf '%s\\n' '撤消完成!'\n"_s;
 
+QString shell_line(const HistoryPair& pair)
+{
+    return u"restore "_s + sh_quoted(pair.second) + u' ' + sh_quoted(pair.first) + u'\n';
+}
+
+const QString BAT_LINE_END = u"\r\n"_s;
+
+QString batch_line(const HistoryPair& pair)
+{
+    QString from = pair.second;
+    from.replace(u'/', u'\\');
+    return u"ren "_s + bat_quoted(from) + u' ' + bat_quoted(file_name_of(pair.first, WINDOWS_PATHS))
+        + BAT_LINE_END;
+}
+
+QString batch_lines(const QStringList& lines)
+{
+    return lines.join(BAT_LINE_END) + BAT_LINE_END;
+}
+
+const UndoScriptFormat& shell_format()
+{
+    static const UndoScriptFormat format {u"undo_rename.sh"_s,
+        QCoreApplication::translate("UndoScript", "Shell 脚本 (*.sh)"), SH_PROLOGUE, shell_line, SH_EPILOGUE};
+    return format;
+}
+
+const UndoScriptFormat& batch_format()
+{
+    static const UndoScriptFormat format {u"undo_rename.bat"_s,
+        QCoreApplication::translate("UndoScript", "批处理文件 (*.bat)"),
+        batch_lines({u"@echo off"_s, u"chcp 65001"_s, u"echo 正在撤消重命名..."_s}), batch_line,
+        batch_lines({u"echo 撤消完成!"_s, u"pause"_s})};
+    return format;
+}
+
 } // namespace
+
+QByteArray UndoScriptFormat::write(const QList<RenameBatch>& history) const
+{
+    QString script = head;
+    in_undo_order(history, [&](const HistoryPair& pair) {
+        script += line(pair);
+        return true;
+    });
+    script += tail;
+    return script.toUtf8();
+}
 
 QByteArray undo_shell_script(const QList<RenameBatch>& history)
 {
-    QString script = SH_PROLOGUE;
-    for (const HistoryPair& pair : undo_order(history))
-        script += u"restore "_s + sh_quoted(pair.second) + u' ' + sh_quoted(pair.first) + u'\n';
-    script += SH_EPILOGUE;
-    return script.toUtf8();
+    return shell_format().write(history);
 }
 
 QByteArray undo_batch_file(const QList<RenameBatch>& history)
 {
-    QStringList lines {u"@echo off"_s, u"chcp 65001"_s, u"echo 正在撤消重命名..."_s};
-    for (const HistoryPair& pair : undo_order(history)) {
-        QString from = pair.second;
-        from.replace(u'/', u'\\');
-        lines.append(
-            u"ren "_s + bat_quoted(from) + u' ' + bat_quoted(file_name_of(pair.first, WINDOWS_PATHS)));
-    }
-    lines << u"echo 撤消完成!"_s << u"pause"_s;
-    return (lines.join(u"\r\n"_s) + u"\r\n"_s).toUtf8();
+    return batch_format().write(history);
 }
 
 const UndoScriptFormat& native_undo_script()
 {
 #ifdef Q_OS_WIN
-    static const UndoScriptFormat format {u"undo_rename.bat"_s,
-        QCoreApplication::translate("UndoScript", "批处理文件 (*.bat)"), undo_batch_file};
+    return batch_format();
 #else
-    static const UndoScriptFormat format {u"undo_rename.sh"_s,
-        QCoreApplication::translate("UndoScript", "Shell 脚本 (*.sh)"), undo_shell_script};
+    return shell_format();
 #endif
-    return format;
+}
+
+qsizetype undo_script_entries(const QList<RenameBatch>& history)
+{
+    qsizetype entries = 0;
+    for (const RenameBatch& batch : history)
+        entries += batch.size();
+    return entries;
+}
+
+UndoScriptSave save_undo_script(const UndoScriptFormat& format, const QList<RenameBatch>& history,
+    const QString& path, const UndoScriptProgress& progress, const std::atomic<bool>* stop)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, false, file.errorString()};
+    qsizetype done = 0;
+    const auto written = [&file](const QString& text) { return file.write(text.toUtf8()) >= 0; };
+    bool whole = written(format.head) && in_undo_order(history, [&](const HistoryPair& pair) {
+        if (stop && stop->load(std::memory_order_relaxed))
+            return false;
+        if (!written(format.line(pair)))
+            return false;
+        if (progress)
+            progress(++done, pair);
+        return true;
+    }) && written(format.tail);
+    if (!whole && stop && stop->load()) {
+        file.cancelWriting();
+        return {false, true, {}};
+    }
+    // A failed write makes the commit fail and leaves `path` as it was.
+    if (!file.commit())
+        return {false, false, file.errorString()};
+    // So that it can be run directly, like the batch file it stands for.
+    QFile::setPermissions(path,
+        QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther);
+    return {true, false, {}};
 }
 
 } // namespace quorlin

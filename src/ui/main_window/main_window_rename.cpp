@@ -19,8 +19,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -438,11 +436,13 @@ void MainWindow::recover_interrupted_batches()
 
 void MainWindow::create_undo_batch()
 {
+    if (busy())
+        return;
     if (rename_history.isEmpty()) {
         dialogs.information(this, NOTICE, NO_HISTORY);
         return;
     }
-    const UndoScriptFormat& format = native_undo_script();
+    const UndoScriptFormat& format = undo_script_format ? *undo_script_format : native_undo_script();
     const QString path = dialogs.save_file(this, SAVE_SCRIPT_TITLE, format.file_name, format.filter);
     if (path.isEmpty())
         return;
@@ -450,19 +450,25 @@ void MainWindow::create_undo_batch()
         dialogs.warning(this, SAVE_FAILED_TITLE, SAVE_FAILED + refusal);
         return;
     }
-    QSaveFile file(path);
     QList<RenameBatch> history;
     for (const UndoableBatch& batch : rename_history)
         history.append(batch.steps);
-    const QByteArray script = format.write(history);
-    if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size() || !file.commit()) {
-        dialogs.warning(this, SAVE_FAILED_TITLE, SAVE_FAILED + file.errorString());
-        return;
-    }
-    // So that it can be run directly, like the batch file it stands for.
-    QFile::setPermissions(path,
-        QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther);
-    dialogs.information(this, SAVED_TITLE, SAVED + path);
+    UndoScriptSave saved;
+    run_file_batch(tr("正在保存撤消批处理"), undo_script_entries(history), [&](BackgroundBatch* batch) {
+        UndoScriptProgress progress;
+        if (batch) {
+            progress = [batch](qsizetype done, const HistoryPair& pair) {
+                batch->report(done, path_file_name(pair.second));
+            };
+        }
+        saved = save_undo_script(format, history, path, progress, batch ? &batch->stop_flag() : nullptr);
+    });
+    if (saved.stopped)
+        show_status(tr("已取消保存撤消批处理，未写入任何文件"));
+    else if (!saved.saved)
+        dialogs.warning(this, SAVE_FAILED_TITLE, SAVE_FAILED + saved.error);
+    else
+        dialogs.information(this, SAVED_TITLE, SAVED + path);
 }
 
 } // namespace quorlin

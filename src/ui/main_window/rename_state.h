@@ -11,6 +11,7 @@ namespace quorlin {
 class BackgroundBatch;
 class FileOps;
 class PreviewConflicts;
+struct UndoScriptFormat;
 
 // A batch the window can undo: from this run, or read from the journal.
 struct UndoableBatch {
@@ -30,6 +31,8 @@ struct RenameState {
     bool earlier_history_read = false;
     // The file operations of renames and undo; the system's when null.
     FileOps* rename_file_ops = nullptr;
+    // The undo script's format; this system's when null.
+    const UndoScriptFormat* undo_script_format = nullptr;
     // The rename or undo running on its own thread, if one is.
     BackgroundBatch* running_batch = nullptr;
     // The conflict marks of the preview.
