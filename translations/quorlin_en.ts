@@ -564,7 +564,7 @@ please contact us:
     </message>
     <message>
         <source>INI 配置文件</source>
-        <translation>INI configuration file</translation>
+        <translation>INI file</translation>
     </message>
     <message>
         <source>配置文件</source>

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -35,6 +36,7 @@ private Q_SLOTS:
     void debug_names_speak_english();
     void type_column_speaks_english_data();
     void type_column_speaks_english();
+    void type_column_fits_the_longest_type();
     void undo_script_filter_speaks_english();
     void start_entries_are_reported_in_english();
 };
@@ -182,6 +184,15 @@ void TestEnglishTools::type_column_speaks_english()
     WindowHarness h;
     h.w().load_folder(tree.at(u"files"_s));
     QCOMPARE(h.cell(0, COLUMN_TYPE), type);
+}
+
+void TestEnglishTools::type_column_fits_the_longest_type()
+{
+    WindowHarness h;
+    const QTableView* table = h.w().file_table;
+    const int text_margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    QVERIFY(table->columnWidth(COLUMN_TYPE) - text_margins
+        >= table->fontMetrics().horizontalAdvance(u"PPTX presentation"_s));
 }
 
 void TestEnglishTools::undo_script_filter_speaks_english()

@@ -153,4 +153,9 @@ QString get_file_type_description(const QString& name)
     return FILE_OF_EXTENSION.arg(ext.mid(1).toUpper());
 }
 
+QStringList known_file_types()
+{
+    return file_type_map().values();
+}
+
 } // namespace quorlin

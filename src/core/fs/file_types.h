@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace quorlin {
 
@@ -12,5 +13,8 @@ QString format_size(qint64 bytes);
 
 // The type of file `name` names, by its extension, in the interface language.
 QString get_file_type_description(const QString& name);
+
+// Every type name of a known extension, in the interface language.
+QStringList known_file_types();
 
 } // namespace quorlin

@@ -159,15 +159,22 @@ QWidget* MainWindow::create_file_table()
         headers << h;
     file_table->setHorizontalHeaderLabels(headers);
     static constexpr int widths[COLUMN_COUNT] = {180, 180, 65, 100, 120, 120, 40, 50};
-    // The widths fit the Chinese headers; a translated one gets room for its text.
+    // The widths fit the Chinese headers and type names; a translated
+    // interface gets room for its texts.
     constexpr int HEADER_PADDING = 16;
+    constexpr int CELL_PADDING = 8;
+    const QFontMetrics metrics = file_table->fontMetrics();
     for (int c = 0; c < COLUMN_COUNT; ++c) {
         const QString& header = column_headers()[c];
-        const bool translated = header != QString::fromUtf8(HEADER_SOURCES[c]);
-        file_table->setColumnWidth(c,
-            translated
-                ? std::max(widths[c], file_table->fontMetrics().horizontalAdvance(header) + HEADER_PADDING)
-                : widths[c]);
+        int width = widths[c];
+        if (header != QString::fromUtf8(HEADER_SOURCES[c])) {
+            width = std::max(width, metrics.horizontalAdvance(header) + HEADER_PADDING);
+            if (c == COLUMN_TYPE) {
+                for (const QString& type : known_file_types())
+                    width = std::max(width, metrics.horizontalAdvance(type) + CELL_PADDING);
+            }
+        }
+        file_table->setColumnWidth(c, width);
     }
     file_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     // Only the program's own states are drawn (clicked, confirmed): a
