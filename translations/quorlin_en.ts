@@ -2051,6 +2051,13 @@ Path: D:\Sorted  → the files are moved to D:\Sorted after renaming</translatio
     </message>
 </context>
 <context>
+    <name>quorlin::BackgroundBatch</name>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>quorlin::LogViewerDialog</name>
     <message>
         <source>操作日志</source>
@@ -3184,11 +3191,236 @@ You are using the latest version!</translation>
     </message>
     <message>
         <source>正在保存撤消批处理</source>
-        <translation>Saving the undo script</translation>
+        <translation>Saving the undo batch</translation>
     </message>
     <message>
         <source>已取消保存撤消批处理，未写入任何文件</source>
-        <translation>Saving the undo script cancelled; nothing was written</translation>
+        <translation>Saving the undo batch cancelled; nothing was written</translation>
+    </message>
+    <message>
+        <source>正则</source>
+        <translation>RegEx</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>自动日期</source>
+        <translation>Auto Date</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>Numbering</translation>
+    </message>
+    <message>
+        <source>文件名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>移动/复制</source>
+        <translation>Move/Copy</translation>
+    </message>
+    <message>
+        <source>文件夹名</source>
+        <translation>Folder Name</translation>
+    </message>
+    <message>
+        <source> - 已取消, %1 个未处理</source>
+        <translation> - cancelled, %1 not processed</translation>
+    </message>
+    <message>
+        <source>保存失败: </source>
+        <translation>Saving failed: </translation>
+    </message>
+    <message>
+        <source>
+……另有 %1 项</source>
+        <translation>
+… and %1 more</translation>
+    </message>
+    <message>
+        <source>没有文件需要重命名</source>
+        <translation>There are no files to rename</translation>
+    </message>
+    <message>
+        <source>请先选择要重命名的文件
+
+提示：点击文件行选中，或使用全选按钮</source>
+        <translation>Select the files to rename first.
+
+Tip: click a file&apos;s row to select it, or use Select All</translation>
+    </message>
+    <message>
+        <source>没有有效的文件被选中</source>
+        <translation>No valid files are selected</translation>
+    </message>
+    <message>
+        <source>新位置</source>
+        <translation>New Location</translation>
+    </message>
+    <message>
+        <source>未勾选模块</source>
+        <translation>No Module Ticked</translation>
+    </message>
+    <message>
+        <source>您尚未勾选任何重命名模块！
+
+请先在下方规则面板中：
+1. 配置需要的重命名规则
+2. 勾选对应模块的复选框
+
+只有勾选的模块才会在重命名时生效。
+
+提示：如果只想移动文件，请勾选&apos;新位置(13)&apos;并填写目标路径。</source>
+        <translation>You have not ticked any rename module!
+
+In the rules panel below, first:
+1. Set up the rename rules you need
+2. Tick the check box of each of those modules
+
+Only ticked modules take part in a rename.
+
+Tip: to move files only, tick &apos;New Location (13)&apos; and fill in the target path.</translation>
+    </message>
+    <message>
+        <source>确定要重命名选中的 %1 个文件吗？
+
+将应用以下模块: %2</source>
+        <translation>Rename the %1 selected files?
+
+These modules will be applied: %2</translation>
+    </message>
+    <message>
+        <source>
+
+其中 %1 个条目使用手动名称。</source>
+        <translation>
+
+%1 of the entries use manual names.</translation>
+    </message>
+    <message>
+        <source>
+
+其中 %1 个条目有冲突，将被跳过。</source>
+        <translation>
+
+%1 of the entries have conflicts and will be skipped.</translation>
+    </message>
+    <message>
+        <source>
+
+其中 %1 个已存在的目标将先移到回收站。</source>
+        <translation>
+
+%1 existing targets will be moved to the trash first.</translation>
+    </message>
+    <message>
+        <source>确认重命名</source>
+        <translation>Confirm Rename</translation>
+    </message>
+    <message>
+        <source>正在重命名</source>
+        <translation>Renaming</translation>
+    </message>
+    <message>
+        <source>重命名完成: %1 成功, %2 失败</source>
+        <translation>Rename finished: %1 succeeded, %2 failed</translation>
+    </message>
+    <message>
+        <source>无法记录</source>
+        <translation>Cannot Record</translation>
+    </message>
+    <message>
+        <source>无法写入重命名记录（%1：%2）。
+
+不留记录继续吗？没有记录的批次在崩溃后无法恢复，重启后也无法撤消。</source>
+        <translation>The rename record cannot be written (%1: %2).
+
+Go on without a record? A batch without a record cannot be recovered after a crash, nor undone after a restart.</translation>
+    </message>
+    <message>
+        <source>没有可撤消的重命名操作</source>
+        <translation>There is no rename to undo</translation>
+    </message>
+    <message>
+        <source>撤消重命名</source>
+        <translation>Undo Rename</translation>
+    </message>
+    <message>
+        <source>撤消 %1 的 %2 个重命名？</source>
+        <translation>Undo the %2 renames of %1?</translation>
+    </message>
+    <message>
+        <source>正在撤消</source>
+        <translation>Undoing</translation>
+    </message>
+    <message>
+        <source>已撤消 %1 个文件的重命名</source>
+        <translation>Undid the renames of %1 files</translation>
+    </message>
+    <message>
+        <source>撤消完成</source>
+        <translation>Undo Finished</translation>
+    </message>
+    <message>
+        <source>
+
+以下 %1 项未能撤消，仍在现在的位置:</source>
+        <translation>
+
+These %1 entries could not be undone and stay where they are now:</translation>
+    </message>
+    <message>
+        <source>
+
+以下 %1 项的新名字下已是别的文件，未撤消:</source>
+        <translation>
+
+These %1 entries were not undone: another file now stands under their new names:</translation>
+    </message>
+    <message>
+        <source>上次的重命名没有完成（%1，%2 个条目已完成）。撤消已完成的部分吗？</source>
+        <translation>The last rename did not finish (%1, %2 entries done). Undo the part that was done?</translation>
+    </message>
+    <message>
+        <source>撤消</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>恢复完成</source>
+        <translation>Recovery Finished</translation>
+    </message>
+    <message>
+        <source>以下 %1 项需要查看:</source>
+        <translation>These %1 entries need a look:</translation>
+    </message>
+    <message>
+        <source>没有重命名历史记录</source>
+        <translation>There is no rename history</translation>
+    </message>
+    <message>
+        <source>保存撤消批处理</source>
+        <translation>Save Undo Batch</translation>
+    </message>
+    <message>
+        <source>撤消批处理已保存到:
+</source>
+        <translation>The undo batch was saved to:
+</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <comment>an interrupted batch</comment>
+        <translation>Recovery</translation>
     </message>
 </context>
 <context>

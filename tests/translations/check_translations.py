@@ -56,7 +56,9 @@ CONVERTED = [
     "src/ui/widgets/module_help_info.cpp",
     "src/ui/main_window/main_window_help.cpp",
     "src/ui/widgets/resetable_group_box.cpp",
+    "src/ui/main_window/background_batch.cpp",
     "src/ui/main_window/main_window_loading.cpp",
+    "src/ui/main_window/main_window_rename.cpp",
     "src/ui/main_window/main_window_manual_names.cpp",
     "src/ui/main_window/main_window_preview.cpp",
     "src/ui/main_window/main_window_selection.cpp",
@@ -94,6 +96,8 @@ DATA = {
     ("src/core/batch/undo_script.cpp", "printf '%s\\\\n' '撤消完成!'\\n"),
     ("src/core/batch/undo_script.cpp", "echo 正在撤消重命名..."),
     ("src/core/batch/undo_script.cpp", "echo 撤消完成!"),
+    # The error log's record of an entry an undo could not bring back.
+    ("src/ui/main_window/main_window_rename.cpp", "撤消失败: "),
     # The operation log's lines, which other programs read.
     ("src/core/records/logger.cpp", "✓ 成功"),
     ("src/core/records/logger.cpp", "✗ 失败"),

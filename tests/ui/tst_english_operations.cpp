@@ -1,5 +1,6 @@
 #include "core/records/config_manager.h"
 #include "core/records/interface_language.h"
+#include "core/records/logger.h"
 #include "support/temp_tree.h"
 #include "support/ui/folder_window.h"
 #include "ui/main_window/main_window_rules_widgets.h"
@@ -34,6 +35,12 @@ struct EnglishFixture : FolderWindow {
         h.w().name_mode->setCurrentIndex(2);
         h.w().name_fixed->setText(name);
     }
+    void replace(const QString& find, const QString& with)
+    {
+        h.w().replace_check->setChecked(true);
+        h.w().replace_find->setText(find);
+        h.w().replace_with->setText(with);
+    }
 };
 
 } // namespace
@@ -48,6 +55,8 @@ private Q_SLOTS:
     void loading_speaks_english();
     void selection_and_sorting_speak_english();
     void conflict_marks_speak_english();
+    void refusals_speak_english();
+    void rename_and_undo_speak_english_while_the_log_stays_chinese();
 
 private:
     QTemporaryDir logs;
@@ -109,6 +118,51 @@ void TestEnglishOperations::conflict_marks_speak_english()
     QCOMPARE(
         f.h.column(7), (QStringList {QString(), u"Same name as row 1"_s, QString(), u"Target exists"_s}));
     QCOMPARE(f.h.w().conflict_count_label->text(), u"Conflicts: 2"_s);
+}
+
+void TestEnglishOperations::refusals_speak_english()
+{
+    EnglishFixture f({u"a.txt"_s});
+    f.h.w().execute_rename();
+    QCOMPARE(f.h.dialogs.last().kind, u"information"_s);
+    QCOMPARE(f.h.dialogs.last().title, u"Note"_s);
+    QCOMPARE(f.h.dialogs.last().text,
+        u"Select the files to rename first.\n\nTip: click a file's row to select it, or use Select All"_s);
+    f.select({u"a.txt"_s});
+    f.h.w().execute_rename();
+    QCOMPARE(f.h.dialogs.last().kind, u"warning"_s);
+    QCOMPARE(f.h.dialogs.last().title, u"No Module Ticked"_s);
+    QVERIFY(f.h.dialogs.last().text.startsWith(u"You have not ticked any rename module!"_s));
+    f.h.w().undo_rename();
+    QCOMPARE(f.h.dialogs.last().text, u"There is no rename to undo"_s);
+}
+
+void TestEnglishOperations::rename_and_undo_speak_english_while_the_log_stays_chinese()
+{
+    EnglishFixture f({u"keep.txt"_s, u"x1.txt"_s, u"x2.txt"_s, u"y2.txt"_s});
+    f.replace(u"x"_s, u"y"_s);
+    f.select({u"keep.txt"_s, u"x1.txt"_s, u"x2.txt"_s});
+    f.h.dialogs.question_answers.enqueue(true);
+    f.h.w().execute_rename();
+    QCOMPARE(f.h.dialogs.last().title, u"Confirm Rename"_s);
+    QCOMPARE(f.h.dialogs.last().text,
+        u"Rename the 3 selected files?\n\nThese modules will be applied: Replace"
+        u"\n\n1 of the entries have conflicts and will be skipped."_s);
+    QCOMPARE(
+        f.h.column(7), (QStringList {u"- Unchanged"_s, u"✓ Succeeded"_s, u"✗ Target exists"_s, QString()}));
+    QCOMPARE(f.h.status(), u"Rename finished: 1 succeeded, 1 failed"_s);
+
+    QFile log(get_logger().get_log_file_path());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    QVERIFY(logged.contains(u"成功"_s));
+    QVERIFY(logged.contains(u"目标文件已存在"_s));
+    QVERIFY(!logged.contains(u"Succeeded"_s));
+    QVERIFY(!logged.contains(u"already exists"_s));
+
+    f.h.w().undo_rename();
+    QCOMPARE(f.h.dialogs.last().title, u"Undo Finished"_s);
+    QCOMPARE(f.h.dialogs.last().text, u"Undid the renames of 1 files"_s);
 }
 
 QTEST_MAIN(TestEnglishOperations)

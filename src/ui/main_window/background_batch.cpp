@@ -48,7 +48,7 @@ private:
 
 QString stop_button_text()
 {
-    return u"取消"_s;
+    return BackgroundBatch::tr("取消");
 }
 
 BackgroundBatch::BackgroundBatch(QWidget* window, const QString& title, qsizetype total)

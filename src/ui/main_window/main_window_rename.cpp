@@ -30,74 +30,35 @@ namespace quorlin {
 namespace {
 
 // The confirmation's name of each module, in the order it lists them.
-const std::array<std::pair<RuleModule, QString>, 11> MODULE_NAMES {{
-    {RuleModule::Regex, u"正则"_s},
-    {RuleModule::Replace, u"替换"_s},
-    {RuleModule::Remove, u"移除"_s},
-    {RuleModule::Add, u"添加"_s},
-    {RuleModule::AutoDate, u"自动日期"_s},
-    {RuleModule::Numbering, u"编号"_s},
-    {RuleModule::Name, u"文件名"_s},
-    {RuleModule::Case, u"大小写"_s},
-    {RuleModule::MoveCopy, u"移动/复制"_s},
-    {RuleModule::FolderName, u"文件夹名"_s},
-    {RuleModule::Ext, u"扩展名"_s},
+const std::array<std::pair<RuleModule, const char*>, 11> MODULE_NAMES {{
+    {RuleModule::Regex, QT_TRANSLATE_NOOP("quorlin::MainWindow", "正则")},
+    {RuleModule::Replace, QT_TRANSLATE_NOOP("quorlin::MainWindow", "替换")},
+    {RuleModule::Remove, QT_TRANSLATE_NOOP("quorlin::MainWindow", "移除")},
+    {RuleModule::Add, QT_TRANSLATE_NOOP("quorlin::MainWindow", "添加")},
+    {RuleModule::AutoDate, QT_TRANSLATE_NOOP("quorlin::MainWindow", "自动日期")},
+    {RuleModule::Numbering, QT_TRANSLATE_NOOP("quorlin::MainWindow", "编号")},
+    {RuleModule::Name, QT_TRANSLATE_NOOP("quorlin::MainWindow", "文件名")},
+    {RuleModule::Case, QT_TRANSLATE_NOOP("quorlin::MainWindow", "大小写")},
+    {RuleModule::MoveCopy, QT_TRANSLATE_NOOP("quorlin::MainWindow", "移动/复制")},
+    {RuleModule::FolderName, QT_TRANSLATE_NOOP("quorlin::MainWindow", "文件夹名")},
+    {RuleModule::Ext, QT_TRANSLATE_NOOP("quorlin::MainWindow", "扩展名")},
 }};
-const QString NEW_LOCATION_NAME = u"新位置"_s;
-const QString MANUAL_NAMES = u"手动名称"_s;
-const QString MANUAL_NAMES_USED = u"\n\n其中 %1 个条目使用手动名称。"_s;
 
-const QString NOTICE = u"提示"_s;
-const QString NO_FILES = u"没有文件需要重命名"_s;
-const QString NO_SELECTION = u"请先选择要重命名的文件\n\n提示：点击文件行选中，或使用全选按钮"_s;
-const QString NO_VALID_SELECTION = u"没有有效的文件被选中"_s;
-const QString NO_MODULE_TITLE = u"未勾选模块"_s;
-const QString NO_MODULE
-    = u"您尚未勾选任何重命名模块！\n\n请先在下方规则面板中：\n1. 配置需要的重命名规则\n2. "
-      u"勾选对应模块的复选框\n\n只有勾选的模块才会在重命名时生效。\n\n提示：如果只想移动文件，请勾选'新位置("
-      u"13)"
-      u"'并填写目标路径。"_s;
-const QString CONFIRM_TITLE = u"确认重命名"_s;
-const QString CONFIRM = u"确定要重命名选中的 %1 个文件吗？\n\n将应用以下模块: %2"_s;
-const QString CONFLICTS_SKIPPED = u"\n\n其中 %1 个条目有冲突，将被跳过。"_s;
-const QString TO_TRASH = u"\n\n其中 %1 个已存在的目标将先移到回收站。"_s;
-const QString SUMMARY = u"重命名完成: %1 成功, %2 失败"_s;
-const QString CANCELLED = u" - 已取消, %1 个未处理"_s;
-const QString RENAMING = u"正在重命名"_s;
-const QString UNDOING = u"正在撤消"_s;
+const char* const NOTICE = QT_TRANSLATE_NOOP("quorlin::MainWindow", "提示");
+const char* const CANCELLED = QT_TRANSLATE_NOOP("quorlin::MainWindow", " - 已取消, %1 个未处理");
 // Batches up to this size run at once: they end before a dialog could show.
 constexpr qsizetype BACKGROUND_FROM = 300;
 
-const QString NOTHING_TO_UNDO = u"没有可撤消的重命名操作"_s;
+// The error log's record of an entry an undo could not bring back.
 const QString UNDO_FAILED = u"撤消失败: "_s;
-const QString UNDONE_TITLE = u"撤消完成"_s;
-const QString UNDONE = u"已撤消 %1 个文件的重命名"_s;
-const QString NOT_UNDONE = u"\n\n以下 %1 项未能撤消，仍在现在的位置:"_s;
-const QString NOT_UNDONE_MORE = u"\n……另有 %1 项"_s;
 // A box lists no more entries than fit on a screen.
 constexpr qsizetype NOT_UNDONE_SHOWN = 10;
 
-const QString UNDO_EARLIER_TITLE = u"撤消重命名"_s;
-const QString UNDO_EARLIER = u"撤消 %1 的 %2 个重命名？"_s;
-const QString REPLACED = u"\n\n以下 %1 项的新名字下已是别的文件，未撤消:"_s;
-const QString NO_RECORD_TITLE = u"无法记录"_s;
-const QString NO_RECORD
-    = u"无法写入重命名记录（%1：%2）。\n\n不留记录继续吗？没有记录的批次在崩溃后无法恢复，重启后也无法撤消。"_s;
-const QString RECOVER_TITLE = u"恢复"_s;
-const QString RECOVER = u"上次的重命名没有完成（%1，%2 个条目已完成）。撤消已完成的部分吗？"_s;
-const QString RECOVER_UNDO = u"撤消"_s;
-const QString RECOVER_KEEP = u"保留"_s;
-const QString RECOVER_NOTES_TITLE = u"恢复完成"_s;
-const QString RECOVER_NOTES = u"以下 %1 项需要查看:"_s;
 // How many batches of earlier runs the undo history holds.
 constexpr qsizetype EARLIER_BATCHES = 20;
 
-const QString NO_HISTORY = u"没有重命名历史记录"_s;
-const QString SAVE_SCRIPT_TITLE = u"保存撤消批处理"_s;
-const QString SAVED_TITLE = u"成功"_s;
-const QString SAVED = u"撤消批处理已保存到:\n"_s;
-const QString SAVE_FAILED_TITLE = u"错误"_s;
-const QString SAVE_FAILED = u"保存失败: "_s;
+const char* const SAVE_FAILED_TITLE = QT_TRANSLATE_NOOP("quorlin::MainWindow", "错误");
+const char* const SAVE_FAILED = QT_TRANSLATE_NOOP("quorlin::MainWindow", "保存失败: ");
 
 QString date_text(const QDateTime& time)
 {
@@ -113,7 +74,7 @@ QString listed(const QString& heading, const QStringList& lines)
     for (const QString& line : lines.first(shown))
         text += u'\n' + line;
     if (lines.size() > shown)
-        text += NOT_UNDONE_MORE.arg(lines.size() - shown);
+        text += MainWindow::tr("\n……另有 %1 项").arg(lines.size() - shown);
     return text;
 }
 
@@ -167,12 +128,13 @@ void MainWindow::execute_rename()
     if (busy())
         return;
     if (file_list.isEmpty()) {
-        dialogs.information(this, NOTICE, NO_FILES);
+        dialogs.information(this, tr(NOTICE), tr("没有文件需要重命名"));
         return;
     }
     const QList<int> rows = get_selected_rows();
     if (rows.isEmpty()) {
-        dialogs.information(this, NOTICE, NO_SELECTION);
+        dialogs.information(
+            this, tr(NOTICE), tr("请先选择要重命名的文件\n\n提示：点击文件行选中，或使用全选按钮"));
         return;
     }
     QList<int> entry_rows;
@@ -184,7 +146,7 @@ void MainWindow::execute_rename()
         }
     }
     if (paths.isEmpty()) {
-        dialogs.information(this, NOTICE, NO_VALID_SELECTION);
+        dialogs.information(this, tr(NOTICE), tr("没有有效的文件被选中"));
         return;
     }
 
@@ -200,16 +162,19 @@ void MainWindow::execute_rename()
     QStringList modules;
     for (const auto& [module, name] : MODULE_NAMES) {
         if (engine.rules.*module_flag(module))
-            modules << name;
+            modules << tr(name);
     }
     if (!folder.isEmpty())
-        modules << NEW_LOCATION_NAME;
+        modules << tr("新位置");
     const qsizetype manual = std::count_if(entries.cbegin(), entries.cend(),
         [this](const RenameEntry& entry) { return manual_names.contains(entry.path); });
     if (manual > 0)
-        modules << MANUAL_NAMES;
+        modules << tr("手动名称");
     if (modules.isEmpty()) {
-        dialogs.warning(this, NO_MODULE_TITLE, NO_MODULE);
+        dialogs.warning(this, tr("未勾选模块"),
+            tr("您尚未勾选任何重命名模块！\n\n请先在下方规则面板中：\n1. 配置需要的重命名规则\n"
+               "2. 勾选对应模块的复选框\n\n只有勾选的模块才会在重命名时生效。\n\n"
+               "提示：如果只想移动文件，请勾选'新位置(13)'并填写目标路径。"));
         return;
     }
 
@@ -219,16 +184,18 @@ void MainWindow::execute_rename()
     FileOps& ops = operations(rename_file_ops);
     const RenamePlan plan = plan_batch(
         name_requests(engine, entries, manual_names), target, rename_order(), ops, held_name_choice());
-    QString question = CONFIRM.arg(entries.size()).arg(modules.join(u", "_s));
+    QString question = tr("确定要重命名选中的 %1 个文件吗？\n\n将应用以下模块: %2")
+                           .arg(entries.size())
+                           .arg(modules.join(u", "_s));
     if (manual > 0)
-        question += MANUAL_NAMES_USED.arg(manual);
+        question += tr("\n\n其中 %1 个条目使用手动名称。").arg(manual);
     if (const qsizetype conflicted = count_conflicts(plan.conflicts))
-        question += CONFLICTS_SKIPPED.arg(conflicted);
+        question += tr("\n\n其中 %1 个条目有冲突，将被跳过。").arg(conflicted);
     const qsizetype trashed = std::count_if(plan.conflicts.cbegin(), plan.conflicts.cend(),
         [](const Conflict& c) { return !c.to_trash.isEmpty(); });
     if (trashed > 0)
-        question += TO_TRASH.arg(trashed);
-    if (!dialogs.question(this, CONFIRM_TITLE, question))
+        question += tr("\n\n其中 %1 个已存在的目标将先移到回收站。").arg(trashed);
+    if (!dialogs.question(this, tr("确认重命名"), question))
         return;
 
     JournalFile journal(default_journal_folder());
@@ -237,7 +204,7 @@ void MainWindow::execute_rename()
     if (!begin_journal(journal, start, &recorded))
         return;
     RenameBatchResult result;
-    run_file_batch(RENAMING, plan.requests.size(), [&](BackgroundBatch* batch) {
+    run_file_batch(tr("正在重命名"), plan.requests.size(), [&](BackgroundBatch* batch) {
         BatchHooks hooks;
         hooks.journal = recorded ? &journal : nullptr;
         qsizetype done = 0;
@@ -277,9 +244,9 @@ void MainWindow::execute_rename()
     if (!result.batch.isEmpty())
         rename_history.append(
             {result.batch, result.left, recorded ? start.id : QString(), start.time, result.success, false});
-    QString summary = SUMMARY.arg(result.success).arg(result.failure);
+    QString summary = tr("重命名完成: %1 成功, %2 失败").arg(result.success).arg(result.failure);
     if (result.stopped)
-        summary += CANCELLED.arg(std::count_if(result.outcomes.cbegin(), result.outcomes.cend(),
+        summary += tr(CANCELLED).arg(std::count_if(result.outcomes.cbegin(), result.outcomes.cend(),
             [](const RenameOutcome& outcome) { return outcome.path.isEmpty(); }));
     show_status(summary);
     if (keep_numbering_action->isChecked() && engine.rules.numbering_enabled)
@@ -325,7 +292,10 @@ bool MainWindow::begin_journal(JournalFile& journal, JournalStart& start, bool* 
 {
     *recorded = journal.begin(start);
     return *recorded
-        || dialogs.question(this, NO_RECORD_TITLE, NO_RECORD.arg(default_journal_folder(), journal.error()));
+        || dialogs.question(this, tr("无法记录"),
+            tr("无法写入重命名记录（%1：%2）。\n\n"
+               "不留记录继续吗？没有记录的批次在崩溃后无法恢复，重启后也无法撤消。")
+                .arg(default_journal_folder(), journal.error()));
 }
 
 void MainWindow::read_earlier_history()
@@ -353,13 +323,13 @@ void MainWindow::undo_rename()
         return;
     read_earlier_history();
     if (rename_history.isEmpty()) {
-        dialogs.information(this, NOTICE, NOTHING_TO_UNDO);
+        dialogs.information(this, tr(NOTICE), tr("没有可撤消的重命名操作"));
         return;
     }
     const UndoableBatch& last = rename_history.last();
     if (last.earlier_run
-        && !dialogs.question(
-            this, UNDO_EARLIER_TITLE, UNDO_EARLIER.arg(date_text(last.time)).arg(last.renamed)))
+        && !dialogs.question(this, tr("撤消重命名"),
+            tr("撤消 %1 的 %2 个重命名？").arg(date_text(last.time)).arg(last.renamed)))
         return;
     JournalFile journal(default_journal_folder());
     JournalStart start = undo_batch_start(u"quorlin"_s, last.steps.size(), last.journal_id);
@@ -368,7 +338,7 @@ void MainWindow::undo_rename()
         return;
     const UndoableBatch batch = rename_history.takeLast();
     UndoResult result;
-    run_file_batch(UNDOING, batch.steps.size(), [&](BackgroundBatch* background) {
+    run_file_batch(tr("正在撤消"), batch.steps.size(), [&](BackgroundBatch* background) {
         UndoProgress progress;
         if (background) {
             progress.stop = &background->stop_flag();
@@ -389,22 +359,22 @@ void MainWindow::undo_rename()
     for (const UndoFailure& failure : result.failures)
         qWarning().noquote() << UNDO_FAILED + failure.reason;
     refresh_directory();
-    QString undone = UNDONE.arg(result.restored);
+    QString undone = tr("已撤消 %1 个文件的重命名").arg(result.restored);
     if (result.unreached > 0)
-        undone += CANCELLED.arg(result.unreached);
+        undone += tr(CANCELLED).arg(result.unreached);
     if (result.failures.isEmpty() && result.replaced.isEmpty()) {
-        dialogs.information(this, UNDONE_TITLE, undone);
+        dialogs.information(this, tr("撤消完成"), undone);
         return;
     }
     QStringList failures;
     for (const UndoFailure& failure : result.failures)
-        failures << failure.path + u"\n    "_s + failure.reason;
+        failures << failure.path + u"\n    "_s + shown_message(failure.reason);
     QString text = undone;
     if (!failures.isEmpty())
-        text += listed(NOT_UNDONE, failures);
+        text += listed(tr("\n\n以下 %1 项未能撤消，仍在现在的位置:"), failures);
     if (!result.replaced.isEmpty())
-        text += listed(REPLACED, result.replaced);
-    dialogs.warning(this, UNDONE_TITLE, text);
+        text += listed(tr("\n\n以下 %1 项的新名字下已是别的文件，未撤消:"), result.replaced);
+    dialogs.warning(this, tr("撤消完成"), text);
 }
 
 void MainWindow::recover_interrupted_batches()
@@ -420,18 +390,23 @@ void MainWindow::recover_interrupted_batches()
     }
     if (found.isEmpty())
         return;
-    const bool undo = dialogs.choice(this, RECOVER_TITLE,
-        RECOVER.arg(date_text(found.first().start.time)).arg(completed), RECOVER_UNDO, RECOVER_KEEP);
+    const bool undo = dialogs.choice(this, tr("恢复", "an interrupted batch"),
+        tr("上次的重命名没有完成（%1，%2 个条目已完成）。撤消已完成的部分吗？")
+            .arg(date_text(found.first().start.time))
+            .arg(completed),
+        tr("撤消"), tr("保留"));
     QStringList notes;
     for (const JournalBatch& batch : found) {
         const RecoveryResult result = recover_batch(
             batch, undo ? RecoveryChoice::Undo : RecoveryChoice::Keep, ops, folder, u"quorlin"_s);
-        notes << result.notes << result.undo.replaced;
+        for (const QString& note : result.notes)
+            notes << shown_message(note);
+        notes << result.undo.replaced;
         for (const UndoFailure& failure : result.undo.failures)
-            notes << failure.path + u"\n    "_s + failure.reason;
+            notes << failure.path + u"\n    "_s + shown_message(failure.reason);
     }
     if (!notes.isEmpty())
-        dialogs.warning(this, RECOVER_NOTES_TITLE, listed(RECOVER_NOTES, notes));
+        dialogs.warning(this, tr("恢复完成"), listed(tr("以下 %1 项需要查看:"), notes));
 }
 
 void MainWindow::create_undo_batch()
@@ -439,15 +414,15 @@ void MainWindow::create_undo_batch()
     if (busy())
         return;
     if (rename_history.isEmpty()) {
-        dialogs.information(this, NOTICE, NO_HISTORY);
+        dialogs.information(this, tr(NOTICE), tr("没有重命名历史记录"));
         return;
     }
     const UndoScriptFormat& format = undo_script_format ? *undo_script_format : native_undo_script();
-    const QString path = dialogs.save_file(this, SAVE_SCRIPT_TITLE, format.file_name, format.filter);
+    const QString path = dialogs.save_file(this, tr("保存撤消批处理"), format.file_name, format.filter);
     if (path.isEmpty())
         return;
     if (const QString refusal = special_file_refusal(path); !refusal.isEmpty()) {
-        dialogs.warning(this, SAVE_FAILED_TITLE, SAVE_FAILED + refusal);
+        dialogs.warning(this, tr(SAVE_FAILED_TITLE), tr(SAVE_FAILED) + shown_message(refusal));
         return;
     }
     QList<RenameBatch> history;
@@ -466,9 +441,9 @@ void MainWindow::create_undo_batch()
     if (saved.stopped)
         show_status(tr("已取消保存撤消批处理，未写入任何文件"));
     else if (!saved.saved)
-        dialogs.warning(this, SAVE_FAILED_TITLE, SAVE_FAILED + saved.error);
+        dialogs.warning(this, tr(SAVE_FAILED_TITLE), tr(SAVE_FAILED) + saved.error);
     else
-        dialogs.information(this, SAVED_TITLE, SAVED + path);
+        dialogs.information(this, tr("成功"), tr("撤消批处理已保存到:\n") + path);
 }
 
 } // namespace quorlin
