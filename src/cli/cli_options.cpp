@@ -70,6 +70,15 @@ bool read_pairs(const QString& file_name, CommandLine& line, QString* error)
     return true;
 }
 
+bool is_ascii(QByteArrayView bytes)
+{
+    // One test at the end: the loop stays free of branches and vectorises.
+    unsigned char all = 0;
+    for (char c : bytes)
+        all |= static_cast<unsigned char>(c);
+    return all < 0x80;
+}
+
 // The lines are cut in the bytes and each is decoded on its own, straight
 // into its path: no decoded copy of the whole file.
 std::optional<QStringList> read_paths_file(const QString& file_name, QString* error)
@@ -98,7 +107,9 @@ std::optional<QStringList> read_paths_file(const QString& file_name, QString* er
         if (length > 0 && data[end - 1] == '\r')
             --length;
         if (length > 0) {
-            QString path = decoder(QByteArrayView(data + start, length));
+            const QByteArrayView bytes(data + start, length);
+            // ASCII needs no decoding; Latin-1 widens it the fastest way.
+            QString path = is_ascii(bytes) ? QString::fromLatin1(bytes) : decoder(bytes);
             if (decoder.hasError()) {
                 *error = u"line %1 of the paths file %2 is not valid UTF-8"_s.arg(line_number).arg(file_name);
                 return std::nullopt;
@@ -307,13 +318,18 @@ QString engine_path(const QString& path)
     return is_clean_relative(path) ? joined : QDir::cleanPath(joined);
 }
 
-QList<RenameEntry> command_entries(const RenameEngine& engine, const CommandLine& line)
+QStringList engine_paths(const CommandLine& line)
 {
     QStringList paths;
     paths.reserve(line.paths.size());
     for (const QString& path : line.paths)
         paths.append(engine_path(path));
-    return rename_entries(engine, paths);
+    return paths;
+}
+
+QList<RenameEntry> command_entries(const RenameEngine& engine, const CommandLine& line)
+{
+    return rename_entries(engine, engine_paths(line));
 }
 
 } // namespace quorlin::cli

@@ -65,7 +65,9 @@ void warn_unmatched_pairs(const CommandLine& line);
 // The path the engine sees: relative paths are taken from the current folder.
 QString engine_path(const QString& path);
 
-// The command's paths as the engine sees them, numbered as `engine`'s rules say.
+// The command's paths as the engine sees them, in order.
+QStringList engine_paths(const CommandLine& line);
+// The same, numbered as `engine`'s rules say.
 QList<RenameEntry> command_entries(const RenameEngine& engine, const CommandLine& line);
 
 } // namespace quorlin::cli

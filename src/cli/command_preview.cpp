@@ -25,6 +25,12 @@ const char* conflict_word(ConflictKind kind)
     return "";
 }
 
+void print_line(Output& out, const QString& path, const QString& new_name)
+{
+    out.text(path) << "\t";
+    out.text(new_name) << "\n";
+}
+
 } // namespace
 
 int run_preview(const QStringList& args)
@@ -42,26 +48,31 @@ int run_preview(const QStringList& args)
 
     RenameEngine engine;
     engine.rules = line->rules;
-    const QList<RenameEntry> entries = command_entries(engine, *line);
     warn_unmatched_pairs(*line);
-    const QList<RenameRequest> requests = name_requests(engine, entries, line->manual_names);
+    const NewNameFunction new_name_of = new_names_of(engine, line->manual_names);
+    Output out(stdout);
     // Only the JSON objects and --check show conflicts; the plain listing
-    // stays a pure name computation.
-    QList<Conflict> conflicts;
-    if (line->json || check) {
-        SystemFileOps ops;
-        conflicts = find_conflicts(requests, {}, ops);
+    // stays a pure name computation, written as each name is known (numbering
+    // per folder counts every folder's entries first).
+    if (!line->json && !check) {
+        const NumberingIndexes indexes
+            = line->rules.numbering_folder ? engine.numbering_indexes(engine_paths(*line)) : NumberingIndexes();
+        for (qsizetype i = 0; i < line->paths.size(); ++i)
+            print_line(out, line->paths[i], new_name_of(engine_path(line->paths[i]), indexes.of(i)));
+        return finish_output(out);
     }
 
-    Output out(stdout);
+    const QList<RenameRequest> requests = name_requests(new_name_of, command_entries(engine, *line));
+    SystemFileOps ops;
+    const QList<Conflict> conflicts = find_conflicts(requests, {}, ops);
+
     if (line->json)
         out << "[";
     for (qsizetype i = 0; i < requests.size(); ++i) {
         const QString& path = line->paths[i];
         const QString& new_name = requests.at(i).new_name;
         if (!line->json) {
-            out.text(path) << "\t";
-            out.text(new_name) << "\n";
+            print_line(out, path, new_name);
             continue;
         }
         out << (i == 0 ? "\n  {\"path\": " : ",\n  {\"path\": ");

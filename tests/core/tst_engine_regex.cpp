@@ -81,6 +81,10 @@ void TestEngineRegex::pattern_and_template_data()
     row("inline flag", u"(?i)abc"_s, u"X"_s, u"xABC"_s, u"xX"_s);
     row("case-sensitive by default", u"é"_s, u"X"_s, u"É"_s, u"É"_s);
     row("case-insensitive flag", u"é"_s, u"X"_s, u"É"_s, u"X"_s, true);
+    // ASCII names match as Unicode ones do, whatever the pattern holds.
+    row("ascii classes and boundaries", u"\\d\\s|\\W\\w|\\b"_s, u"|"_s, u"a1 b-c"_s, u"|a||b||"_s);
+    row("ascii name, caseless posix class", u"[[:upper:]]"_s, u"X"_s, u"kK"_s, u"kX"_s, true);
+    row("ascii name, caseless non-ascii letter", u"\\x{212A}|\\x{17F}"_s, u"X"_s, u"kKs"_s, u"XXX"_s, true);
 }
 
 void TestEngineRegex::pattern_and_template()

@@ -569,16 +569,19 @@ QList<RenameRequest> name_requests(RenameEngine& engine, const QList<RenameEntry
         [&engine](const QString& path, qint64 index) { return engine.preview_rename(path, index); }, entries);
 }
 
+NewNameFunction new_names_of(RenameEngine& engine, const QHash<QString, QString>& manual_names)
+{
+    engine.reset_counter();
+    return [&engine, &manual_names](const QString& path, qint64 index) {
+        const auto manual = manual_names.constFind(path);
+        return manual != manual_names.cend() ? *manual : engine.preview_rename(path, index);
+    };
+}
+
 QList<RenameRequest> name_requests(
     RenameEngine& engine, const QList<RenameEntry>& entries, const QHash<QString, QString>& manual_names)
 {
-    engine.reset_counter();
-    return name_requests(
-        [&](const QString& path, qint64 index) {
-            const auto manual = manual_names.constFind(path);
-            return manual != manual_names.cend() ? *manual : engine.preview_rename(path, index);
-        },
-        entries);
+    return name_requests(new_names_of(engine, manual_names), entries);
 }
 
 RenameBatchResult run_rename_plan(

@@ -85,6 +85,9 @@ QList<RenameRequest> name_requests(RenameEngine& engine, const QList<RenameEntry
 // for each entry whose path `manual_names` holds.
 QList<RenameRequest> name_requests(
     RenameEngine& engine, const QList<RenameEntry>& entries, const QHash<QString, QString>& manual_names);
+// The names of those requests one at a time, for a caller that needs no
+// list: resets the engine's counter; asked in entry order.
+NewNameFunction new_names_of(RenameEngine& engine, const QHash<QString, QString>& manual_names);
 
 // Performs a plan's steps in order through `ops` without ever replacing
 // anything: the one place where a batch touches the file system. Writes the

@@ -1,6 +1,7 @@
 #include "core/engine/rename_engine.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace quorlin {
 
@@ -10,23 +11,27 @@ namespace {
 // file must not make every name gigabytes long.
 constexpr qint64 MAX_PADDING = 255;
 
-// Digits of |n| in `base`, most significant first; a negative n gets a
-// leading "-". The magnitude is unsigned so the most negative value works.
-Text digits_of(qint64 n, int base, const char32_t* alphabet)
+// Digits of |n| in `base`, most significant first, zero-padded to `width`
+// characters; a negative n gets a leading "-" before the zeros, so -5 padded
+// to 3 reads "-05" (`width` at most MAX_PADDING). The magnitude is unsigned so the most negative value
+// works. Written back to front into one buffer: a name's number costs one
+// allocation at most.
+Text digits_of(qint64 n, int base, const char32_t* alphabet, qint64 width = 0)
 {
-    char32_t digits[72];
-    int count = 0;
+    char32_t digits[MAX_PADDING + 72];
+    char32_t* const end = digits + std::size(digits);
+    char32_t* first = end;
     quint64 magnitude = n < 0 ? 0 - quint64(n) : quint64(n);
     do {
-        digits[count++] = alphabet[magnitude % quint64(base)];
+        *--first = alphabet[magnitude % quint64(base)];
         magnitude /= quint64(base);
     } while (magnitude != 0);
-    Text out;
+    const qint64 digit_width = width - (n < 0 ? 1 : 0);
+    while (end - first < digit_width)
+        *--first = U'0';
     if (n < 0)
-        out.push_back(U'-');
-    while (count > 0)
-        out.push_back(digits[--count]);
-    return out;
+        *--first = U'-';
+    return Text(first, end);
 }
 
 constexpr const char32_t* DIGITS = U"0123456789ABCDEF";
@@ -87,22 +92,14 @@ Text RenameEngine::_format_number(qint64 n) const
     if (r.numbering_roman == 2)
         return lower_ascii(_to_roman(n));
 
-    Text number;
-    if (r.numbering_type == 15)
-        number = _to_base26(n);
-    else if (r.numbering_type == 16)
-        number = lower_ascii(_to_base26(n));
-    else if (r.numbering_type >= 0 && r.numbering_type <= 14)
-        number = _to_base_n(n, r.numbering_type + 2);
-    else
-        number = _to_base_n(n, 10);
-
     const qint64 width = std::min<qint64>(r.numbering_padding, MAX_PADDING);
-    if (qint64(number.size()) < width) {
-        // Zeros go after a minus sign, so -5 padded to 3 reads "-05".
-        const std::size_t sign = number.front() == U'-' ? 1 : 0;
-        number.insert(sign, std::size_t(width) - number.size(), U'0');
+    if (r.numbering_type != 15 && r.numbering_type != 16) {
+        const bool listed = r.numbering_type >= 0 && r.numbering_type <= 14;
+        return digits_of(n, listed ? r.numbering_type + 2 : 10, DIGITS, width);
     }
+    Text number = r.numbering_type == 15 ? _to_base26(n) : lower_ascii(_to_base26(n));
+    if (qint64(number.size()) < width)
+        number.insert(0, std::size_t(width) - number.size(), U'0');
     return number;
 }
 
@@ -128,8 +125,9 @@ Text RenameEngine::_apply_numbering(Text text, qint64 index) const
     const Text number = _format_number(n);
     const Text& separator = rule_text_(r.numbering_separator);
     switch (r.numbering_mode) {
-    case 1: return joined({number, separator, text});
-    case 2: return joined({text, separator, number});
+    // In place: the text often has room left from an earlier step.
+    case 1: return std::move(text.insert(0, separator).insert(0, number));
+    case 2: return std::move(text.append(separator).append(number));
     case 3: return joined({number, separator, text, separator, number});
     default: {
         const std::size_t at

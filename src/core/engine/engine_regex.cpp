@@ -1,6 +1,7 @@
 #include "core/engine/rename_engine.h"
 
 #include "core/engine/regex_cache.h"
+#include "core/text/unicode_text.h"
 
 namespace quorlin {
 
@@ -10,8 +11,8 @@ namespace quorlin {
 // empty. Any failure (a limit included) leaves the text unchanged.
 Text RenameEngine::_apply_regex(Text text) const
 {
-    const std::optional<PreparedRegex> regex
-        = regex_cache_->prepare(rules.regex_pattern, rules.regex_case_insensitive, rules.regex_replace);
+    const std::optional<PreparedRegex> regex = regex_cache_->prepare(
+        rules.regex_pattern, rules.regex_case_insensitive, rules.regex_replace, unicode::is_ascii(text));
     if (!regex)
         return text;
 
@@ -26,8 +27,10 @@ Text RenameEngine::_apply_regex(Text text) const
     uint32_t options = 0;
     bool matched = false;
     while (from <= length) {
-        const int rc = pcre2_match(
-            regex->code, subject, length, from, options, regex->match_data, regex->match_context);
+        const int rc = regex->jit ? pcre2_jit_match(regex->code, subject, length, from, options,
+                           regex->match_data, regex->match_context)
+                                  : pcre2_match(regex->code, subject, length, from, options,
+                                      regex->match_data, regex->match_context);
         if (rc == PCRE2_ERROR_NOMATCH)
             break;
         if (rc < 0)

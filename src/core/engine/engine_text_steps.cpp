@@ -49,12 +49,12 @@ Text RenameEngine::_apply_replace(Text text) const
 
 namespace {
 
-Text changed_case(const Text& text, CaseMode mode)
+Text changed_case(Text text, CaseMode mode)
 {
     switch (mode) {
-    case CaseMode::LOWER: return case_mapping::lower(text);
-    case CaseMode::UPPER: return case_mapping::upper(text);
-    case CaseMode::TITLE: return case_mapping::title_words(text);
+    case CaseMode::LOWER: return case_mapping::lower(std::move(text));
+    case CaseMode::UPPER: return case_mapping::upper(std::move(text));
+    case CaseMode::TITLE: return case_mapping::title_words(std::move(text));
     case CaseMode::SENTENCE: return case_mapping::sentence(text);
     case CaseMode::INVERT: return case_mapping::invert(text);
     case CaseMode::NONE: break;
@@ -99,7 +99,7 @@ Text with_exceptions(Text text, const QString& exceptions)
 
 Text RenameEngine::_apply_case(Text text) const
 {
-    Text out = changed_case(text, rules.case_mode);
+    Text out = changed_case(std::move(text), rules.case_mode);
     if (!rules.case_exception.isEmpty())
         out = with_exceptions(std::move(out), rules.case_exception);
     return out;
@@ -164,8 +164,8 @@ Text RenameEngine::_apply_ext_rules(Text ext) const
     if (!rules.ext_enabled)
         return ext;
     switch (rules.ext_mode) {
-    case 1: return case_mapping::lower(ext);
-    case 2: return case_mapping::upper(ext);
+    case 1: return case_mapping::lower(std::move(ext));
+    case 2: return case_mapping::upper(std::move(ext));
     case 3:
         if (ext.empty() || ext.front() != U'.')
             return ext;

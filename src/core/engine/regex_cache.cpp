@@ -43,24 +43,47 @@ void RegexCache::compile(const QString& pattern, bool case_insensitive)
     case_insensitive_ = case_insensitive;
     match_data_.reset();
     code_.reset();
+    ascii_code_.reset();
+    ascii_code_tried_ = false;
     has_template_ = false;
     template_.reset();
 
-    const Text source = to_text(pattern);
-    uint32_t options = PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF;
+    source_ = to_text(pattern);
+    options_ = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF;
     if (case_insensitive)
-        options |= PCRE2_CASELESS;
-    int error = 0;
-    PCRE2_SIZE error_offset = 0;
-    code_.reset(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(source.data()), source.size(), options, &error,
-        &error_offset, compile_context_.get()));
+        options_ |= PCRE2_CASELESS;
+    code_ = compiled(PCRE2_UCP, jit_);
     if (!code_)
         return;
-    // Without JIT the interpreter runs the same pattern under the same limits.
-    pcre2_jit_compile(code_.get(), PCRE2_JIT_COMPLETE);
     match_data_.reset(pcre2_match_data_create_from_pattern(code_.get(), nullptr));
     if (!match_data_)
         code_.reset();
+}
+
+std::unique_ptr<pcre2_code, RegexCache::CodeDeleter> RegexCache::compiled(uint32_t extra_options, bool& jit)
+{
+    int error = 0;
+    PCRE2_SIZE error_offset = 0;
+    std::unique_ptr<pcre2_code, CodeDeleter> code(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(source_.data()),
+        source_.size(), options_ | extra_options, &error, &error_offset, compile_context_.get()));
+    // Without JIT the interpreter runs the same pattern under the same limits.
+    jit = code && pcre2_jit_compile(code.get(), PCRE2_JIT_COMPLETE) == 0;
+    return code;
+}
+
+// On ASCII characters the Unicode classes of \d, \s, \w and \b hold exactly
+// the ASCII ones, and the pattern matches about twice as fast without them.
+// POSIX classes differ under caseless matching ([[:upper:]] takes lower-case
+// letters too), so a pattern with one keeps the Unicode code.
+const pcre2_code* RegexCache::ascii_code()
+{
+    if (!ascii_code_tried_) {
+        ascii_code_tried_ = true;
+        constexpr std::u32string_view POSIX_CLASS = U"[:";
+        if (std::u32string_view(source_).find(POSIX_CLASS) == std::u32string_view::npos)
+            ascii_code_ = compiled(0, ascii_jit_);
+    }
+    return ascii_code_.get();
 }
 
 void RegexCache::parse_template(const QString& replacement)
@@ -77,7 +100,7 @@ void RegexCache::parse_template(const QString& replacement)
 }
 
 std::optional<PreparedRegex> RegexCache::prepare(
-    const QString& pattern, bool case_insensitive, const QString& replacement)
+    const QString& pattern, bool case_insensitive, const QString& replacement, bool ascii_subject)
 {
     if (!match_context_)
         return std::nullopt;
@@ -89,7 +112,11 @@ std::optional<PreparedRegex> RegexCache::prepare(
         parse_template(replacement);
     if (!template_)
         return std::nullopt;
-    return PreparedRegex {code_.get(), match_data_.get(), match_context_.get(), &*template_};
+    if (ascii_subject) {
+        if (const pcre2_code* ascii = ascii_code())
+            return PreparedRegex {ascii, match_data_.get(), match_context_.get(), &*template_, ascii_jit_};
+    }
+    return PreparedRegex {code_.get(), match_data_.get(), match_context_.get(), &*template_, jit_};
 }
 
 } // namespace quorlin

@@ -20,6 +20,9 @@ struct PreparedRegex {
     pcre2_match_data* match_data;
     pcre2_match_context* match_context;
     const RegexTemplate* replacement;
+    // Compiled to machine code: matched through the JIT entry, which skips
+    // the checks that pcre2_match repeats on every call.
+    bool jit;
 };
 
 // Holds the compiled pattern and the parsed template of the regex step
@@ -33,9 +36,10 @@ public:
     RegexCache& operator=(const RegexCache&) = delete;
 
     // Nothing when the pattern does not compile, or the template is invalid
-    // or refers to a group that the pattern lacks.
+    // or refers to a group that the pattern lacks. `ascii_subject`: the text
+    // to match holds only ASCII characters.
     std::optional<PreparedRegex> prepare(
-        const QString& pattern, bool case_insensitive, const QString& replacement);
+        const QString& pattern, bool case_insensitive, const QString& replacement, bool ascii_subject);
 
 private:
     struct CodeDeleter {
@@ -55,6 +59,11 @@ private:
     };
 
     void compile(const QString& pattern, bool case_insensitive);
+    // The pattern text compiled with its options and `extra_options`; `jit`
+    // says whether it became machine code.
+    std::unique_ptr<pcre2_code, CodeDeleter> compiled(uint32_t extra_options, bool& jit);
+    // The pattern with ASCII classes, compiled at its first use.
+    const pcre2_code* ascii_code();
     void parse_template(const QString& replacement);
 
     std::unique_ptr<pcre2_compile_context, CompileContextDeleter> compile_context_;
@@ -66,6 +75,13 @@ private:
     bool case_insensitive_ = false;
     std::unique_ptr<pcre2_code, CodeDeleter> code_;
     std::unique_ptr<pcre2_match_data, MatchDataDeleter> match_data_;
+    bool jit_ = false;
+    Text source_;
+    uint32_t options_ = 0; // without PCRE2_UCP
+    // Null until an ASCII text asks for it, and when it cannot serve.
+    std::unique_ptr<pcre2_code, CodeDeleter> ascii_code_;
+    bool ascii_code_tried_ = false;
+    bool ascii_jit_ = false;
 
     bool has_template_ = false;
     QString template_text_;

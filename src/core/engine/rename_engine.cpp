@@ -42,8 +42,12 @@ qsizetype utf16_length(const Text& t)
     return n;
 }
 
-char16_t* write_utf16(const Text& t, char16_t* out)
+// `length` is utf16_length(t): equal to the size, there is no pair to write
+// and the copy vectorises.
+char16_t* write_utf16(const Text& t, qsizetype length, char16_t* out)
 {
+    if (length == qsizetype(t.size()))
+        return std::transform(t.begin(), t.end(), out, [](char32_t c) { return char16_t(c); });
     for (char32_t c : t) {
         if (c >= 0x10000 && c <= 0x10FFFF) {
             *out++ = QChar::highSurrogate(c);
@@ -96,9 +100,17 @@ QString RenameEngine::preview_rename(const QString& filepath, qint64 index) cons
     }
     const qsizetype ext_start = rule_extension_start(file_name);
     const Text name = _apply_rules(text_of(file_name.left(ext_start)), filepath, index);
-    const Text ext = _apply_ext_rules(text_of(file_name.mid(ext_start)));
-    QString out(utf16_length(name) + utf16_length(ext), Qt::Uninitialized);
-    write_utf16(ext, write_utf16(name, reinterpret_cast<char16_t*>(out.data())));
+    const QStringView kept_ext = file_name.mid(ext_start);
+    // Without extension rules the extension is copied as it stands.
+    const Text ext = rules.ext_enabled ? _apply_ext_rules(text_of(kept_ext)) : Text();
+    const qsizetype name_length = utf16_length(name);
+    const qsizetype ext_length = rules.ext_enabled ? utf16_length(ext) : kept_ext.size();
+    QString out(name_length + ext_length, Qt::Uninitialized);
+    char16_t* at = write_utf16(name, name_length, reinterpret_cast<char16_t*>(out.data()));
+    if (rules.ext_enabled)
+        write_utf16(ext, ext_length, at);
+    else
+        std::copy(kept_ext.utf16(), kept_ext.utf16() + kept_ext.size(), at);
     return out;
 }
 

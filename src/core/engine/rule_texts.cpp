@@ -12,7 +12,8 @@ const Text& RuleTexts::operator()(const QString& field) const
         entries_.push_back({&field, field, to_text(field)});
         return entries_.back().text;
     }
-    if (entry->source != field) {
+    // A field that was not assigned since still shares its copy's data.
+    if (!entry->source.isSharedWith(field) && entry->source != field) {
         entry->source = field;
         entry->text = to_text(field);
     }

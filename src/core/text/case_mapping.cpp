@@ -61,11 +61,23 @@ StringMapper mapper_for(Mapping mapping)
     return u_strToLower;
 }
 
+bool is_ascii_letter(char32_t c)
+{
+    return (c | 0x20) >= U'a' && (c | 0x20) <= U'z';
+}
+
+// An ASCII character's mapping: one character, changed only for letters.
+char32_t ascii_mapped(char32_t c, Mapping mapping)
+{
+    if (!is_ascii_letter(c))
+        return c;
+    return mapping == Mapping::Lower ? (c | 0x20) : (c & ~char32_t(0x20));
+}
+
 void append_mapped_char(char32_t c, Mapping mapping, Text& out)
 {
     if (c < 0x80) {
-        const bool letter = (c | 0x20) >= U'a' && (c | 0x20) <= U'z';
-        out.push_back(!letter ? c : mapping == Mapping::Lower ? (c | 0x20) : (c & ~char32_t(0x20)));
+        out.push_back(ascii_mapped(c, mapping));
         return;
     }
     // Only cased characters have case mappings.
@@ -114,15 +126,17 @@ void append_lower_at(const Text& text, std::size_t at, Text& out)
         append_mapped_char(text[at], Mapping::Lower, out);
 }
 
-Text map_whole(const Text& text, Mapping mapping)
+// Names are mostly ASCII: there only letters are cased, and each maps to
+// one letter, so an ASCII text is changed in place.
+Text map_whole(Text text, Mapping mapping)
 {
+    if (unicode::is_ascii(text)) {
+        for (char32_t& c : text)
+            c = ascii_mapped(c, mapping);
+        return text;
+    }
     Text out;
     out.reserve(text.size());
-    if (unicode::is_ascii(text)) {
-        for (char32_t c : text)
-            append_mapped_char(c, mapping, out);
-        return out;
-    }
     thread_local std::u16string utf16;
     unicode::to_utf16(text, utf16);
     map_utf16(mapper_for(mapping), utf16.data(), int32_t(utf16.size()), out);
@@ -131,18 +145,27 @@ Text map_whole(const Text& text, Mapping mapping)
 
 } // namespace
 
-Text lower(const Text& text)
+Text lower(Text text)
 {
-    return map_whole(text, Mapping::Lower);
+    return map_whole(std::move(text), Mapping::Lower);
 }
 
-Text upper(const Text& text)
+Text upper(Text text)
 {
-    return map_whole(text, Mapping::Upper);
+    return map_whole(std::move(text), Mapping::Upper);
 }
 
-Text title_words(const Text& text)
+Text title_words(Text text)
 {
+    if (unicode::is_ascii(text)) {
+        bool after_letter = false;
+        for (char32_t& c : text) {
+            const bool letter = is_ascii_letter(c);
+            c = ascii_mapped(c, after_letter ? Mapping::Lower : Mapping::Title);
+            after_letter = letter;
+        }
+        return text;
+    }
     Text out;
     out.reserve(text.size());
     bool after_cased = false;
