@@ -12,10 +12,10 @@ namespace {
 constexpr qint64 MAX_PADDING = 255;
 
 // Digits of |n| in `base`, most significant first, zero-padded to `width`
-// characters; a negative n gets a leading "-" before the zeros, so -5 padded
-// to 3 reads "-05" (`width` at most MAX_PADDING). The magnitude is unsigned so the most negative value
-// works. Written back to front into one buffer: a name's number costs one
-// allocation at most.
+// (at most MAX_PADDING) characters; a negative n gets a leading "-" before
+// the zeros, so -5 padded to 3 reads "-05". The magnitude is unsigned so the
+// most negative value works. Written back to front into one buffer: a
+// number costs one allocation at most.
 Text digits_of(qint64 n, int base, const char32_t* alphabet, qint64 width = 0)
 {
     char32_t digits[MAX_PADDING + 72];
