@@ -161,7 +161,8 @@ Text title_words(Text text)
         bool after_letter = false;
         for (char32_t& c : text) {
             const bool letter = is_ascii_letter(c);
-            c = ascii_mapped(c, after_letter ? Mapping::Lower : Mapping::Title);
+            if (letter)
+                c = after_letter ? (c | 0x20) : (c & ~char32_t(0x20));
             after_letter = letter;
         }
         return text;
