@@ -107,6 +107,9 @@ void TestEnglishTools::pair_import_reports_in_english()
     QCOMPARE(h.dialogs.last().kind, u"warning"_s);
     QCOMPARE(h.dialogs.last().title, u"Import Failed"_s);
     QCOMPARE(h.dialogs.last().text, u"The file could not be read:\nLine 2 is not valid UTF-8 text"_s);
+    h.dialogs.path_answers.enqueue(tree.at(u"files"_s));
+    h.w().action("import_rename_pairs")->trigger();
+    QCOMPARE(h.dialogs.last().text, u"The file could not be read:\nNot a regular file"_s);
 
     h.w().action("clear_import_pairs")->trigger();
     QCOMPARE(h.w().statusBar()->currentMessage(), u"All imported pairs cleared"_s);

@@ -1,6 +1,7 @@
 // The tool and help menu items, the pair import, clearing and the name check.
 #include "ui/main_window/main_window.h"
 
+#include "core/base/core_messages.h"
 #include "core/names/debug_names.h"
 #include "core/names/rename_pairs.h"
 #include "ui/dialogs/dialogs.h"
@@ -53,7 +54,7 @@ void MainWindow::import_rename_pairs()
     update_preview();
 
     if (read.error) {
-        dialogs.warning(this, tr("导入失败"), tr("读取文件时出错:\n") + *read.error);
+        dialogs.warning(this, tr("导入失败"), tr("读取文件时出错:\n") + shown_message(*read.error));
         return;
     }
     QString text = tr("成功导入 %1 个重命名配对\n\n").arg(matched.matches.size());
