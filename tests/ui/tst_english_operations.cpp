@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -55,6 +56,7 @@ private Q_SLOTS:
     void loading_speaks_english();
     void selection_and_sorting_speak_english();
     void conflict_marks_speak_english();
+    void manual_names_speak_english();
     void refusals_speak_english();
     void rename_and_undo_speak_english_while_the_log_stays_chinese();
 
@@ -118,6 +120,29 @@ void TestEnglishOperations::conflict_marks_speak_english()
     QCOMPARE(
         f.h.column(7), (QStringList {QString(), u"Same name as row 1"_s, QString(), u"Target exists"_s}));
     QCOMPARE(f.h.w().conflict_count_label->text(), u"Conflicts: 2"_s);
+}
+
+void TestEnglishOperations::manual_names_speak_english()
+{
+    EnglishFixture f({u"a.txt"_s, u"b.txt"_s});
+    f.h.w().file_table->setCurrentCell(0, 0);
+    auto* edit = f.h.w().file_table->findChild<QAction*>(u"edit_new_name"_s);
+    QCOMPARE(edit->text(), u"Edit New Name"_s);
+    edit->trigger();
+    auto* editor = f.h.w().file_table->findChild<QLineEdit*>(u"new_name_editor"_s);
+    QVERIFY(editor);
+    // The core's reason, with the name it holds.
+    editor->setText(u"a/b"_s);
+    QCOMPARE(editor->toolTip(), u"The new name holds a path separator: a/b"_s);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.h.status(), u"Invalid name: The new name holds a path separator: a/b"_s);
+
+    f.h.w().set_manual_name(1, u"z.txt"_s);
+    f.h.w().update_preview();
+    QCOMPARE(f.h.w().file_table->item(1, 1)->toolTip(), u"Manual Name"_s);
+    f.h.w().action("clear_manual_names")->trigger();
+    QCOMPARE(f.h.status(), u"Manual names cleared: 1"_s);
 }
 
 void TestEnglishOperations::refusals_speak_english()
