@@ -2491,7 +2491,7 @@ The login is detected automatically; please wait...</translation>
     </message>
     <message>
         <source>用于固定/额外模式</source>
-        <translation>For the fixed and extra modes</translation>
+        <translation>For fixed/extra modes</translation>
     </message>
     <message>
         <source>扩展名</source>

@@ -139,9 +139,8 @@ private Q_SLOTS:
 
     void login_failure_speaks_english()
     {
-        OnlineOptions options = online_options();
-        options.auth.signing_key.clear();
-        open_account_area(options);
+        service.answer(u"/soft_desktop/get_web_login_url"_s, R"({"code":0})");
+        open_account_area(online_options());
         QString button;
         const QString status = login_status_after([&](LoginDialog& dialog) {
             QTimer* timer = new QTimer(&dialog);
@@ -149,13 +148,20 @@ private Q_SLOTS:
                 if (dialog.status_label->text().startsWith(u"Error: "_s)) {
                     timer->stop();
                     button = dialog.cancel_btn->text();
-                    dialog.reject();
+                    // Closed once the dialog has laid the text out.
+                    QTimer::singleShot(50, &dialog, &QDialog::reject);
                 }
             });
             timer->start(10);
         });
-        QCOMPARE(status, u"Error: Cannot log in: no login signing key is configured"_s);
+        QCOMPARE(
+            status, u"Error: The login address could not be fetched; please check the network connection"_s);
         QCOMPARE(button, u"Close"_s);
+        // Wider than the dialog, the reason goes on in a second line instead of being cut.
+        const QLabel* label = integration->login_dialog->status_label;
+        QVERIFY(label->fontMetrics().horizontalAdvance(status) > label->width());
+        QVERIFY(label->height() >= label->heightForWidth(label->width()));
+        QVERIFY(label->height() >= 2 * label->fontMetrics().height());
     }
 
     void user_panel_and_log_out_speak_english()

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace quorlin {
@@ -51,6 +53,8 @@ LoginDialog::LoginDialog(AuthManager& auth_manager_, QWidget* parent)
     status_label = new QLabel(tr("正在启动登录流程..."), this);
     status_label->setObjectName(u"status_label"_s);
     status_label->setTextFormat(Qt::PlainText);
+    // An error with its reason may be longer than the dialog is wide.
+    status_label->setWordWrap(true);
     status_label->setStyleSheet(u"QLabel { color: #999; font-size: 9pt; }"_s);
     layout->addWidget(status_label);
 
@@ -99,6 +103,8 @@ void LoginDialog::on_error(const QString& message)
     progress_bar->setMaximum(100);
     progress_bar->setValue(0);
     cancel_btn->setText(tr("关闭"));
+    // A window does not grow for lines its text wraps into by itself.
+    resize(width(), std::max(height(), heightForWidth(width())));
 }
 
 } // namespace quorlin

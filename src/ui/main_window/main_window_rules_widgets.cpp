@@ -40,9 +40,13 @@ QLineEdit* line_edit(const char* name, int fixed_width, const QString& placehold
 {
     auto* edit = new QLineEdit;
     edit->setObjectName(QLatin1StringView(name));
-    if (fixed_width > 0)
-        edit->setFixedWidth(fixed_width);
     edit->setPlaceholderText(placeholder);
+    // Room for the placeholder and the edit's frame and margins.
+    constexpr int PLACEHOLDER_ROOM = 20;
+    if (fixed_width > 0)
+        edit->setFixedWidth(translated_interface()
+                ? std::max(fixed_width, edit->fontMetrics().horizontalAdvance(placeholder) + PLACEHOLDER_ROOM)
+                : fixed_width);
     return edit;
 }
 
