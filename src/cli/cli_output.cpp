@@ -52,7 +52,7 @@ Output& Output::text(QStringView text)
 
 Output& Output::json_string(QStringView text)
 {
-    json_.clear();
+    json_.resize(0);
     append_json_string(json_, text);
     return *this << json_;
 }

@@ -21,7 +21,7 @@ namespace quorlin::cli {
 
 namespace {
 
-QByteArray status_word(RenameStatus status)
+QByteArrayView status_word(RenameStatus status)
 {
     switch (status) {
     case RenameStatus::Success: return "success";

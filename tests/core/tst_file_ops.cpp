@@ -271,6 +271,30 @@ private Q_SLOTS:
         QVERIFY(tree_listing(source).contains(u"locked/held.txt=held"_s));
     }
 
+    void differs_only_in_case_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("case_only");
+        QTest::newRow("same") << u"/d/a.txt"_s << u"/d/a.txt"_s << false;
+        QTest::newRow("ASCII letters") << u"/d/a.TXT"_s << u"/d/A.txt"_s << true;
+        QTest::newRow("in the folder") << u"/D/a"_s << u"/d/a"_s << true;
+        QTest::newRow("other letter") << u"/d/a.txt"_s << u"/d/b.txt"_s << false;
+        QTest::newRow("symbols one bit apart") << u"@"_s << u"`"_s << false;
+        QTest::newRow("longer") << u"a.txt"_s << u"A.txt.bak"_s << false;
+        QTest::newRow("accented") << u"Ä.txt"_s << u"ä.txt"_s << true;
+        QTest::newRow("lowered into two characters") << u"İx"_s << u"i\u0307x"_s << true;
+        QTest::newRow("sharp s is no case") << u"straße"_s << u"STRASSE"_s << false;
+    }
+    void differs_only_in_case()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, case_only);
+        QCOMPARE(quorlin::differs_only_in_case(a, b), case_only);
+        QCOMPARE(quorlin::differs_only_in_case(b, a), case_only);
+    }
+
     void case_only_rename_goes_back_when_second_step_fails()
     {
         TempTree tree;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -24,9 +25,12 @@ namespace quorlin {
 namespace {
 
 constexpr char SUFFIX[] = ".journal";
-// Outcomes between two syncs: a kill loses nothing of them (they are
-// written), only a power cut may, and recovery then finds the truth on disk.
-constexpr int SYNC_EVERY = 512;
+// The longest time between two syncs. A kill loses no record (each is
+// written before the next step); a power cut may lose the records of the
+// steps since the last sync, whose renames the file system may have kept.
+// A sync also commits the file system's own record of every rename so far:
+// every few hundred steps, that cost about as much as the renames.
+constexpr auto SYNC_INTERVAL = std::chrono::seconds(1);
 
 const QLatin1StringView KIND_NAMES[] = {"rename"_L1, "move"_L1, "copy"_L1, "undo"_L1};
 const QLatin1StringView PLACE_NAMES[] = {"old"_L1, "new"_L1, "temp"_L1};
@@ -55,12 +59,19 @@ void add_name(QByteArray& line, const char* key, QLatin1StringView name)
     line += '"';
 }
 
+void add_digits(QByteArray& line, qint64 value)
+{
+    char digits[24];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    line.append(digits, end - digits);
+}
+
 void add_number(QByteArray& line, const char* key, qint64 value)
 {
     line += ",\"";
     line += key;
     line += "\":";
-    line += QByteArray::number(value);
+    add_digits(line, value);
 }
 
 void add_identity(QByteArray& line, const FileIdentity& identity)
@@ -145,7 +156,7 @@ bool JournalFile::write_line()
         data += n;
         left -= n;
     }
-    line_.clear();
+    line_.resize(0); // keeps the room for the next records
     return true;
 }
 
@@ -155,7 +166,8 @@ bool JournalFile::begin(JournalStart& start)
         return false;
     start.id = new_batch_id(start.time);
     path_ = QDir(folder_).filePath(start.id + QLatin1StringView(SUFFIX));
-    fd_ = ::open(QFile::encodeName(path_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+    fd_ = ::open(
+        QFile::encodeName(path_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
     if (fd_ < 0) {
         error_ = system_error(errno);
         return false;
@@ -171,6 +183,7 @@ bool JournalFile::begin(JournalStart& start)
         add_string(line_, "undoes", start.undoes);
     add_string(line_, "rules", QString::fromUtf8(start.rules));
     line_ += "}\n";
+    synced_ = std::chrono::steady_clock::now();
     if (!write_line() || ::fdatasync(fd_) != 0) {
         if (error_.isEmpty())
             error_ = system_error(errno);
@@ -186,7 +199,7 @@ bool JournalFile::intent(const JournalIntent& intent)
     if (fd_ < 0)
         return false;
     line_ += "{\"i\":";
-    line_ += QByteArray::number(intent.index);
+    add_digits(line_, intent.index);
     add_string(line_, "old", intent.old_path);
     add_string(line_, "new", intent.new_path);
     if (!intent.temp.isEmpty())
@@ -202,17 +215,18 @@ void JournalFile::outcome(const JournalOutcome& outcome)
     if (fd_ < 0)
         return;
     line_ += "{\"i\":";
-    line_ += QByteArray::number(outcome.index);
+    add_digits(line_, outcome.index);
     add_name(line_, "at", PLACE_NAMES[int(outcome.place)]);
     add_identity(line_, outcome.identity);
     if (!outcome.error.isEmpty())
         add_string(line_, "error", outcome.error);
     line_ += "}\n";
     // Written with the next record, which comes before the next step.
-    if (++unsynced_ >= SYNC_EVERY) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - synced_ >= SYNC_INTERVAL) {
         write_line();
         ::fdatasync(fd_);
-        unsynced_ = 0;
+        synced_ = now;
     }
 }
 
@@ -333,7 +347,8 @@ std::optional<JournalBatch> read_journal(const QString& path)
 QStringList journal_files(const QString& folder)
 {
     QDir dir(folder);
-    QStringList names = dir.entryList({u"*"_s + QLatin1StringView(SUFFIX)}, QDir::Files, QDir::Name | QDir::Reversed);
+    QStringList names
+        = dir.entryList({u"*"_s + QLatin1StringView(SUFFIX)}, QDir::Files, QDir::Name | QDir::Reversed);
     for (QString& name : names)
         name = dir.filePath(name);
     return names;

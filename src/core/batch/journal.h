@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 namespace quorlin {
@@ -77,8 +78,8 @@ public:
 // A batch journal in a file of its own in a journal folder. Records are
 // whole lines, each written with one write call before the next step (an
 // outcome goes out with the intent that follows it), so a kill leaves at
-// most one incomplete last line; the file is synced at the start, every few
-// hundred outcomes and at the end. The file stays locked while it is written, so
+// most one incomplete last line; the file is synced at the start, at least
+// once a second and at the end. The file stays locked while it is written, so
 // that no other process takes a running batch for an interrupted one.
 class JournalFile : public BatchJournal {
 public:
@@ -110,7 +111,7 @@ private:
     QString error_;
     QByteArray line_;
     int fd_ = -1;
-    int unsynced_ = 0;
+    std::chrono::steady_clock::time_point synced_;
 };
 
 // One step as its records tell it.

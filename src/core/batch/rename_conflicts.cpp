@@ -90,7 +90,7 @@ QString target_path_of(const RenameRequest& request, const RenameTarget& target)
 
 bool is_unchanged(const RenameRequest& request, const RenameTarget& target)
 {
-    return target.folder.isEmpty() && request.new_name == file_name_of(request.path);
+    return target.folder.isEmpty() && request.new_name == platform::path_syntax().file_name(request.path);
 }
 
 QList<Conflict> find_conflicts(
@@ -197,10 +197,10 @@ QList<Conflict> find_conflicts(
                 stay(i, Conflict {ConflictKind::Exists, -1, path}, pending);
             continue;
         }
-        const bool own_entry
-            = !target.copy && differs_only_in_case(path, old_path) && ops.same_file(path, old_path);
         const QString folder = target.folder.isEmpty() ? path_folder(old_path) : target.folder;
-        if (!taken.taken(folder, requests.at(i).new_name, path) || own_entry)
+        if (!taken.taken(folder, requests.at(i).new_name, path))
+            continue;
+        if (!target.copy && differs_only_in_case(path, old_path) && ops.same_file(path, old_path))
             continue;
         if (held == HeldName::ToTrash && !holds_batch_entries(path))
             conflicts[i].to_trash = path;

@@ -167,7 +167,9 @@ struct EntryResult {
     FileIdentity left;
 };
 
-EntryResult rename_one(const RenameRequest& request, const RenameTarget& target, StepRecorder& steps)
+// `target_path`: where the plan puts the entry.
+EntryResult rename_one(
+    const RenameRequest& request, const RenameTarget& target, const QString& target_path, StepRecorder& steps)
 {
     FileOps& ops = steps.ops();
     const QString& path = request.path;
@@ -179,14 +181,12 @@ EntryResult rename_one(const RenameRequest& request, const RenameTarget& target,
     if (const std::optional<QString> unusable = unusable_rename(path, new_name, target.folder))
         return {failed(path, new_name, *unusable), {}};
 
-    const QString folder = relocating ? target.folder : path_folder(path);
     if (relocating) {
-        const FileResult made = ops.make_path(folder);
+        const FileResult made = ops.make_path(target.folder);
         if (!made.ok())
             return {
                 {path, {}, new_name, RenameStatus::Failed, MKDIR_STATUS, MKDIR_MESSAGE.arg(made.text)}, {}};
     }
-    const QString target_path = join_path(folder, new_name);
 
     // Case-only needs the two-step rename only where the system finds the
     // entry itself under the new spelling; another entry holding that name
@@ -301,7 +301,8 @@ private:
     {
         result_.batch.append({from, to});
         result_.left.append(left);
-        moved_.insert(from, {to, result_.batch.size() - 1});
+        if (folders_move_)
+            moved_.insert(from, {to, result_.batch.size() - 1});
         log(from, to, true, SUCCESS_MESSAGE);
         return result_.batch.size() - 1;
     }
@@ -368,10 +369,12 @@ private:
             result_.outcomes[step.entry] = std::move(outcome);
             return;
         }
-        EntryResult entry = rename_one(request, plan_.target, steps_);
+        EntryResult entry = rename_one(request, plan_.target, step.to, steps_);
         RenameOutcome& outcome = entry.outcome;
         if (outcome.status == RenameStatus::Success) {
-            step_of_entry_.insert(step.entry, done(outcome.path, outcome.new_path, entry.left));
+            const qsizetype at = done(outcome.path, outcome.new_path, entry.left);
+            if (folders_move_)
+                step_of_entry_.insert(step.entry, at);
         } else {
             log(outcome.path, outcome.new_path, outcome.status != RenameStatus::Failed, outcome.message);
             untrash(step.entry);
@@ -413,7 +416,7 @@ private:
             performed.append({from, to});
             left.append(r.left);
             const qsizetype at = done(from, to, r.left);
-            if (!to_temporary)
+            if (!to_temporary && folders_move_)
                 step_of_entry_.insert(step.entry, at);
         }
         if (failed_step < 0) {
@@ -473,19 +476,31 @@ private:
     {
         const QList<RenameStep>& steps = plan_.steps;
         final_after_.fill(0, plan_.requests.size());
-        QHash<QString, qsizetype> moves; // a step's from: the step
+        QHash<QStringView, qsizetype> moves; // a step's from: the step
         for (qsizetype k = 0; k < steps.size(); ++k) {
             if (steps.at(k).kind != StepKind::Refused && steps.at(k).kind != StepKind::ToTrash)
                 moves.insert(steps.at(k).from, k);
         }
+        // Per folder of a new path: the last step that moves it or a folder above it.
+        QHash<QStringView, qsizetype> last_move_above;
         for (qsizetype k = 0; k < steps.size(); ++k) {
             const RenameStep& step = steps.at(k);
+            const QStringView to = step.to;
+            const qsizetype cut = to.lastIndexOf(u'/');
             qsizetype last = k;
-            for (qsizetype cut = step.to.lastIndexOf(u'/'); cut > 0;
-                 cut = step.to.lastIndexOf(u'/', cut - 1)) {
-                const auto folder = moves.constFind(step.to.left(cut));
-                if (folder != moves.cend())
-                    last = std::max(last, *folder);
+            if (cut > 0) {
+                auto above = last_move_above.find(to.first(cut));
+                if (above == last_move_above.end()) {
+                    qsizetype found = -1;
+                    for (qsizetype c = cut; c > 0; c = to.lastIndexOf(u'/', c - 1)) {
+                        const auto folder = moves.constFind(to.first(c));
+                        if (folder != moves.cend())
+                            found = std::max(found, *folder);
+                    }
+                    above = last_move_above.insert(to.first(cut), found);
+                    folders_move_ = folders_move_ || found >= 0;
+                }
+                last = std::max(last, *above);
             }
             final_after_[step.entry] = std::max(final_after_.at(step.entry), last + 1);
         }
@@ -510,6 +525,8 @@ private:
     // the folder's new path.
     void follow_moved_folders(qsizetype entry)
     {
+        if (!folders_move_)
+            return;
         const auto step = step_of_entry_.constFind(entry);
         if (step == step_of_entry_.cend())
             return;
@@ -538,6 +555,8 @@ private:
     QHash<qsizetype, std::pair<QString, QString>> trashed_;
     QSet<qsizetype> trash_failed_;
     QList<qsizetype> final_after_; // per entry, see find_when_final
+    // Some step moves a folder above a new path: entries inside it follow.
+    bool folders_move_ = false;
     qsizetype reported_ = 0;
 };
 

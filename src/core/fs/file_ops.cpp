@@ -6,6 +6,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -408,7 +409,16 @@ void SystemFileOps::release_trash_slot(const QString& files_path)
 
 bool differs_only_in_case(const QString& a, const QString& b)
 {
-    return a != b && a.toLower() == b.toLower();
+    // Where the two first differ in two ASCII characters that are not one
+    // letter in both cases, lowering cannot make them alike.
+    const auto [at_a, at_b] = std::mismatch(a.cbegin(), a.cend(), b.cbegin(), b.cend());
+    if (at_a == a.cend() && at_b == b.cend())
+        return false;
+    const auto ascii_lower = [](QChar c) { return c.unicode() < 0x80 ? QChar(c.toLatin1() | 0x20) : c; };
+    if (at_a != a.cend() && at_b != b.cend() && at_a->unicode() < 0x80 && at_b->unicode() < 0x80
+        && !(at_a->isLetter() && ascii_lower(*at_a) == ascii_lower(*at_b)))
+        return false;
+    return a.toLower() == b.toLower();
 }
 
 QString free_temporary_name(FileOps& ops, const QString& from)

@@ -2,40 +2,47 @@
 
 namespace quorlin {
 
-void append_json_string(QByteArray& out, QStringView text)
+namespace {
+
+bool needs_escape(char16_t c)
+{
+    return c < 0x20 || c == u'"' || c == u'\\';
+}
+
+void append_escape(QByteArray& out, char16_t c)
 {
     static constexpr char HEX[] = "0123456789abcdef";
-    out += '"';
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size;) {
-        const char16_t c = text[i].unicode();
-        if (c >= 0x80) {
-            qsizetype end = i + 1;
-            while (end < size && text[end].unicode() >= 0x80)
-                ++end;
-            out += text.sliced(i, end - i).toUtf8();
-            i = end;
-            continue;
-        }
-        switch (c) {
-        case u'"': out += "\\\""; break;
-        case u'\\': out += "\\\\"; break;
-        case u'\b': out += "\\b"; break;
-        case u'\f': out += "\\f"; break;
-        case u'\n': out += "\\n"; break;
-        case u'\r': out += "\\r"; break;
-        case u'\t': out += "\\t"; break;
-        default:
-            if (c < 0x20) {
-                out += "\\u00";
-                out += HEX[c >> 4];
-                out += HEX[c & 0xf];
-            } else {
-                out += char(c);
-            }
-        }
-        ++i;
+    switch (c) {
+    case u'"': out += "\\\""; break;
+    case u'\\': out += "\\\\"; break;
+    case u'\b': out += "\\b"; break;
+    case u'\f': out += "\\f"; break;
+    case u'\n': out += "\\n"; break;
+    case u'\r': out += "\\r"; break;
+    case u'\t': out += "\\t"; break;
+    default:
+        out += "\\u00";
+        out += HEX[c >> 4];
+        out += HEX[c & 0xf];
     }
+}
+
+} // namespace
+
+void append_json_string(QByteArray& out, QStringView text)
+{
+    // The text between two characters that need an escape goes in one piece.
+    out += '"';
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (!needs_escape(c))
+            continue;
+        out += text.sliced(start, i - start).toUtf8();
+        append_escape(out, c);
+        start = i + 1;
+    }
+    out += text.sliced(start).toUtf8();
     out += '"';
 }
 

@@ -107,28 +107,31 @@ bool needs_escape(char16_t u)
     return u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0x2028 || u == 0x2029;
 }
 
-QString visible(const QString& text)
+// The text in UTF-8, control characters spelt out.
+void append_visible(QByteArray& out, QStringView text)
 {
-    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return needs_escape(c.unicode()); }))
-        return text;
-    QString out;
-    out.reserve(text.size());
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return needs_escape(c.unicode()); })) {
+        out += text.toUtf8();
+        return;
+    }
+    QString shown;
+    shown.reserve(text.size());
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u == u'\n')
-            out += "\\n"_L1;
+            shown += "\\n"_L1;
         else if (u == u'\r')
-            out += "\\r"_L1;
+            shown += "\\r"_L1;
         else if (u == u'\t')
-            out += "\\t"_L1;
+            shown += "\\t"_L1;
         else if (u == 0x2028 || u == 0x2029)
-            out += u"\\u"_s + QString::number(u, 16);
+            shown += u"\\u"_s + QString::number(u, 16);
         else if (needs_escape(u))
-            out += u"\\x"_s + QString::number(u, 16).rightJustified(2, u'0');
+            shown += u"\\x"_s + QString::number(u, 16).rightJustified(2, u'0');
         else
-            out += c;
+            shown += c;
     }
-    return out;
+    out += shown.toUtf8();
 }
 
 } // namespace
@@ -147,19 +150,27 @@ RenameOperation::RenameOperation(const QDateTime& time, const QString& old_path_
 
 namespace {
 
-QString operation_line(const QString& time_text, QStringView old_name, QStringView new_name, bool success,
-    const QString& message)
+// "[time] status | old → new | message" in UTF-8, without the line end.
+void append_operation_line(QByteArray& out, QStringView time_text, QStringView old_name, QStringView new_name,
+    bool success, QStringView message)
 {
-    const QString status = success ? u"✓ 成功"_s : u"✗ 失败"_s;
-    return u'[' + time_text + u"] "_s + status + u" | "_s + visible(old_name.toString()) + u" → "_s
-        + visible(new_name.toString()) + u" | "_s + visible(message);
+    out += '[';
+    out += time_text.toUtf8();
+    out += success ? "] ✓ 成功 | " : "] ✗ 失败 | ";
+    append_visible(out, old_name);
+    out += " → ";
+    append_visible(out, new_name);
+    out += " | ";
+    append_visible(out, message);
 }
 
 } // namespace
 
 QString RenameOperation::to_log_line() const
 {
-    return operation_line(timestamp.toString(TIME_FORMAT), old_name, new_name, success, message);
+    QByteArray line;
+    append_operation_line(line, timestamp.toString(TIME_FORMAT), old_name, new_name, success, message);
+    return QString::fromUtf8(line);
 }
 
 RenameToolLogger::RenameToolLogger(const QString& log_dir, Clock clock)
@@ -240,15 +251,20 @@ void RenameToolLogger::write_waiting()
         if (fd != batch_fd_)
             ::close(fd);
     }
-    waiting_.clear();
+    waiting_.resize(0); // keeps the room for the next records
 }
 
 void RenameToolLogger::append(const QString& text, Urgency urgency)
 {
+    waiting_ += text.toUtf8();
+    flush(urgency);
+}
+
+void RenameToolLogger::flush(Urgency urgency)
+{
     // Whole records only, in one write with those waiting before them; a
     // record may wait only inside a batch, and only so much.
     constexpr qsizetype MAX_WAITING = 1 << 16;
-    waiting_ += text.toUtf8();
     if (urgency == Urgency::MayWait && batch_fd_ >= 0 && waiting_.size() < MAX_WAITING)
         return;
     write_waiting();
@@ -273,10 +289,10 @@ void RenameToolLogger::log_rename_operation(
     // record waits for the next write, so that it costs no system call.
     const bool moved = success && old_path != new_path;
     const PathSyntax& syntax = platform::path_syntax();
-    append(
-        operation_line(now_text(), syntax.file_name(old_path), syntax.file_name(new_path), success, message)
-            + LINE_END,
-        moved ? Urgency::AtOnce : Urgency::MayWait);
+    append_operation_line(
+        waiting_, now_text(), syntax.file_name(old_path), syntax.file_name(new_path), success, message);
+    waiting_ += QByteArrayView(LINE_END.data(), LINE_END.size());
+    flush(moved ? Urgency::AtOnce : Urgency::MayWait);
 }
 
 void RenameToolLogger::log_batch_end(int success, int failure)

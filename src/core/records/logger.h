@@ -60,6 +60,8 @@ public:
 private:
     enum class Urgency { AtOnce, MayWait };
     void append(const QString& text, Urgency urgency);
+    // Writes the waiting records, unless they may wait longer.
+    void flush(Urgency urgency);
     void write_waiting();
     QString now_text() const;
     int open_log() const;
