@@ -156,7 +156,9 @@ void append_operation_line(QByteArray& out, QStringView time_text, QStringView o
 {
     out += '[';
     out += time_text.toUtf8();
-    out += success ? "] ✓ 成功 | " : "] ✗ 失败 | ";
+    out += "] ";
+    out += success ? "✓ 成功" : "✗ 失败";
+    out += " | ";
     append_visible(out, old_name);
     out += " → ";
     append_visible(out, new_name);
