@@ -1,3 +1,4 @@
+#include "media_fixtures.h"
 #include "support/named_pipe.h"
 #include "support/temp_tree.h"
 
@@ -17,6 +18,7 @@ private Q_SLOTS:
     void paths_file_byte_order_mark_only_at_its_start();
     void rule_file_then_settings();
     void relative_paths_use_the_current_folder();
+    void names_from_file_metadata();
     void numbering_per_folder_data();
     void numbering_per_folder();
     void conflicts_data();
@@ -203,6 +205,25 @@ void TestCliPreview::relative_paths_use_the_current_folder()
             tree_.at(u"photos"_s));
     QCOMPARE(r.exit_code, 0);
     QCOMPARE(r.out, QByteArray("2024/a.jpg\t20241208+2024.jpg\n"));
+}
+
+// The metadata libraries are loaded only once a rule asks for them, from
+// beside the program's folder as in an installation.
+void TestCliPreview::names_from_file_metadata()
+{
+    const QString song = files_.at(u"song.mp3"_s);
+    QVERIFY(media_fixtures::write_mp3(song, {u"Artist"_s, u"Album"_s, u"Title"_s, {}, 3, 2020}));
+    const QString photo = files_.at(u"IMG_1.JPG"_s);
+    QVERIFY(
+        media_fixtures::write_jpeg(photo, {{u"Exif.Photo.DateTimeOriginal"_s, u"2021:07:04 10:20:30"_s}}));
+    const ProcessResult tags = cli({u"preview"_s, u"--set"_s, u"name_enabled=true"_s, u"--set"_s,
+        u"name_mode=tags"_s, u"--set"_s, u"name_fixed={track:02} {artist} - {title}"_s, song});
+    QCOMPARE(tags.err, QByteArray());
+    QCOMPARE(QString::fromUtf8(tags.out), song + u"\t03 Artist - Title.mp3\n"_s);
+    const ProcessResult taken = cli({u"preview"_s, u"--set"_s, u"auto_date_enabled=true"_s, u"--set"_s,
+        u"auto_date_pos=prefix"_s, u"--set"_s, u"auto_date_mode=taken"_s, photo});
+    QCOMPARE(taken.err, QByteArray());
+    QCOMPARE(QString::fromUtf8(taken.out), photo + u"\t20210704_IMG_1.JPG\n"_s);
 }
 
 void TestCliPreview::bad_arguments_data()

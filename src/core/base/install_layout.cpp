@@ -15,11 +15,25 @@ QString packaged_resources_dir(const QString& program_dir)
     return QFileInfo(dir).isDir() ? dir : QString();
 }
 
+namespace {
+
+QString installed_helper(const QString& program_dir, const QString& name)
+{
+    return QDir::cleanPath(program_dir + u"/../"_s + QLatin1StringView(HELPER_DIR) + u'/' + name);
+}
+
+} // namespace
+
 QString helper_program(const QString& program_dir, const QString& name)
 {
-    const QString installed
-        = QDir::cleanPath(program_dir + u"/../"_s + QLatin1StringView(HELPER_DIR) + u'/' + name);
+    const QString installed = installed_helper(program_dir, name);
     return QFileInfo(installed).isExecutable() ? installed : QDir(program_dir).filePath(name);
+}
+
+QString helper_module(const QString& program_dir, const QString& name)
+{
+    const QString installed = installed_helper(program_dir, name);
+    return QFileInfo::exists(installed) ? installed : QDir(program_dir).filePath(name);
 }
 
 bool updates_itself()

@@ -13,6 +13,8 @@ QString packaged_resources_dir(const QString& program_dir);
 // installation (lib/quorlin beside bin/, out of every user's PATH) when it
 // is there, else beside the programs (a portable folder, a build tree).
 QString helper_program(const QString& program_dir, const QString& name);
+// The same for a module the programs load.
+QString helper_module(const QString& program_dir, const QString& name);
 
 // False in a build for a distribution package: its package manager updates
 // the program, so there is no update check and no updater.

@@ -1,6 +1,6 @@
 #include "core/meta/file_metadata.h"
 
-#include "core/meta/library_messages.h"
+#include "core/meta/metadata_readers.h"
 
 #include <QFile>
 
@@ -8,14 +8,16 @@ namespace quorlin {
 
 FileMetadata read_file_metadata(const QString& path, MetadataKinds kinds)
 {
-    prepare_metadata_libraries();
     FileMetadata out;
     out.read = kinds;
+    const MetadataReaders* readers = metadata_readers();
+    if (!readers)
+        return out;
     const QByteArray encoded = QFile::encodeName(path);
     if (kinds & PHOTO_METADATA)
-        out.photo = read_photo_metadata(encoded);
+        out.photo = readers->read_photo(encoded);
     if (kinds & AUDIO_TAGS)
-        out.audio = read_audio_tags(encoded);
+        out.audio = readers->read_audio(encoded);
     return out;
 }
 

@@ -55,8 +55,4 @@ struct FileMetadata {
 // does not exist) gives empty parts. Never throws.
 FileMetadata read_file_metadata(const QString& path, MetadataKinds kinds);
 
-// The parts each library reads.
-PhotoMetadata read_photo_metadata(const QByteArray& path);
-AudioTags read_audio_tags(const QByteArray& path);
-
 } // namespace quorlin

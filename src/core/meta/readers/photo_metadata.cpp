@@ -1,6 +1,5 @@
 // Photo metadata through Exiv2.
-#include "core/meta/file_metadata.h"
-#include "core/meta/library_messages.h"
+#include "core/meta/readers/readers.h"
 
 #include <exiv2/exiv2.hpp>
 
@@ -154,10 +153,10 @@ PhotoMetadata read_photo_metadata(const QByteArray& path)
         // one); only damage is worth a record.
         const int code = error.code();
         if (code != Exiv2::kerFileContainsUnknownImageType && code != Exiv2::kerInputDataReadFailed)
-            report_library_message(LibraryMessageLevel::Warning,
+            report_to_program(LibraryMessageLevel::Warning,
                 u"Exiv2: "_s + QString::fromLocal8Bit(path) + u": "_s + QString::fromUtf8(error.what()));
     } catch (const std::exception& error) {
-        report_library_message(LibraryMessageLevel::Error,
+        report_to_program(LibraryMessageLevel::Error,
             u"Exiv2: "_s + QString::fromLocal8Bit(path) + u": "_s + QString::fromUtf8(error.what()));
     }
     return {};

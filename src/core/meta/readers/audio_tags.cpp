@@ -1,5 +1,5 @@
 // Audio tags through TagLib.
-#include "core/meta/file_metadata.h"
+#include "core/meta/readers/readers.h"
 
 #include <taglib/fileref.h>
 #include <taglib/tag.h>
