@@ -1800,6 +1800,13 @@ Path: D:\Sorted  → the files are moved to D:\Sorted after renaming</translatio
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>恢复</source>
+        <translation>Recovery</translation>
+    </message>
+</context>
+<context>
     <name>RuleFile</name>
     <message>
         <source>保存配置失败</source>
@@ -2650,10 +2657,6 @@ Renames by many kinds of rules:
         <translation>Cannot read the folder: </translation>
     </message>
     <message>
-        <source>%1 个文件, %2 个文件夹%3</source>
-        <translation>%1 files, %2 folders%3</translation>
-    </message>
-    <message>
         <source>（含子文件夹）</source>
         <translation> (with subfolders)</translation>
     </message>
@@ -2672,10 +2675,6 @@ Renames by many kinds of rules:
     <message>
         <source>文件名编码错误</source>
         <translation>File Name Encoding Error</translation>
-    </message>
-    <message>
-        <source>已跳过 %1 个名称不是有效 UTF-8 编码的条目: 无法安全地处理它们。</source>
-        <translation>Skipped %1 entries whose names are not valid UTF-8: they cannot be handled safely.</translation>
     </message>
     <message>
         <source>选择要处理的文件夹</source>
@@ -2720,10 +2719,6 @@ Renames by many kinds of rules:
     <message>
         <source>文件列表已清除</source>
         <translation>File list cleared</translation>
-    </message>
-    <message>
-        <source>已添加 %1 个文件</source>
-        <translation>Added %1 files</translation>
     </message>
     <message>
         <source>隐藏</source>
@@ -3038,16 +3033,8 @@ Separators: Tab, |, -&gt;, comma</translation>
         <translation>Character conversion applied to the preview of %1 file(s)</translation>
     </message>
     <message>
-        <source>已载入 %1 个条目</source>
-        <translation>Loaded %1 entries</translation>
-    </message>
-    <message>
         <source>正在加载，请等加载结束或取消加载</source>
         <translation>Loading; wait until it ends or cancel it</translation>
-    </message>
-    <message>
-        <source>正在加载… %1 个条目</source>
-        <translation>Loading… %1 entries</translation>
     </message>
     <message>
         <source>条目很多</source>
@@ -3095,35 +3082,19 @@ Separators: Tab, |, -&gt;, comma</translation>
     </message>
     <message>
         <source>已点击 %1 个文件，点击&apos;确认选择&apos;确认 | 已确认选择: %2 个</source>
-        <translation>Clicked: %1 files; click &apos;Confirm Selection&apos; to confirm | Confirmed: %2</translation>
+        <translation>Files clicked: %1; click &apos;Confirm Selection&apos; to confirm | Confirmed: %2</translation>
     </message>
     <message>
         <source>已确认选择: %1 个文件</source>
-        <translation>Confirmed: %1 files</translation>
+        <translation>Files confirmed: %1</translation>
     </message>
     <message>
         <source>请先点击要选择的文件</source>
         <translation>Click the files to select first</translation>
     </message>
     <message>
-        <source>已确认选择 %1 个文件，共选中 %2 个</source>
-        <translation>Confirmed %1 files; %2 selected in all</translation>
-    </message>
-    <message>
-        <source>已全选 %1 个文件</source>
-        <translation>Selected all %1 files</translation>
-    </message>
-    <message>
-        <source>已反向选择，当前选中 %1 个文件</source>
-        <translation>Selection inverted; %1 files now selected</translation>
-    </message>
-    <message>
         <source>剪贴板为空</source>
         <translation>The clipboard is empty</translation>
-    </message>
-    <message>
-        <source>从剪贴板选择了 %1 个文件</source>
-        <translation>Selected %1 files from the clipboard</translation>
     </message>
     <message>
         <source>正在排序...</source>
@@ -3292,38 +3263,6 @@ Only ticked modules take part in a rename.
 Tip: to move files only, tick &apos;New Location (13)&apos; and fill in the target path.</translation>
     </message>
     <message>
-        <source>确定要重命名选中的 %1 个文件吗？
-
-将应用以下模块: %2</source>
-        <translation>Rename the %1 selected files?
-
-These modules will be applied: %2</translation>
-    </message>
-    <message>
-        <source>
-
-其中 %1 个条目使用手动名称。</source>
-        <translation>
-
-%1 of the entries use manual names.</translation>
-    </message>
-    <message>
-        <source>
-
-其中 %1 个条目有冲突，将被跳过。</source>
-        <translation>
-
-%1 of the entries have conflicts and will be skipped.</translation>
-    </message>
-    <message>
-        <source>
-
-其中 %1 个已存在的目标将先移到回收站。</source>
-        <translation>
-
-%1 existing targets will be moved to the trash first.</translation>
-    </message>
-    <message>
         <source>确认重命名</source>
         <translation>Confirm Rename</translation>
     </message>
@@ -3356,40 +3295,12 @@ Go on without a record? A batch without a record cannot be recovered after a cra
         <translation>Undo Rename</translation>
     </message>
     <message>
-        <source>撤消 %1 的 %2 个重命名？</source>
-        <translation>Undo the %2 renames of %1?</translation>
-    </message>
-    <message>
         <source>正在撤消</source>
         <translation>Undoing</translation>
     </message>
     <message>
-        <source>已撤消 %1 个文件的重命名</source>
-        <translation>Undid the renames of %1 files</translation>
-    </message>
-    <message>
         <source>撤消完成</source>
         <translation>Undo Finished</translation>
-    </message>
-    <message>
-        <source>
-
-以下 %1 项未能撤消，仍在现在的位置:</source>
-        <translation>
-
-These %1 entries could not be undone and stay where they are now:</translation>
-    </message>
-    <message>
-        <source>
-
-以下 %1 项的新名字下已是别的文件，未撤消:</source>
-        <translation>
-
-These %1 entries were not undone: another file now stands under their new names:</translation>
-    </message>
-    <message>
-        <source>上次的重命名没有完成（%1，%2 个条目已完成）。撤消已完成的部分吗？</source>
-        <translation>The last rename did not finish (%1, %2 entries done). Undo the part that was done?</translation>
     </message>
     <message>
         <source>撤消</source>
@@ -3398,10 +3309,6 @@ These %1 entries were not undone: another file now stands under their new names:
     <message>
         <source>恢复完成</source>
         <translation>Recovery Finished</translation>
-    </message>
-    <message>
-        <source>以下 %1 项需要查看:</source>
-        <translation>These %1 entries need a look:</translation>
     </message>
     <message>
         <source>没有重命名历史记录</source>
@@ -3417,10 +3324,181 @@ These %1 entries were not undone: another file now stands under their new names:
         <translation>The undo batch was saved to:
 </translation>
     </message>
-    <message>
-        <source>恢复</source>
-        <comment>an interrupted batch</comment>
-        <translation>Recovery</translation>
+    <message numerus="yes">
+        <source>正在加载… %n 个条目</source>
+        <translation>
+            <numerusform>Loading… %n entry</numerusform>
+            <numerusform>Loading… %n entries</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>确定要重命名选中的 %n 个文件吗？
+
+将应用以下模块: %1</source>
+        <translation>
+            <numerusform>Rename the %n selected file?
+
+These modules will be applied: %1</numerusform>
+            <numerusform>Rename the %n selected files?
+
+These modules will be applied: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>
+
+其中 %n 个条目使用手动名称。</source>
+        <translation>
+            <numerusform>
+
+%n entry uses a manual name.</numerusform>
+            <numerusform>
+
+%n entries use manual names.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>
+
+其中 %n 个条目有冲突，将被跳过。</source>
+        <translation>
+            <numerusform>
+
+%n entry has a conflict and will be skipped.</numerusform>
+            <numerusform>
+
+%n entries have conflicts and will be skipped.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>
+
+其中 %n 个已存在的目标将先移到回收站。</source>
+        <translation>
+            <numerusform>
+
+%n existing target will be moved to the trash first.</numerusform>
+            <numerusform>
+
+%n existing targets will be moved to the trash first.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>撤消 %1 的 %n 个重命名？</source>
+        <translation>
+            <numerusform>Undo the %n rename of %1?</numerusform>
+            <numerusform>Undo the %n renames of %1?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已撤消 %n 个文件的重命名</source>
+        <translation>
+            <numerusform>Undid the rename of %n file</numerusform>
+            <numerusform>Undid the renames of %n files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>
+
+以下 %n 项未能撤消，仍在现在的位置:</source>
+        <translation>
+            <numerusform>
+
+This entry could not be undone and stays where it is now:</numerusform>
+            <numerusform>
+
+These %n entries could not be undone and stay where they are now:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>
+
+以下 %n 项的新名字下已是别的文件，未撤消:</source>
+        <translation>
+            <numerusform>
+
+This entry was not undone: another file now stands under its new name:</numerusform>
+            <numerusform>
+
+These %n entries were not undone: other files now stand under their new names:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>以下 %n 项需要查看:</source>
+        <translation>
+            <numerusform>This entry needs a look:</numerusform>
+            <numerusform>These %n entries need a look:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已确认选择 %n 个文件，共选中 %1 个</source>
+        <translation>
+            <numerusform>Confirmed %n file; %1 selected in all</numerusform>
+            <numerusform>Confirmed %n files; %1 selected in all</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已全选 %n 个文件</source>
+        <translation>
+            <numerusform>Selected the %n file</numerusform>
+            <numerusform>Selected all %n files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已反向选择，当前选中 %n 个文件</source>
+        <translation>
+            <numerusform>Selection inverted; %n file now selected</numerusform>
+            <numerusform>Selection inverted; %n files now selected</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>从剪贴板选择了 %n 个文件</source>
+        <translation>
+            <numerusform>Selected %n file from the clipboard</numerusform>
+            <numerusform>Selected %n files from the clipboard</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个文件, </source>
+        <translation>
+            <numerusform>%n file, </numerusform>
+            <numerusform>%n files, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个文件夹</source>
+        <translation>
+            <numerusform>%n folder</numerusform>
+            <numerusform>%n folders</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已跳过 %n 个名称不是有效 UTF-8 编码的条目: 无法安全地处理它们。</source>
+        <translation>
+            <numerusform>Skipped %n entry whose name is not valid UTF-8: it cannot be handled safely.</numerusform>
+            <numerusform>Skipped %n entries whose names are not valid UTF-8: they cannot be handled safely.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已添加 %n 个文件</source>
+        <translation>
+            <numerusform>Added %n file</numerusform>
+            <numerusform>Added %n files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已载入 %n 个条目</source>
+        <translation>
+            <numerusform>Loaded %n entry</numerusform>
+            <numerusform>Loaded %n entries</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>上次的重命名没有完成（%1，%n 个条目已完成）。撤消已完成的部分吗？</source>
+        <translation>
+            <numerusform>The last rename did not finish (%1, %n entry done). Undo the part that was done?</numerusform>
+            <numerusform>The last rename did not finish (%1, %n entries done). Undo the part that was done?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

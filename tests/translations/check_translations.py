@@ -150,10 +150,13 @@ def unfinished(ts_path):
         name = context.findtext("name")
         for message in context.iter("message"):
             translation = message.find("translation")
+            # A text with a number has a form for each grammatical number.
+            forms = [] if translation is None else translation.findall("numerusform")
+            texts = [form.text for form in forms] if forms else [None if translation is None else translation.text]
             if (
                 translation is None
                 or translation.get("type") in ("unfinished", "vanished", "obsolete")
-                or not (translation.text or "").strip()
+                or any(not (text or "").strip() for text in texts)
             ):
                 faults.append(f"{name}: {message.findtext('source')!r}")
     return faults

@@ -83,7 +83,7 @@ void TestEnglishOperations::loading_speaks_english()
     QSignalSpy messages(h.w().statusBar(), &QStatusBar::messageChanged);
     h.w().load_folder(tree.path(), false);
     QCOMPARE(messages.value(0).value(0).toString(),
-        u"Loaded 2 files, 1 folders - click entries, then 'Confirm Selection' to select several"_s);
+        u"Loaded 2 files, 1 folder - click entries, then 'Confirm Selection' to select several"_s);
     QVERIFY(h.wait_for_folder_sizes());
     const int folder_row = int(h.w().file_list.indexOf(tree.at(u"sub"_s)));
     QCOMPARE(h.cell(folder_row, 3), u"Folder"_s);
@@ -96,9 +96,9 @@ void TestEnglishOperations::selection_and_sorting_speak_english()
     f.h.w().confirm_selection();
     QCOMPARE(f.h.status(), u"Click the files to select first"_s);
     f.h.click(0);
-    QCOMPARE(f.h.status(), u"Clicked: 1 files; click 'Confirm Selection' to confirm | Confirmed: 0"_s);
+    QCOMPARE(f.h.status(), u"Files clicked: 1; click 'Confirm Selection' to confirm | Confirmed: 0"_s);
     f.h.w().confirm_selection();
-    QCOMPARE(f.h.status(), u"Confirmed 1 files; 1 selected in all"_s);
+    QCOMPARE(f.h.status(), u"Confirmed 1 file; 1 selected in all"_s);
     f.h.w().invert_selection();
     QCOMPARE(f.h.status(), u"Selection inverted; 2 files now selected"_s);
     f.h.w().select_all_files();
@@ -172,7 +172,7 @@ void TestEnglishOperations::rename_and_undo_speak_english_while_the_log_stays_ch
     QCOMPARE(f.h.dialogs.last().title, u"Confirm Rename"_s);
     QCOMPARE(f.h.dialogs.last().text,
         u"Rename the 3 selected files?\n\nThese modules will be applied: Replace"
-        u"\n\n1 of the entries have conflicts and will be skipped."_s);
+        u"\n\n1 entry has a conflict and will be skipped."_s);
     QCOMPARE(
         f.h.column(7), (QStringList {u"- Unchanged"_s, u"✓ Succeeded"_s, u"✗ Target exists"_s, QString()}));
     QCOMPARE(f.h.status(), u"Rename finished: 1 succeeded, 1 failed"_s);
@@ -187,7 +187,7 @@ void TestEnglishOperations::rename_and_undo_speak_english_while_the_log_stays_ch
 
     f.h.w().undo_rename();
     QCOMPARE(f.h.dialogs.last().title, u"Undo Finished"_s);
-    QCOMPARE(f.h.dialogs.last().text, u"Undid the renames of 1 files"_s);
+    QCOMPARE(f.h.dialogs.last().text, u"Undid the rename of 1 file"_s);
 }
 
 QTEST_MAIN(TestEnglishOperations)

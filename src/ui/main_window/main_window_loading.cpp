@@ -58,7 +58,7 @@ bool MainWindow::busy()
 
 static QString load_progress_text(int entries)
 {
-    return MainWindow::tr("正在加载… %1 个条目").arg(entries);
+    return MainWindow::tr("正在加载… %n 个条目", nullptr, entries);
 }
 
 void MainWindow::continue_load_in_thread(std::unique_ptr<FolderWalk> walk, qsizetype found)

@@ -69,7 +69,7 @@ QString date_text(const QDateTime& time)
 // under `heading`.
 QString listed(const QString& heading, const QStringList& lines)
 {
-    QString text = heading.arg(lines.size());
+    QString text = heading;
     const qsizetype shown = std::min(lines.size(), NOT_UNDONE_SHOWN);
     for (const QString& line : lines.first(shown))
         text += u'\n' + line;
@@ -184,17 +184,17 @@ void MainWindow::execute_rename()
     FileOps& ops = operations(rename_file_ops);
     const RenamePlan plan = plan_batch(
         name_requests(engine, entries, manual_names), target, rename_order(), ops, held_name_choice());
-    QString question = tr("确定要重命名选中的 %1 个文件吗？\n\n将应用以下模块: %2")
-                           .arg(entries.size())
-                           .arg(modules.join(u", "_s));
+    QString question
+        = tr("确定要重命名选中的 %n 个文件吗？\n\n将应用以下模块: %1", nullptr, int(entries.size()))
+              .arg(modules.join(u", "_s));
     if (manual > 0)
-        question += tr("\n\n其中 %1 个条目使用手动名称。").arg(manual);
+        question += tr("\n\n其中 %n 个条目使用手动名称。", nullptr, int(manual));
     if (const qsizetype conflicted = count_conflicts(plan.conflicts))
-        question += tr("\n\n其中 %1 个条目有冲突，将被跳过。").arg(conflicted);
+        question += tr("\n\n其中 %n 个条目有冲突，将被跳过。", nullptr, int(conflicted));
     const qsizetype trashed = std::count_if(plan.conflicts.cbegin(), plan.conflicts.cend(),
         [](const Conflict& c) { return !c.to_trash.isEmpty(); });
     if (trashed > 0)
-        question += tr("\n\n其中 %1 个已存在的目标将先移到回收站。").arg(trashed);
+        question += tr("\n\n其中 %n 个已存在的目标将先移到回收站。", nullptr, int(trashed));
     if (!dialogs.question(this, tr("确认重命名"), question))
         return;
 
@@ -329,7 +329,7 @@ void MainWindow::undo_rename()
     const UndoableBatch& last = rename_history.last();
     if (last.earlier_run
         && !dialogs.question(this, tr("撤消重命名"),
-            tr("撤消 %1 的 %2 个重命名？").arg(date_text(last.time)).arg(last.renamed)))
+            tr("撤消 %1 的 %n 个重命名？", nullptr, int(last.renamed)).arg(date_text(last.time))))
         return;
     JournalFile journal(default_journal_folder());
     JournalStart start = undo_batch_start(u"quorlin"_s, last.steps.size(), last.journal_id);
@@ -359,7 +359,7 @@ void MainWindow::undo_rename()
     for (const UndoFailure& failure : result.failures)
         qWarning().noquote() << UNDO_FAILED + failure.reason;
     refresh_directory();
-    QString undone = tr("已撤消 %1 个文件的重命名").arg(result.restored);
+    QString undone = tr("已撤消 %n 个文件的重命名", nullptr, int(result.restored));
     if (result.unreached > 0)
         undone += tr(CANCELLED).arg(result.unreached);
     if (result.failures.isEmpty() && result.replaced.isEmpty()) {
@@ -371,9 +371,12 @@ void MainWindow::undo_rename()
         failures << failure.path + u"\n    "_s + shown_message(failure.reason);
     QString text = undone;
     if (!failures.isEmpty())
-        text += listed(tr("\n\n以下 %1 项未能撤消，仍在现在的位置:"), failures);
+        text
+            += listed(tr("\n\n以下 %n 项未能撤消，仍在现在的位置:", nullptr, int(failures.size())), failures);
     if (!result.replaced.isEmpty())
-        text += listed(tr("\n\n以下 %1 项的新名字下已是别的文件，未撤消:"), result.replaced);
+        text += listed(
+            tr("\n\n以下 %n 项的新名字下已是别的文件，未撤消:", nullptr, int(result.replaced.size())),
+            result.replaced);
     dialogs.warning(this, tr("撤消完成"), text);
 }
 
@@ -390,10 +393,11 @@ void MainWindow::recover_interrupted_batches()
     }
     if (found.isEmpty())
         return;
-    const bool undo = dialogs.choice(this, tr("恢复", "an interrupted batch"),
-        tr("上次的重命名没有完成（%1，%2 个条目已完成）。撤消已完成的部分吗？")
-            .arg(date_text(found.first().start.time))
-            .arg(completed),
+    // Its own context: the restore button's 恢复 is another word in English.
+    const QString title = QCoreApplication::translate("Recovery", "恢复");
+    const bool undo = dialogs.choice(this, title,
+        tr("上次的重命名没有完成（%1，%n 个条目已完成）。撤消已完成的部分吗？", nullptr, int(completed))
+            .arg(date_text(found.first().start.time)),
         tr("撤消"), tr("保留"));
     QStringList notes;
     for (const JournalBatch& batch : found) {
@@ -406,7 +410,8 @@ void MainWindow::recover_interrupted_batches()
             notes << failure.path + u"\n    "_s + shown_message(failure.reason);
     }
     if (!notes.isEmpty())
-        dialogs.warning(this, tr("恢复完成"), listed(tr("以下 %1 项需要查看:"), notes));
+        dialogs.warning(
+            this, tr("恢复完成"), listed(tr("以下 %n 项需要查看:", nullptr, int(notes.size())), notes));
 }
 
 void MainWindow::create_undo_batch()

@@ -6,7 +6,6 @@
 #include "ui/main_window/table_cell.h"
 #include "ui/main_window/table_columns.h"
 
-#include <QTimer>
 #include <QAction>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -14,6 +13,7 @@
 #include <QGuiApplication>
 #include <QSet>
 #include <QTableWidget>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -113,7 +113,8 @@ void MainWindow::confirm_selection()
     highlight_all_selections();
     file_table->viewport()->repaint();
     update_preview();
-    show_status(tr("已确认选择 %1 个文件，共选中 %2 个").arg(added).arg(multi_selected_rows.size()));
+    show_status(
+        tr("已确认选择 %n 个文件，共选中 %1 个", nullptr, int(added)).arg(multi_selected_rows.size()));
 }
 
 void MainWindow::clear_selection()
@@ -144,7 +145,7 @@ void MainWindow::select_all_files()
     temp_clicked_rows.clear();
     highlight_all_selections();
     update_preview();
-    show_status(tr("已全选 %1 个文件").arg(multi_selected_rows.size()));
+    show_status(tr("已全选 %n 个文件", nullptr, int(multi_selected_rows.size())));
 }
 
 void MainWindow::invert_selection()
@@ -158,7 +159,7 @@ void MainWindow::invert_selection()
     temp_clicked_rows.clear();
     highlight_all_selections();
     update_preview();
-    show_status(tr("已反向选择，当前选中 %1 个文件").arg(multi_selected_rows.size()));
+    show_status(tr("已反向选择，当前选中 %n 个文件", nullptr, int(multi_selected_rows.size())));
 }
 
 void MainWindow::select_from_clipboard()
@@ -184,7 +185,7 @@ void MainWindow::select_from_clipboard()
             temp_clicked_rows.insert(row);
     }
     highlight_temp_clicked();
-    show_status(tr("从剪贴板选择了 %1 个文件").arg(temp_clicked_rows.size()));
+    show_status(tr("从剪贴板选择了 %n 个文件", nullptr, int(temp_clicked_rows.size())));
 }
 
 void MainWindow::on_file_cell_double_clicked(int row, int)

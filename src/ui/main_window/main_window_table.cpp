@@ -330,10 +330,8 @@ void MainWindow::finish_load(int error, int undecodable, bool cancelled)
     }
     warn_undecodable(undecodable);
 
-    const QString counts = tr("%1 个文件, %2 个文件夹%3")
-                               .arg(loaded_files)
-                               .arg(loaded_folders)
-                               .arg(loading_nested ? tr("（含子文件夹）") : QString());
+    const QString counts = tr("%n 个文件, ", nullptr, loaded_files)
+        + tr("%n 个文件夹", nullptr, loaded_folders) + (loading_nested ? tr("（含子文件夹）") : QString());
     if (!cancelled)
         show_status(tr("已加载 ") + counts + tr(" - 点击后点击'确认选择'进行多选"));
     // The passes that end the load take each row's kind from the walk that
@@ -354,7 +352,7 @@ void MainWindow::warn_undecodable(int count)
 {
     if (count > 0)
         dialogs.warning(this, tr("文件名编码错误"),
-            tr("已跳过 %1 个名称不是有效 UTF-8 编码的条目: 无法安全地处理它们。").arg(count));
+            tr("已跳过 %n 个名称不是有效 UTF-8 编码的条目: 无法安全地处理它们。", nullptr, count));
 }
 
 void MainWindow::select_folder_dialog()
@@ -482,7 +480,7 @@ void MainWindow::dropEvent(QDropEvent* event)
     }
     warn_undecodable(undecodable);
     if (const int added = add_entries(files); added > 0)
-        show_status(tr("已添加 %1 个文件").arg(added));
+        show_status(tr("已添加 %n 个文件", nullptr, int(added)));
 }
 
 int MainWindow::add_entries(const QStringList& paths)

@@ -18,7 +18,7 @@ void open_start_arguments(MainWindow& window, const QStringList& arguments)
         QTimer::singleShot(0, &window, [&window, folder = start.folder] { window.load_folder(folder); });
     } else if (!start.entries.isEmpty()) {
         QTimer::singleShot(0, &window, [&window, entries = start.entries] {
-            window.show_status(MainWindow::tr("已载入 %1 个条目").arg(window.add_entries(entries)));
+            window.show_status(MainWindow::tr("已载入 %n 个条目", nullptr, int(window.add_entries(entries))));
         });
     }
 }
