@@ -1,5 +1,5 @@
 """Fails when the English translation is incomplete, or when a Chinese text
-of a converted area is not marked for translation.
+of the sources is not marked for translation.
 
 usage: check_translations.py finished <source root>
        check_translations.py marked <source root>
@@ -12,63 +12,9 @@ import xml.etree.ElementTree as ElementTree
 
 TS_FILE = "translations/quorlin_en.ts"
 
-# The areas whose texts all go through the translation; extend as more are converted.
-CONVERTED = [
-    "updater",
-    "src/cli",
-    "src/core/base/core_messages.cpp",
-    "src/core/batch/engine_batch.cpp",
-    "src/core/batch/journal_recovery.cpp",
-    "src/core/batch/rename_executor.cpp",
-    "src/core/fs/file_ops.cpp",
-    "src/core/fs/file_status.cpp",
-    "src/core/fs/trash.cpp",
-    "src/core/records/interface_language.cpp",
-    "src/ui/main_window/language_menu.cpp",
-    "src/ui/main_window/main_window_menus.cpp",
-    "src/ui/main_window/main_window_filter.cpp",
-    "src/ui/main_window/main_window_frame.cpp",
-    "src/ui/main_window/main_window_rules_groups.cpp",
-    "src/ui/main_window/main_window_resets.cpp",
-    "src/ui/main_window/main_window_rules_panel.cpp",
-    "src/ui/main_window/main_window_tree.cpp",
-    "src/ui/main_window/main_window_rules_widgets.h",
-    "src/ui/main_window/main_window_rules_widgets.cpp",
-    "src/ui/main_window/main_window_rules_files.cpp",
-    "src/ui/main_window/main_window_tools.cpp",
-    "src/ui/main_window/main_window_tools_char_convert.cpp",
-    "src/core/fs/file_types.cpp",
-    "src/core/engine/engine_auto_date.cpp",
-    "src/core/engine/rule_modules.cpp",
-    "src/core/names/rename_pairs.cpp",
-    "src/core/names/name_conversion.cpp",
-    "src/core/names/debug_names.cpp",
-    "src/core/batch/undo_script.cpp",
-    "src/core/records/config_manager.cpp",
-    "src/ui/main_window/start_folder.cpp",
-    "src/ui/widgets/resource_files.cpp",
-    "src/app",
-    "src/core/records/logger.cpp",
-    "src/ui/dialogs/log_viewer_dialog.cpp",
-    "src/ui/dialogs/update_dialog.cpp",
-    "src/ui/widgets/web_address.cpp",
-    "src/core/base/help_content.cpp",
-    "src/ui/widgets/module_help_info.cpp",
-    "src/ui/main_window/main_window_help.cpp",
-    "src/ui/widgets/resetable_group_box.cpp",
-    "src/ui/main_window/background_batch.cpp",
-    "src/ui/main_window/main_window_loading.cpp",
-    "src/ui/main_window/main_window_rename.cpp",
-    "src/ui/main_window/main_window_manual_names.cpp",
-    "src/ui/main_window/main_window_preview.cpp",
-    "src/ui/main_window/main_window_selection.cpp",
-    "src/ui/main_window/main_window_sorting.cpp",
-    "src/ui/main_window/main_window_table.cpp",
-    "src/ui/main_window/preview_conflicts.cpp",
-    "src/ui/account",
-    "src/ui/main_window/main_window_account.cpp",
-    "src/core/online",
-]
+# Every source file: each Chinese text in them goes through the translation
+# or is listed in DATA.
+CONVERTED = ["src", "updater"]
 
 # Chinese literals that are data, not interface: (file, literal).
 DATA = {
@@ -206,9 +152,9 @@ def check_marked(root):
     for fault in faults:
         print(fault)
     if faults:
-        print(f"{len(faults)} Chinese text(s) not marked for translation (areas in {__file__})")
+        print(f"{len(faults)} Chinese text(s) not marked for translation (data texts go into DATA in {__file__})")
         return 1
-    print("every Chinese text of the converted areas is marked for translation")
+    print("every Chinese text of the sources is marked for translation")
     return 0
 
 
