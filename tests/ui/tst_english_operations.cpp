@@ -185,6 +185,14 @@ void TestEnglishOperations::rename_and_undo_speak_english_while_the_log_stays_ch
     QVERIFY(!logged.contains(u"Succeeded"_s));
     QVERIFY(!logged.contains(u"already exists"_s));
 
+    // A window started later asks before it undoes an earlier run's batch.
+    WindowHarness later;
+    later.dialogs.question_answers.enqueue(false);
+    later.w().undo_rename();
+    QCOMPARE(later.dialogs.last().title, u"Undo Rename"_s);
+    QVERIFY2(later.dialogs.last().text.startsWith(u"Undo the 1 rename of "_s),
+        qPrintable(later.dialogs.last().text));
+
     f.h.w().undo_rename();
     QCOMPARE(f.h.dialogs.last().title, u"Undo Finished"_s);
     QCOMPARE(f.h.dialogs.last().text, u"Undid the rename of 1 file"_s);

@@ -83,8 +83,9 @@ struct Pattern {
     QRegularExpression match;
 };
 
+// The language is chosen once at start, so the whole texts are translated once.
 struct Lookup {
-    QHash<QString, const char*> whole;
+    QHash<QString, QString> whole;
     QList<Pattern> filled;
 };
 
@@ -95,7 +96,7 @@ Lookup make_lookup()
     for (const auto& [id, source] : TEXTS) {
         const QString text = source_of(source);
         if (!text.contains(u"%1"_s)) {
-            lookup.whole.insert(text, source);
+            lookup.whole.insert(text, translated(source));
             continue;
         }
         QStringList pieces;
@@ -120,11 +121,11 @@ QString shown_message(const QString& message)
 {
     // Without a translation (Chinese), every message is shown as it is.
     static const bool TRANSLATING = translated(TEXTS.front().second) != source_of(TEXTS.front().second);
-    static const Lookup LOOKUP = make_lookup();
     if (!TRANSLATING)
         return message;
+    static const Lookup LOOKUP = make_lookup();
     if (const auto whole = LOOKUP.whole.constFind(message); whole != LOOKUP.whole.cend())
-        return translated(*whole);
+        return *whole;
     for (const Pattern& pattern : LOOKUP.filled) {
         const QRegularExpressionMatch found = pattern.match.match(message);
         if (!found.hasMatch())
