@@ -8,7 +8,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -33,10 +33,10 @@ double filter_ms(quorlin::MainWindow& window, const QString& pattern)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-int hidden_rows(const QTableWidget* table)
+int hidden_rows(const QTableView* table)
 {
     int hidden = 0;
-    for (int row = 0; row < table->rowCount(); ++row)
+    for (int row = 0; row < table->model()->rowCount(); ++row)
         hidden += table->isRowHidden(row) ? 1 : 0;
     return hidden;
 }
@@ -70,7 +70,7 @@ int main(int argc, char** argv)
             show = std::min(show, filter_ms(window, QStringLiteral("*")));
         }
         std::printf(
-            "%-8d %14.1f %14.1f %14.1f %8d\n", window.file_table->rowCount(), hide, show, unchanged, hidden);
+            "%-8d %14.1f %14.1f %14.1f %8d\n", int(window.file_rows->size()), hide, show, unchanged, hidden);
         std::fflush(stdout);
     }
     return 0;

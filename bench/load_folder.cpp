@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -71,7 +70,7 @@ int main(int argc, char** argv)
             best_window = std::min(best_window, window_ms(window, dir.path()));
         }
         std::printf("%-8d %12.1f %12.1f %8.2f %8d\n", count, best_floor, best_window,
-            best_window / best_floor, window.file_table->rowCount());
+            best_window / best_floor, int(window.file_rows->size()));
         std::fflush(stdout);
     }
     std::printf("peak memory (VmHWM) with the last table loaded: %.1f MB\n", double(bench::peak_rss_kb()) / 1024.0);
@@ -86,7 +85,7 @@ int main(int argc, char** argv)
     };
     const double click = time_ms([&] { window.on_file_cell_clicked(1, 0); });
     const double confirm = time_ms([&] { window.confirm_selection(); });
-    std::printf("with %d rows: click %.1f ms, confirm %.1f ms\n", window.file_table->rowCount(), click, confirm);
+    std::printf("with %d rows: click %.1f ms, confirm %.1f ms\n", int(window.file_rows->size()), click, confirm);
 
     // Select-all against the preview pass it ends with (every row selected),
     // alternating, best of five each.

@@ -14,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
-#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <algorithm>

@@ -2065,6 +2065,21 @@ Path: D:\Sorted  → the files are moved to D:\Sorted after renaming</translatio
     </message>
 </context>
 <context>
+    <name>quorlin::FileTableModel</name>
+    <message>
+        <source>计算中...</source>
+        <translation>Calculating...</translation>
+    </message>
+    <message>
+        <source>手动名称</source>
+        <translation>Manual Name</translation>
+    </message>
+    <message>
+        <source>无拍摄时间，使用修改时间</source>
+        <translation>No time taken; the modified time is used</translation>
+    </message>
+</context>
+<context>
     <name>quorlin::LogViewerDialog</name>
     <message>
         <source>操作日志</source>
@@ -3073,10 +3088,6 @@ Separators: Tab, |, -&gt;, comma</translation>
         <translation>Reading…</translation>
     </message>
     <message>
-        <source>无拍摄时间，使用修改时间</source>
-        <translation>No time taken; the modified time is used</translation>
-    </message>
-    <message>
         <source>已取消所有选择</source>
         <translation>Everything deselected</translation>
     </message>
@@ -3123,10 +3134,6 @@ Separators: Tab, |, -&gt;, comma</translation>
     <message>
         <source>已随机排序</source>
         <translation>Sorted at random</translation>
-    </message>
-    <message>
-        <source>计算中...</source>
-        <translation>Calculating...</translation>
     </message>
     <message>
         <source>文件夹</source>

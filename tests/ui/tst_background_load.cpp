@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -88,7 +88,7 @@ void TestBackgroundLoad::cancel_keeps_exactly_the_rows_read()
     connect(&h.w(), &MainWindow::load_batch_shown, this, [&] {
         if (shown >= 0)
             return;
-        shown = h.w().file_table->rowCount();
+        shown = h.rows();
         QVERIFY(h.w().findChild<QLabel*>(u"load_progress_label"_s)->text()
             == u"正在加载… %1 个条目"_s.arg(shown));
         if (by_escape)
@@ -103,7 +103,7 @@ void TestBackgroundLoad::cancel_keeps_exactly_the_rows_read()
     QVERIFY(!h.w().is_loading());
     // Batches read after the cancel never reach the table.
     QTest::qWait(200);
-    QCOMPARE(h.w().file_table->rowCount(), shown);
+    QCOMPARE(h.rows(), shown);
     QCOMPARE(h.w().file_list, walked_paths(folder, false).first(shown));
     QCOMPARE(h.row_paths(), h.w().file_list);
     QCOMPARE(h.status(), u"已取消加载 - 保留已读取的 %1 个文件, 0 个文件夹"_s.arg(shown));
@@ -155,9 +155,9 @@ void TestBackgroundLoad::close_during_load_ends_the_worker()
     QVERIFY(!h.w().is_loading());
     QVERIFY(!h.w().load_thread);
     // Nothing of the ended load arrives later.
-    const int rows = h.w().file_table->rowCount();
+    const int rows = h.rows();
     QTest::qWait(200);
-    QCOMPARE(h.w().file_table->rowCount(), rows);
+    QCOMPARE(h.rows(), rows);
 }
 
 QTEST_MAIN(TestBackgroundLoad)

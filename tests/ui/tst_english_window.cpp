@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -87,7 +87,7 @@ void TestEnglishWindow::frame_and_about_box_speak_english()
     WindowHarness h;
     QCOMPARE(h.w().status_msg_label->text(), u"Ready - choose a folder or drop files to start"_s);
     QCOMPARE(h.w().folder_tree->topLevelItem(0)->text(0), u"This Computer"_s);
-    QCOMPARE(h.w().file_table->horizontalHeaderItem(1)->text(), u"New Name"_s);
+    QCOMPARE(h.w().file_table->model()->headerData(1, Qt::Horizontal).toString(), u"New Name"_s);
     h.w().action("show_about")->trigger();
     QCOMPARE(h.dialogs.last().kind, u"about"_s);
     QCOMPARE(h.dialogs.last().title, u"About"_s);

@@ -4,7 +4,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <algorithm>
@@ -54,7 +54,7 @@ void TestFilterRows::layout_after_each_pass()
         h.w().filter_pattern->setText(pattern);
     QCoreApplication::processEvents();
 
-    QTableWidget* table = h.w().file_table;
+    QTableView* table = h.w().file_table;
     const QStringList paths = h.row_paths();
     QCOMPARE(paths.size(), 40);
     if (patterns.last() == u"*"_s) {
@@ -96,7 +96,7 @@ void TestFilterRows::dragged_height_of_a_shown_row_kept()
         tree.file(name);
     WindowHarness h;
     h.w().load_folder(tree.path());
-    QTableWidget* table = h.w().file_table;
+    QTableView* table = h.w().file_table;
     const int height = table->verticalHeader()->defaultSectionSize();
     const int a0 = int(h.row_paths().indexOf(tree.path() + u"/a0.txt"_s));
     const int c0 = int(h.row_paths().indexOf(tree.path() + u"/c0.txt"_s));

@@ -21,7 +21,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -269,7 +269,7 @@ void TestMainWindowFrame::table_shows_many_rows()
     h.w().resize(1200, 800);
     h.w().load_folder(tree.path());
     QApplication::processEvents();
-    QTableWidget* table = h.w().file_table;
+    QTableView* table = h.w().file_table;
     const int last_whole_row = table->rowAt(table->viewport()->height() - table->rowHeight(0));
     QVERIFY2(last_whole_row >= 11, qPrintable(QString::number(last_whole_row)));
     // One line per row.

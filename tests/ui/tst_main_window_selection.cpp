@@ -8,7 +8,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -25,7 +25,7 @@ const QString CONFIRMED_AFTER_CLICK = u"200,230,200"_s;
 QStringList row_colours(WindowHarness& h, int column = 0)
 {
     QStringList colours;
-    for (int row = 0; row < h.w().file_table->rowCount(); ++row)
+    for (int row = 0; row < h.rows(); ++row)
         colours << h.background(row, column);
     return colours;
 }
@@ -39,7 +39,7 @@ void click_header(WindowHarness& h, int column)
 
 QString header_text(WindowHarness& h, int column)
 {
-    return h.w().file_table->horizontalHeaderItem(column)->text();
+    return h.w().file_table->model()->headerData(column, Qt::Horizontal).toString();
 }
 
 } // namespace
@@ -91,7 +91,7 @@ void TestMainWindowSelection::clicks_and_confirm()
     h.w().confirm_selection();
     QCOMPARE(h.status(), u"已确认选择 1 个文件，共选中 1 个"_s);
     QCOMPARE(row_colours(h), (QStringList {WHITE, WHITE, WHITE, WHITE, WHITE, CONFIRMED, WHITE, WHITE}));
-    QVERIFY(h.w().file_table->selectedItems().isEmpty());
+    QVERIFY(!h.w().file_table->selectionModel()->hasSelection());
 
     // A confirmed row clicked again is added to the clicked rows and counted again on confirm.
     h.click(5);
@@ -117,19 +117,18 @@ void TestMainWindowSelection::view_draws_no_selection_of_its_own()
 {
     WindowHarness h;
     QVERIFY(h.drop(files));
-    QTableWidget* table = h.w().file_table;
+    QTableView* table = h.w().file_table;
     const auto click = [&](int row, Qt::KeyboardModifiers keys) {
-        QTest::mouseClick(
-            table->viewport(), Qt::LeftButton, keys, table->visualItemRect(table->item(row, 0)).center());
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, keys, h.cell_rect(row, 0).center());
     };
     click(1, {});
     click(4, Qt::ShiftModifier);
     click(6, Qt::ControlModifier);
-    QVERIFY(table->selectedItems().isEmpty());
+    QVERIFY(!table->selectionModel()->hasSelection());
     QCOMPARE(h.w().temp_clicked_rows, (QSet<int> {1, 4, 6}));
     QCOMPARE(row_colours(h), (QStringList {WHITE, CLICKED, WHITE, WHITE, CLICKED, WHITE, CLICKED, WHITE}));
     h.w().select_all_files();
-    QVERIFY(table->selectedItems().isEmpty());
+    QVERIFY(!table->selectionModel()->hasSelection());
 }
 
 void TestMainWindowSelection::selection_commands()
@@ -160,7 +159,7 @@ void TestMainWindowSelection::selection_commands()
 
     h.w().action("deselect_all_files")->trigger();
     QVERIFY(h.w().get_selected_rows().isEmpty());
-    QVERIFY(h.w().file_table->selectedItems().isEmpty());
+    QVERIFY(!h.w().file_table->selectionModel()->hasSelection());
     QCOMPARE(h.status(), u"已取消所有选择"_s);
     QCOMPARE(row_colours(h), QStringList(8, WHITE));
 
@@ -181,7 +180,7 @@ void TestMainWindowSelection::clipboard_marks_rows_to_confirm()
     // The named rows are clicked rows until a confirm selects them.
     QCOMPARE(h.w().temp_clicked_rows, (QSet<int> {1, 8}));
     QCOMPARE(h.background(8, 0), CLICKED);
-    QVERIFY(h.w().file_table->selectedItems().isEmpty());
+    QVERIFY(!h.w().file_table->selectionModel()->hasSelection());
     QVERIFY(h.w().get_selected_rows().isEmpty());
     h.w().confirm_selection();
     QCOMPARE(h.w().get_selected_rows(), (QList<int> {1, 8}));
@@ -342,7 +341,7 @@ void TestMainWindowSelection::whole_row_selection()
     QCOMPARE(h.w().file_table->selectionBehavior(), QAbstractItemView::SelectItems);
     h.click(2, 3);
     // The view keeps no selection of its own; the click marks the whole row.
-    QVERIFY(h.w().file_table->selectedItems().isEmpty());
+    QVERIFY(!h.w().file_table->selectionModel()->hasSelection());
     h.w().confirm_selection();
     QCOMPARE(h.background(2, 0), CONFIRMED);
     QCOMPARE(h.background(2, 7), CONFIRMED);
@@ -372,9 +371,9 @@ void TestMainWindowSelection::cells_open_no_editor()
     WindowHarness h;
     QVERIFY(h.drop({here.file(u"a.txt"_s)}));
     OpenedUrls opened;
-    QTableWidget* table = h.w().file_table;
+    QTableView* table = h.w().file_table;
     for (int column : {0, 1}) {
-        const QRect cell = table->visualItemRect(table->item(0, column));
+        const QRect cell = h.cell_rect(0, column);
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::keyClick(table->viewport(), Qt::Key_F2);
         QTest::keyClick(table->viewport(), Qt::Key_X);

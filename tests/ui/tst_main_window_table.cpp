@@ -16,7 +16,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolTip>
 #include <QUrl>
@@ -85,7 +85,7 @@ void TestMainWindowTable::plain_load_fills_every_cell()
     WindowHarness h;
     QSignalSpy messages(h.w().statusBar(), &QStatusBar::messageChanged);
     h.w().load_folder(tree.path(), false);
-    QCOMPARE(h.w().file_table->rowCount(), 5);
+    QCOMPARE(h.rows(), 5);
     // By name ignoring case, files and folders mixed, whatever the folder's own order.
     QCOMPARE(
         h.column(0), (QStringList {u"b.txt"_s, u"📁 empty"_s, u"📁 photos"_s, u"README"_s, u"Report.JPG"_s}));
@@ -229,7 +229,7 @@ void TestMainWindowTable::folder_sizes_survive_reloads()
     h.w().load_folder(first.path(), false);
     h.w().clear_file_list();
     QVERIFY(h.wait_for_folder_sizes());
-    QCOMPARE(h.w().file_table->rowCount(), 0);
+    QCOMPARE(h.rows(), 0);
 }
 
 void TestMainWindowTable::sorts_keep_filter_and_folder_sizes()
@@ -241,7 +241,7 @@ void TestMainWindowTable::sorts_keep_filter_and_folder_sizes()
     tree.file(u"dir.mp4/x"_s, "abc");
     tree.file(u"other.mp4/y"_s, "12345");
     WindowHarness h;
-    QTableWidget* table = h.w().file_table;
+    QTableView* table = h.w().file_table;
     h.w().load_folder(tree.path(), false);
     QVERIFY(h.wait_for_folder_sizes());
     h.w().filter_pattern->setText(u"*.mp4"_s);
@@ -270,12 +270,12 @@ void TestMainWindowTable::sorts_keep_filter_and_folder_sizes()
     QCOMPARE(h.cell(row_of(h, u"📁 other.mp4"_s), 2), u"5.0 B"_s);
 
     // A new load is in listing order again: the arrow goes.
-    QCOMPARE(table->horizontalHeaderItem(0)->text(), u"原文件名 ↑"_s);
+    QCOMPARE(table->model()->headerData(0, Qt::Horizontal).toString(), u"原文件名 ↑"_s);
     h.w().load_folder(tree.path(), false);
-    QCOMPARE(table->horizontalHeaderItem(0)->text(), u"原文件名"_s);
+    QCOMPARE(table->model()->headerData(0, Qt::Horizontal).toString(), u"原文件名"_s);
     h.w().on_header_clicked(2);
     h.w().clear_file_list();
-    QCOMPARE(table->horizontalHeaderItem(2)->text(), u"大小"_s);
+    QCOMPARE(table->model()->headerData(2, Qt::Horizontal).toString(), u"大小"_s);
 }
 
 void TestMainWindowTable::drops()
@@ -331,18 +331,18 @@ void TestMainWindowTable::goto_path_and_refresh_directory()
 
     tree.file(u"two.txt"_s);
     h.w().action("refresh_directory")->trigger();
-    QCOMPARE(h.w().file_table->rowCount(), 2);
+    QCOMPARE(h.rows(), 2);
     QCOMPARE(h.status(), u"目录已刷新"_s);
 
     // Hidden entries are listed whatever the item says; toggling it reloads.
     tree.file(u".hidden"_s);
     h.w().show_hidden_action->trigger();
-    QCOMPARE(h.w().file_table->rowCount(), 3);
+    QCOMPARE(h.rows(), 3);
 
     // A folder that vanished is reported, and the window carries on.
     QVERIFY(QDir(tree.path()).removeRecursively());
     h.w().load_folder(tree.path(), false);
-    QCOMPARE(h.w().file_table->rowCount(), 0);
+    QCOMPARE(h.rows(), 0);
     QCOMPARE(h.dialogs.last().title, u"读取错误"_s);
     h.w().refresh_directory();
     QCOMPARE(h.status(), u"没有可刷新的目录，请先选择文件夹"_s);
@@ -357,7 +357,7 @@ void TestMainWindowTable::clear_file_list()
     h.w().load_folder(tree.path(), false);
     h.w().select_all_files();
     h.w().clear_file_list();
-    QCOMPARE(h.w().file_table->rowCount(), 0);
+    QCOMPARE(h.rows(), 0);
     QVERIFY(h.w().file_list.isEmpty());
     QVERIFY(h.w().get_selected_rows().isEmpty());
     QCOMPARE(h.status(), u"文件列表已清除"_s);
@@ -415,14 +415,14 @@ void TestMainWindowTable::permission_refused()
 
     WindowHarness h;
     h.w().load_folder(locked, false);
-    QCOMPARE(h.w().file_table->rowCount(), 0);
+    QCOMPARE(h.rows(), 0);
     QCOMPARE(h.dialogs.last().kind, u"warning"_s);
     QCOMPARE(h.dialogs.last().title, u"权限错误"_s);
     QCOMPARE(h.dialogs.last().text, u"无法访问文件夹: "_s + locked);
 
     h.dialogs.shown.clear();
     h.w().load_folder(locked, true);
-    QCOMPARE(h.w().file_table->rowCount(), 0);
+    QCOMPARE(h.rows(), 0);
     QVERIFY(h.dialogs.shown.isEmpty());
     ::chmod(QFile::encodeName(locked).constData(), 0755);
 }
@@ -430,7 +430,7 @@ void TestMainWindowTable::permission_refused()
 namespace {
 
 // The cell as `delegate` paints it on a white image.
-QImage painted_cell(QTableWidget* table, QAbstractItemDelegate* delegate, const QModelIndex& index)
+QImage painted_cell(QTableView* table, QAbstractItemDelegate* delegate, const QModelIndex& index)
 {
     QStyleOptionViewItem option;
     option.initFrom(table->viewport());
@@ -455,7 +455,7 @@ void TestMainWindowTable::names_shorten_in_the_middle_and_mark_the_change()
     tree.file(name);
     WindowHarness h;
     h.w().load_folder(tree.path(), false);
-    QTableWidget* table = h.w().file_table;
+    QTableView* table = h.w().file_table;
     QCOMPARE(table->textElideMode(), Qt::ElideMiddle);
     QVERIFY(!table->wordWrap());
     QCOMPARE(table->rowHeight(0), table->verticalHeader()->defaultSectionSize());
@@ -464,7 +464,7 @@ void TestMainWindowTable::names_shorten_in_the_middle_and_mark_the_change()
     for (int column : {COLUMN_NAME, COLUMN_NEW_NAME}) {
         QVERIFY(qobject_cast<NameCellDelegate*>(table->itemDelegateForColumn(column)));
         QToolTip::hideText();
-        const QPoint at = table->visualItemRect(table->item(0, column)).center();
+        const QPoint at = h.cell_rect(0, column).center();
         QHelpEvent help(QEvent::ToolTip, at, table->viewport()->mapToGlobal(at));
         QApplication::sendEvent(table->viewport(), &help);
         QTRY_COMPARE(QToolTip::text(), name);
@@ -475,8 +475,8 @@ void TestMainWindowTable::names_shorten_in_the_middle_and_mark_the_change()
     QAbstractItemDelegate* marking = table->itemDelegateForColumn(COLUMN_NEW_NAME);
     const QModelIndex cell = table->model()->index(0, COLUMN_NEW_NAME);
     QCOMPARE(painted_cell(table, marking, cell), painted_cell(table, &plain, cell));
-    table->item(0, COLUMN_NEW_NAME)
-        ->setText(u"Holiday in the mountains with family and friends part 08 - final edit.mp4"_s);
+    table->model()->setData(
+        cell, u"Holiday in the mountains with family and friends part 08 - final edit.mp4"_s);
     QVERIFY(painted_cell(table, marking, cell) != painted_cell(table, &plain, cell));
 }
 

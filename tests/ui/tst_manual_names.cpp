@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QStatusBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -23,10 +23,7 @@ struct ManualFixture : FolderWindow {
     using FolderWindow::FolderWindow;
     QTemporaryDir elsewhere;
     QString new_name(const QString& name) const { return h.cell(row_of(name), 1); }
-    QString colour(const QString& name) const
-    {
-        return h.window->file_table->item(row_of(name), 1)->foreground().color().name();
-    }
+    QString colour(const QString& name) const { return h.item(row_of(name), 1).foreground().color().name(); }
     void import(const QByteArray& pairs)
     {
         const QString path = elsewhere.filePath(u"pairs.txt"_s);
@@ -45,7 +42,7 @@ struct ManualFixture : FolderWindow {
     QLineEdit* editor() const { return h.window->file_table->findChild<QLineEdit*>(u"new_name_editor"_s); }
     void edit_with_f2(const QString& name)
     {
-        h.w().file_table->setCurrentCell(row_of(name), 0);
+        h.w().file_table->setCurrentIndex(h.w().file_table->model()->index(row_of(name), 0));
         h.w().file_table->findChild<QAction*>(u"edit_new_name"_s)->trigger();
     }
     void type_and_enter(const QString& text)
@@ -83,7 +80,7 @@ private Q_SLOTS:
         f.import("a.txt\tb.txt\nb.txt\ta.txt\n");
         QCOMPARE(f.new_name(u"a.txt"_s), u"b.txt"_s);
         QCOMPARE(f.colour(u"a.txt"_s), MANUAL_COLOUR);
-        QCOMPARE(f.h.window->file_table->item(f.row_of(u"b.txt"_s), 1)->toolTip(), u"手动名称"_s);
+        QCOMPARE(f.h.data(f.row_of(u"b.txt"_s), 1, Qt::ToolTipRole).toString(), u"手动名称"_s);
 
         f.h.w().select_all_files();
         f.h.w().on_header_clicked(0); // a sort rebuilds the rows

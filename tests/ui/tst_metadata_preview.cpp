@@ -9,7 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -93,13 +93,13 @@ void TestMetadataPreview::taken_time_and_its_fallback_mark()
     h.w().auto_date_type->setCurrentIndex(1);
     h.w().auto_date_mode->setCurrentIndex(4);
     QTRY_VERIFY(!any_reading(h));
-    const QTableWidgetItem* photo_name = h.w().file_table->item(int(h.row_paths().indexOf(photo)), 1);
-    const QTableWidgetItem* plain_name = h.w().file_table->item(int(h.row_paths().indexOf(plain)), 1);
-    QCOMPARE(photo_name->text(), u"20210704_a_photo.jpg"_s);
-    QCOMPARE(photo_name->toolTip(), QString());
-    QCOMPARE(plain_name->text(), u"20240305_b_plain.txt"_s);
-    QCOMPARE(plain_name->toolTip(), u"无拍摄时间，使用修改时间"_s);
-    QVERIFY(plain_name->font().italic());
+    const TableCellView photo_name = h.item(int(h.row_paths().indexOf(photo)), 1);
+    const TableCellView plain_name = h.item(int(h.row_paths().indexOf(plain)), 1);
+    QCOMPARE(photo_name.text(), u"20210704_a_photo.jpg"_s);
+    QCOMPARE(photo_name.toolTip(), QString());
+    QCOMPARE(plain_name.text(), u"20240305_b_plain.txt"_s);
+    QCOMPARE(plain_name.toolTip(), u"无拍摄时间，使用修改时间"_s);
+    QVERIFY(plain_name.font().italic());
 }
 
 void TestMetadataPreview::keystroke_while_reading_shows_no_stale_name()

@@ -6,7 +6,7 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -40,8 +40,8 @@ struct ConflictFixture : FolderWindow {
     QStringList new_name_colours() const
     {
         QStringList out;
-        for (int row = 0; row < h.window->file_table->rowCount(); ++row) {
-            const QBrush brush = h.window->file_table->item(row, 1)->foreground();
+        for (int row = 0; row < h.rows(); ++row) {
+            const QBrush brush = h.item(row, 1).foreground();
             out << (brush.style() == Qt::NoBrush ? QString() : brush.color().name());
         }
         return out;
@@ -77,7 +77,7 @@ private Q_SLOTS:
         QCOMPARE(f.h.column(7),
             (QStringList {QString(), u"重名: 第 1 行"_s, QString(), QString(), u"目标已存在"_s}));
         QCOMPARE(f.new_name_colours(), (QStringList {DARK_BLUE, RED, QString(), QString(), RED}));
-        QCOMPARE(f.h.window->file_table->item(4, 7)->foreground().color().name(), RED);
+        QCOMPARE(f.h.item(4, 7).foreground().color().name(), RED);
         QCOMPARE(f.count(), u"冲突: 2"_s);
 
         // Every row previewed: the unchanged photo.png keeps its name.

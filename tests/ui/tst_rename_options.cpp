@@ -5,7 +5,6 @@
 #include "ui/widgets/resetable_group_box.h"
 
 #include <QAction>
-#include <QTableWidget>
 #include <QTest>
 
 using namespace Qt::StringLiterals;

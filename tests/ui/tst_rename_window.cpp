@@ -6,7 +6,7 @@
 
 #include <QAction>
 #include <QScopeGuard>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -35,10 +35,7 @@ struct RenameFixture : FolderWindow {
         h.w().replace_find->setText(find);
         h.w().replace_with->setText(with);
     }
-    QString status_colour(int row) const
-    {
-        return h.window->file_table->item(row, 7)->foreground().color().name();
-    }
+    QString status_colour(int row) const { return h.item(row, 7).foreground().color().name(); }
 };
 
 } // namespace
@@ -179,7 +176,8 @@ private Q_SLOTS:
         f.h.w().new_location_path->setText(f.tree.at(u"out/new"_s));
         f.select({u"b.txt"_s});
         // A name tool's name in the new-name column; no module input changes at the reset.
-        f.h.w().file_table->setItem(f.row_of(u"b.txt"_s), 1, MainWindow::new_cell(u"imported.txt"_s));
+        f.h.w().file_rows->setData(
+            f.h.w().file_rows->index(f.row_of(u"b.txt"_s), 1), u"imported.txt"_s, Qt::EditRole);
         f.h.dialogs.question_answers.enqueue(true);
         f.h.w().execute_rename();
         QVERIFY(f.h.dialogs.last().text.endsWith(u"将应用以下模块: 新位置"_s));

@@ -4,7 +4,7 @@
 #include "ui/widgets/resetable_group_box.h"
 
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -130,7 +130,7 @@ void TestRulesFilter::subfolders_reload_and_reset()
     w.filter_check->reset_btn->click();
     QVERIFY(!w.filter_subfolders->isChecked());
     QVERIFY(!visible(f.h).contains(u"nested.jpg"_s));
-    QCOMPARE(f.h.w().file_table->rowCount(), 5);
+    QCOMPARE(f.h.rows(), 5);
     QCOMPARE(f.h.status(), u"选择过滤模块已重置"_s);
 
     // Clearing the rules brings every row back, once the filter is reset.
@@ -147,7 +147,7 @@ void TestRulesFilter::subfolders_reload_and_reset()
     // With nothing loaded the box only changes.
     WindowHarness empty;
     empty.w().filter_subfolders->setChecked(true);
-    QCOMPARE(empty.w().file_table->rowCount(), 0);
+    QCOMPARE(empty.rows(), 0);
 }
 
 void TestRulesFilter::hidden_rows_keep_their_preview()

@@ -3,7 +3,7 @@
 #include "ui/main_window/main_window_rules_widgets.h"
 #include "ui/widgets/resetable_group_box.h"
 
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <functional>
@@ -260,22 +260,21 @@ void TestRulesPreview::marking_of_the_three_cases()
     type_into(h.w().replace_find, u"alpha"_s);
     type_into(h.w().replace_with, u"A"_s);
 
-    auto item
-        = [&](const QString& path) { return h.w().file_table->item(int(h.row_paths().indexOf(path)), 1); };
+    auto item = [&](const QString& path) { return h.item(int(h.row_paths().indexOf(path)), 1); };
     auto unmarked = [&](const QString& path) {
-        return item(path)->foreground().style() == Qt::NoBrush && !item(path)->font().bold();
+        return item(path).foreground().style() == Qt::NoBrush && !item(path).font().bold();
     };
 
     // No selection: every row computed, changed ones blue and not bold.
-    QCOMPARE(item(alpha)->text(), u"A.txt"_s);
-    QCOMPARE(item(alpha)->foreground().color(), QColor(Qt::blue));
-    QVERIFY(!item(alpha)->font().bold());
-    QCOMPARE(item(alpha_folder)->text(), u"📁 A_data"_s);
-    QCOMPARE(item(alpha_folder)->foreground().color(), QColor(Qt::blue));
-    QCOMPARE(item(beta)->text(), u"beta.txt"_s);
+    QCOMPARE(item(alpha).text(), u"A.txt"_s);
+    QCOMPARE(item(alpha).foreground().color(), QColor(Qt::blue));
+    QVERIFY(!item(alpha).font().bold());
+    QCOMPARE(item(alpha_folder).text(), u"📁 A_data"_s);
+    QCOMPARE(item(alpha_folder).foreground().color(), QColor(Qt::blue));
+    QCOMPARE(item(beta).text(), u"beta.txt"_s);
     QVERIFY(unmarked(beta));
     // The folder sign is no change of name.
-    QCOMPARE(item(data)->text(), u"📁 data"_s);
+    QCOMPARE(item(data).text(), u"📁 data"_s);
     QVERIFY(unmarked(data));
 
     // Selected rows computed, changed ones dark blue and bold; the others
@@ -283,15 +282,15 @@ void TestRulesPreview::marking_of_the_three_cases()
     h.click(int(h.row_paths().indexOf(alpha)));
     h.click(int(h.row_paths().indexOf(beta)));
     h.w().confirm_selection();
-    QCOMPARE(item(alpha)->text(), u"A.txt"_s);
-    QCOMPARE(item(alpha)->foreground().color(), QColor(Qt::darkBlue));
-    QVERIFY(item(alpha)->font().bold());
-    QCOMPARE(item(beta)->text(), u"beta.txt"_s);
+    QCOMPARE(item(alpha).text(), u"A.txt"_s);
+    QCOMPARE(item(alpha).foreground().color(), QColor(Qt::darkBlue));
+    QVERIFY(item(alpha).font().bold());
+    QCOMPARE(item(beta).text(), u"beta.txt"_s);
     QVERIFY(unmarked(beta));
-    QCOMPARE(item(alpha_folder)->text(), u"📁 alpha_data"_s);
+    QCOMPARE(item(alpha_folder).text(), u"📁 alpha_data"_s);
     QVERIFY(unmarked(alpha_folder));
     // A fresh cell: no highlight of the selection in the new-name column.
-    QCOMPARE(item(alpha)->background().style(), Qt::NoBrush);
+    QCOMPARE(item(alpha).background().style(), Qt::NoBrush);
 }
 
 void TestRulesPreview::numbering_preview_of_a_selection_with_gaps()

@@ -4,7 +4,6 @@
 #include "ui/widgets/resetable_group_box.h"
 
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -81,10 +81,8 @@ void TestToolsNameTools::cleanup()
 QStringList TestToolsNameTools::column(int c) const
 {
     QStringList texts;
-    for (int row = 0; row < window->file_table->rowCount(); ++row) {
-        const QTableWidgetItem* item = window->file_table->item(row, c);
-        texts << (item ? item->text() : u"<none>"_s);
-    }
+    for (int row = 0; row < window->file_rows->rowCount(); ++row)
+        texts << window->file_rows->index(row, c).data().toString();
     return texts;
 }
 
@@ -249,11 +247,11 @@ void TestToolsNameTools::clear_empties_list_and_selection()
     tree->file(u"a.txt"_s);
     tree->file(u"b.txt"_s);
     window->load_folder(tree->path());
-    QCOMPARE(window->file_table->rowCount(), 2);
+    QCOMPARE(window->file_rows->rowCount(), 2);
     window->multi_selected_rows = {0};
     window->temp_clicked_rows = {1};
     trigger("clear_import_pairs");
-    QCOMPARE(window->file_table->rowCount(), 0);
+    QCOMPARE(window->file_rows->rowCount(), 0);
     QVERIFY(window->file_list.isEmpty());
     QVERIFY(window->multi_selected_rows.isEmpty());
     QVERIFY(window->temp_clicked_rows.isEmpty());
@@ -280,7 +278,7 @@ void TestToolsNameTools::rules_replace_imported_names_and_rename_uses_rules()
     window->add_prefix->setText(u"x_"_s);
     QCOMPARE(column(1), QStringList {u"x_a.txt"_s});
 
-    window->file_table->setItem(0, 1, MainWindow::new_cell(u"imported.txt"_s));
+    window->file_rows->setData(window->file_rows->index(0, 1), u"imported.txt"_s, Qt::EditRole);
     window->multi_selected_rows = {0};
     dialogs->question_answers.enqueue(true);
     trigger("execute_rename");
@@ -302,7 +300,7 @@ void TestToolsNameTools::rename_after_clearing_has_nothing_to_do()
 void TestToolsNameTools::debug_names_of_folder_row()
 {
     fill({u"a.txt"_s, u"📁 照片"_s});
-    window->file_table->setItem(0, 1, MainWindow::new_cell(u"😀.txt"_s));
+    window->file_rows->setData(window->file_rows->index(0, 1), u"😀.txt"_s, Qt::EditRole);
     QString text;
     QSize size;
     dialogs->exec_handlers.enqueue([&](QDialog& dialog) {

@@ -10,11 +10,12 @@
 class QLabel;
 class QPushButton;
 class QShortcut;
-class QTableWidget;
+class QTableView;
 class QThread;
 
 namespace quorlin {
 
+class FileTableModel;
 class FolderLoadWorker;
 class FolderSizeWorker;
 enum class PathKind;
@@ -22,7 +23,9 @@ enum class PathKind;
 // The file table, the folder it shows, the running folder-size measurement
 // and the selection and sort order of its rows.
 struct FileTableState {
-    QTableWidget* file_table = nullptr;
+    QTableView* file_table = nullptr;
+    // The rows file_table shows.
+    FileTableModel* file_rows = nullptr;
     QLabel* path_label = nullptr;
     std::optional<QString> current_folder;
     // The folder-size measurement of the last load, if one is running.

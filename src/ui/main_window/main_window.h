@@ -3,6 +3,7 @@
 #include "core/engine/rename_engine.h"
 #include "core/records/config_manager.h"
 #include "ui/main_window/char_convert_widgets.h"
+#include "ui/main_window/file_table_model.h"
 #include "ui/main_window/file_table_state.h"
 #include "ui/main_window/frame_widgets.h"
 #include "ui/main_window/manual_name_state.h"
@@ -22,7 +23,6 @@
 #include <optional>
 
 class QFrame;
-class QTableWidgetItem;
 class QTreeWidgetItem;
 
 namespace quorlin {
@@ -37,7 +37,6 @@ struct JournalStart;
 class FolderSizeWorker;
 class FolderWalk;
 class PathKinds;
-class TableCell;
 struct EntryStatus;
 struct PreviewInput;
 struct PreviewOutput;
@@ -46,6 +45,7 @@ struct WalkedEntry;
 struct UpdateOffer;
 enum class RenameOrder;
 enum class HeldName;
+enum class PathKind;
 
 // The program's single window. Its widgets and plain state are the structs
 // it inherits, one per area; its member functions are spread over files by
@@ -119,8 +119,6 @@ public:
     bool is_loading() const;
     // Stops the running load; the rows read so far stay.
     void cancel_load();
-    // A fresh cell for the table; stores its data compactly.
-    static QTableWidgetItem* new_cell(const QString& text);
 
     // Folder sizes
     void _start_folder_size_calculation();
@@ -141,6 +139,8 @@ public:
     void toggle_row_selection();
     void highlight_temp_clicked();
     void highlight_all_selections();
+    // Every row's background from the selection; `show_clicked` also shows the clicked rows.
+    void shade_rows(bool show_clicked);
     void on_header_clicked(int column);
     // The arrow in the header of the column the rows are sorted by.
     void show_sort_indicator();
@@ -234,16 +234,16 @@ public:
         int row, bool previewed, QList<MetadataRequest>& waiting, PathKinds& kinds);
     void on_metadata_read(quint64 generation, const QList<int>& rows);
     // One pass with the row kinds given: a load passes what its listing read.
-    void update_preview_with(PathKinds& kinds);
+    void update_preview_with(const QList<PathKind>& known_kinds);
     // Passes over many rows: the visible rows at once, the rest on worker threads.
-    void start_preview_pass(const QList<int>& selected);
+    void start_preview_pass(const QList<int>& selected, const QList<PathKind>& known_kinds);
     void preview_visible_rows();
     void on_preview_pass_finished(
         quint64 generation, const QList<PreviewInput>& inputs, const QList<PreviewOutput>& outputs);
 
     // Selection filter and new location
     void apply_filter();
-    void apply_filter_with(PathKinds& kinds);
+    void apply_filter_with(const QList<PathKind>& known_kinds);
     void browse_new_location();
     void reset_filter_group();
     void reset_new_location_group();
@@ -316,22 +316,19 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // One row at the end of the table and its path at the end of file_list.
-    void append_row(const QString& path, const QString& name, const QString& shown, const EntryStatus& status,
-        const QString& size, const QString& type);
-    void add_file_row(const QString& path, const QString& name, const EntryStatus& status);
-    void add_folder_row(
-        const QString& path, const QString& name, const EntryStatus& status, const QString& size_text);
-    // True when a cell of the row changed colour.
-    bool set_row_background(int row, const QColor& color);
+    // The row of an entry named `name`; a folder row with what its size column shows.
+    static FileRow entry_row(const QString& path, const QString& name, const EntryStatus& status,
+        std::optional<SizeShown> folder_size = std::nullopt);
+    // Rows at the end of the table, their paths at the end of file_list.
+    void append_rows(QList<FileRow> rows);
     void warn_undecodable(int count);
     // The name given by hand for `path`, shown in its row; nothing without one.
-    std::optional<QString> show_manual_name(int row, const QString& path, PathKinds& kinds);
-    // The row's new-name cell, made when the row has none yet.
-    TableCell* new_name_cell(int row);
+    std::optional<QString> show_manual_name(int row, const QString& path, bool is_folder);
+    // The row's new-name cell shows its old name, as a row the pass leaves out.
+    void show_old_name(int row);
     // The new-name cell of one row from a name and its notes.
-    void show_preview_cell(int row, const QString& path, bool previewed, const QString& name,
-        const PreviewNotes& notes, QList<MetadataRequest>& waiting, PathKinds& kinds);
+    void show_preview_cell(
+        int row, const QString& path, const PreviewOutput& out, QList<MetadataRequest>& waiting);
     // The end of a pass: the conflict marks, or the metadata still to read.
     void end_preview_pass(const QList<MetadataRequest>& waiting);
     // Loading: the rows of a batch, the thread that reads on, the end.

@@ -3,6 +3,7 @@
 
 #include "core/batch/selection_filter.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/main_window/file_table_model.h"
 #include "ui/main_window/main_window_rules_widgets.h"
 #include "ui/widgets/resetable_group_box.h"
 
@@ -14,7 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <utility>
 
@@ -32,7 +33,7 @@ namespace {
 // only flags a section when it hides it and defers the sizing, so the flags go
 // in first and the sizes follow in two linear passes: hidden sections to 0,
 // shown ones to the row height (a row shown again comes back at that height).
-void set_rows_hidden(QTableWidget* table, const QList<int>& to_hide, const QList<int>& to_show)
+void set_rows_hidden(QTableView* table, const QList<int>& to_hide, const QList<int>& to_show)
 {
     if (to_hide.isEmpty() && to_show.isEmpty())
         return;
@@ -117,11 +118,10 @@ ResetableGroupBox* MainWindow::create_new_location_group()
 
 void MainWindow::apply_filter()
 {
-    PathKinds kinds;
-    apply_filter_with(kinds);
+    apply_filter_with({});
 }
 
-void MainWindow::apply_filter_with(PathKinds& kinds)
+void MainWindow::apply_filter_with(const QList<PathKind>& known_kinds)
 {
     // This pass covers any filter change a hold kept waiting (a reload
     // inside a reset applies the filter itself).
@@ -137,20 +137,18 @@ void MainWindow::apply_filter_with(PathKinds& kinds)
     settings.max_path_len = filter_max_path_len->value();
     const SelectionFilter filter(settings);
 
-    const int rows = file_table->rowCount();
+    PathKinds kinds(known_kinds);
+    const int rows = int(file_rows->size());
     QList<int> to_hide;
     QList<int> to_show;
     int shown = 0;
     for (int row = 0; row < rows; ++row) {
         bool hidden = file_table->isRowHidden(row);
-        if (const QTableWidgetItem* cell = file_table->item(row, 0)) {
-            const QString path = cell->data(Qt::UserRole).toString();
-            if (!path.isEmpty()) {
-                const bool hide = !filter.accepts(path, kinds.of(row, path));
-                if (hide != hidden)
-                    (hide ? to_hide : to_show).append(row);
-                hidden = hide;
-            }
+        if (const QString& path = file_rows->path(row); !path.isEmpty()) {
+            const bool hide = !filter.accepts(path, kinds.of(row, path));
+            if (hide != hidden)
+                (hide ? to_hide : to_show).append(row);
+            hidden = hide;
         }
         if (!hidden)
             ++shown;

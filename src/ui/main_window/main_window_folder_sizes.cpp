@@ -1,11 +1,10 @@
 // Folder sizes, measured by a worker in its own thread, one worker per load.
 #include "ui/main_window/main_window.h"
 
-#include "core/fs/file_types.h"
+#include "ui/main_window/file_table_model.h"
 #include "ui/main_window/folder_size_worker.h"
 #include "ui/main_window/table_columns.h"
 
-#include <QTableWidget>
 #include <QThread>
 
 namespace quorlin {
@@ -47,13 +46,12 @@ void MainWindow::_on_folder_size_calculated(const QString& path, qint64 size)
 {
     // Rows may have been sorted since the measurement began.
     const int row = folder_rows.value(path, -1);
-    if (row < 0 || row >= file_table->rowCount())
+    if (row < 0 || row >= file_rows->size() || file_rows->path(row) != path)
         return;
-    const QTableWidgetItem* name = file_table->item(row, COLUMN_NAME);
-    if (!name || name->data(Qt::UserRole).toString() != path)
-        return;
-    if (QTableWidgetItem* cell = file_table->item(row, COLUMN_SIZE))
-        cell->setText(size >= 0 ? format_size(size) : QString());
+    FileRow& shown = file_rows->row(row);
+    shown.size_shown = size >= 0 ? SizeShown::Bytes : SizeShown::Blank;
+    shown.size = size;
+    file_rows->rows_changed(row, row, COLUMN_SIZE, COLUMN_SIZE);
 }
 
 void MainWindow::_on_folder_size_finished(FolderSizeWorker* worker)

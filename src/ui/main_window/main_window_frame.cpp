@@ -110,7 +110,7 @@ void MainWindow::init_ui()
     restore_splitters();
 
     create_status_bar();
-    preview_conflicts = new PreviewConflicts(file_table, conflict_count_label, this);
+    preview_conflicts = new PreviewConflicts(file_rows, conflict_count_label, this);
     setAcceptDrops(true);
 }
 

@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
-#include <QTableWidget>
 #include <QThread>
 
 using namespace Qt::StringLiterals;

@@ -5,13 +5,14 @@
 #include "core/batch/rename_executor.h"
 #include "core/fs/paths.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/main_window/file_table_model.h"
 #include "ui/main_window/new_name_editor.h"
 #include "ui/main_window/table_columns.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -30,8 +31,8 @@ void MainWindow::setup_manual_names()
         const QString path = file_list.value(row);
         if (const auto manual = manual_names.constFind(path); manual != manual_names.cend())
             return *manual;
-        const QTableWidgetItem* shown = file_table->item(row, COLUMN_NEW_NAME);
-        const QString text = shown ? shown->text() : file_name_of(path);
+        const QString text
+            = row < file_rows->size() ? file_rows->text(row, COLUMN_NEW_NAME) : file_name_of(path);
         return QFileInfo(path).isDir() && text.startsWith(folder_sign()) ? text.mid(folder_sign().size())
                                                                          : text;
     };
@@ -54,7 +55,7 @@ void MainWindow::setup_manual_names()
     edit->setObjectName(u"edit_new_name"_s);
     edit->setShortcut(QKeySequence(Qt::Key_F2));
     edit->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(edit, &QAction::triggered, this, [this] { edit_new_name(file_table->currentRow()); });
+    connect(edit, &QAction::triggered, this, [this] { edit_new_name(file_table->currentIndex().row()); });
     file_table->addAction(edit);
     enable_action("clear_manual_names", [this] { clear_manual_names(); });
 }
@@ -63,10 +64,9 @@ void MainWindow::edit_new_name(int row)
 {
     if (row < 0 || row >= file_list.size())
         return;
-    if (QTableWidgetItem* cell = file_table->item(row, COLUMN_NEW_NAME)) {
-        file_table->setCurrentItem(cell);
-        file_table->editItem(cell);
-    }
+    const QModelIndex cell = file_rows->index(row, COLUMN_NEW_NAME);
+    file_table->setCurrentIndex(cell);
+    file_table->edit(cell);
 }
 
 bool MainWindow::click_edits_new_name(int row, int column)

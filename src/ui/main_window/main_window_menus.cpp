@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTableWidget>
 
 using namespace Qt::StringLiterals;
 

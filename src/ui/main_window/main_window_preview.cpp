@@ -1,18 +1,19 @@
 // The new-name column.
 #include "ui/main_window/main_window.h"
 
+#include "core/base/platform.h"
 #include "core/fs/paths.h"
 #include "core/meta/metadata_reader.h"
+#include "ui/main_window/file_table_model.h"
 #include "ui/main_window/main_window_rules_widgets.h"
 #include "ui/main_window/preview_conflicts.h"
 #include "ui/main_window/preview_pass.h"
-#include "ui/main_window/table_cell.h"
 #include "ui/main_window/table_columns.h"
 
 #include "core/batch/selection_filter.h"
 
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -53,11 +54,10 @@ void MainWindow::setup_metadata_reading()
 
 void MainWindow::update_preview()
 {
-    PathKinds kinds;
-    update_preview_with(kinds);
+    update_preview_with({});
 }
 
-void MainWindow::update_preview_with(PathKinds& kinds)
+void MainWindow::update_preview_with(const QList<PathKind>& known_kinds)
 {
     ++preview_generation;
     metadata_reader->cancel();
@@ -69,15 +69,16 @@ void MainWindow::update_preview_with(PathKinds& kinds)
     previewed_rows.clear();
     previewed_names.clear();
     preview_numbering = engine.numbering_indexes(file_list);
-    if (file_table->rowCount() >= PREVIEW_THREADS_FROM) {
-        start_preview_pass(selected);
+    if (file_rows->size() >= PREVIEW_THREADS_FROM) {
+        start_preview_pass(selected, known_kinds);
         return;
     }
     QList<MetadataRequest> waiting;
+    PathKinds kinds(known_kinds);
 
     // The selection is ascending, so one cursor walks it beside the rows.
     auto next_selected = selected.cbegin();
-    const int rows = file_table->rowCount();
+    const int rows = int(file_rows->size());
     previewed_rows.reserve(selected.isEmpty() ? rows : selected.size());
     previewed_names.reserve(previewed_rows.capacity());
     for (int row = 0; row < rows; ++row) {
@@ -88,11 +89,10 @@ void MainWindow::update_preview_with(PathKinds& kinds)
         const auto name = set_preview_cell(row, previewed, waiting, kinds);
         if (previewed && name) {
             previewed_rows.append(row);
-            previewed_names.append({file_table->item(row, 0)->data(Qt::UserRole).toString(), *name});
+            previewed_names.append({file_rows->path(row), *name});
         }
     }
-    // The cells changed in place without a notice each: one repaint.
-    file_table->viewport()->update();
+    file_rows->column_changed(COLUMN_NEW_NAME);
     end_preview_pass(waiting);
 }
 
@@ -108,10 +108,10 @@ void MainWindow::end_preview_pass(const QList<MetadataRequest>& waiting)
     }
 }
 
-void MainWindow::start_preview_pass(const QList<int>& selected)
+void MainWindow::start_preview_pass(const QList<int>& selected, const QList<PathKind>& known_kinds)
 {
     QList<PreviewInput> inputs;
-    const int rows = file_table->rowCount();
+    const int rows = int(file_rows->size());
     inputs.reserve(selected.isEmpty() ? rows : selected.size());
     auto next_selected = selected.cbegin();
     for (int row = 0; row < rows; ++row) {
@@ -119,12 +119,10 @@ void MainWindow::start_preview_pass(const QList<int>& selected)
             ++next_selected;
         if (!selected.isEmpty() && (next_selected == selected.cend() || *next_selected != row))
             continue;
-        if (const QTableWidgetItem* cell = file_table->item(row, 0)) {
-            if (QString path = cell->data(Qt::UserRole).toString(); !path.isEmpty())
-                inputs.append({row, preview_numbering.of(row), std::move(path)});
-        }
+        if (const QString& path = file_rows->path(row); !path.isEmpty())
+            inputs.append({row, preview_numbering.of(row), path});
     }
-    preview_pass->start(preview_generation, engine, std::move(inputs));
+    preview_pass->start(preview_generation, engine, std::move(inputs), known_kinds);
     preview_visible_rows();
 }
 
@@ -134,7 +132,7 @@ void MainWindow::preview_visible_rows()
     const int first = std::max(0, file_table->rowAt(0));
     int last = file_table->rowAt(file_table->viewport()->height() - 1);
     if (last < 0)
-        last = file_table->rowCount() - 1;
+        last = int(file_rows->size()) - 1;
     const QList<int> selected = preview_all_rows ? QList<int>() : get_selected_rows();
     QList<MetadataRequest> later; // asked for once the whole pass has ended
     PathKinds kinds;
@@ -143,7 +141,7 @@ void MainWindow::preview_visible_rows()
             = preview_all_rows || std::binary_search(selected.cbegin(), selected.cend(), row);
         set_preview_cell(row, previewed, later, kinds);
     }
-    file_table->viewport()->update();
+    file_rows->rows_changed(first, last, COLUMN_NEW_NAME, COLUMN_NEW_NAME);
 }
 
 void MainWindow::on_preview_pass_finished(
@@ -151,108 +149,99 @@ void MainWindow::on_preview_pass_finished(
 {
     if (generation != preview_generation)
         return;
+    // Rows that changed under the pass get a newer pass of their own.
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+        const PreviewInput& in = inputs.at(i);
+        if (in.row >= file_rows->size() || file_rows->path(in.row) != in.path)
+            return;
+    }
     // All cells in one go, so the column never shows two rule states.
     QList<MetadataRequest> waiting;
-    PathKinds kinds;
     previewed_rows.reserve(inputs.size());
     previewed_names.reserve(inputs.size());
-    qsizetype next = 0;
-    const int rows = file_table->rowCount();
-    for (int row = 0; row < rows; ++row) {
-        const QTableWidgetItem* cell = file_table->item(row, 0);
-        if (!cell)
-            continue;
-        const QString path = cell->data(Qt::UserRole).toString();
-        const bool previewed = next < inputs.size() && inputs.at(next).row == row;
-        // Rows that changed under the pass get a newer pass of their own.
-        if (previewed && inputs.at(next).path != path)
-            return;
-        if (path.isEmpty())
-            continue;
-        if (previewed) {
-            const PreviewOutput& out = outputs.at(next++);
-            const std::optional<QString> manual = show_manual_name(row, path, kinds);
-            if (!manual)
-                show_preview_cell(row, path, true, out.name, out.notes, waiting, kinds);
-            previewed_rows.append(row);
-            previewed_names.append({path, manual.value_or(out.name)});
-        } else {
-            show_preview_cell(row, path, false, file_name_of(path), {}, waiting, kinds);
-        }
+    if (!preview_all_rows) {
+        for (int row = 0; row < file_rows->size(); ++row)
+            show_old_name(row);
     }
-    file_table->viewport()->update();
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+        const PreviewInput& in = inputs.at(i);
+        const PreviewOutput& out = outputs.at(i);
+        const std::optional<QString> manual
+            = manual_names.isEmpty() ? std::nullopt : show_manual_name(in.row, in.path, out.is_folder);
+        if (!manual)
+            show_preview_cell(in.row, in.path, out, waiting);
+        previewed_rows.append(in.row);
+        previewed_names.append({in.path, manual.value_or(out.name)});
+    }
+    file_rows->column_changed(COLUMN_NEW_NAME);
     end_preview_pass(waiting);
 }
 
 std::optional<QString> MainWindow::set_preview_cell(
     int row, bool previewed, QList<MetadataRequest>& waiting, PathKinds& kinds)
 {
-    const QTableWidgetItem* cell = file_table->item(row, 0);
-    if (!cell)
+    if (row < 0 || row >= file_rows->size())
         return std::nullopt;
-    const QString path = cell->data(Qt::UserRole).toString();
+    const QString path = file_rows->path(row);
     if (path.isEmpty())
         return std::nullopt;
-
-    if (previewed) {
-        if (auto manual = show_manual_name(row, path, kinds))
-            return manual;
+    if (!previewed) {
+        show_old_name(row);
+        return file_name_of(path);
     }
-    const QString name
-        = previewed ? engine.preview_rename(path, preview_numbering.of(row)) : file_name_of(path);
-    show_preview_cell(
-        row, path, previewed, name, previewed ? engine.preview_notes() : PreviewNotes {}, waiting, kinds);
-    return name;
+    const bool is_folder = kinds.of(row, path) == PathKind::Folder;
+    if (auto manual = show_manual_name(row, path, is_folder))
+        return manual;
+    PreviewOutput out;
+    out.name = engine.preview_rename(path, preview_numbering.of(row));
+    out.notes = engine.preview_notes();
+    out.is_folder = is_folder;
+    out.unchanged = out.name == platform::path_syntax().file_name(path);
+    show_preview_cell(row, path, out, waiting);
+    return out.name;
 }
 
-std::optional<QString> MainWindow::show_manual_name(int row, const QString& path, PathKinds& kinds)
+void MainWindow::show_old_name(int row)
+{
+    FileRow& shown = file_rows->row(row);
+    shown.clear_preview_look();
+    shown.new_name = QString();
+}
+
+std::optional<QString> MainWindow::show_manual_name(int row, const QString& path, bool is_folder)
 {
     const auto manual = manual_names.constFind(path);
     if (manual == manual_names.cend())
         return std::nullopt;
-    TableCell* item = new_name_cell(row);
-    item->set_preview_quietly(kinds.of(row, path) == PathKind::Folder ? folder_sign() + *manual : *manual,
-        TableCell::Marking::None);
-    item->setForeground(QBrush(Qt::darkMagenta));
-    static const QString manual_text = tr("手动名称");
-    item->setToolTip(manual_text);
+    FileRow& shown = file_rows->row(row);
+    shown.clear_preview_look();
+    shown.new_name = is_folder ? folder_sign() + *manual : *manual;
+    shown.manual = true;
     return *manual;
 }
 
-TableCell* MainWindow::new_name_cell(int row)
+void MainWindow::show_preview_cell(
+    int row, const QString& path, const PreviewOutput& out, QList<MetadataRequest>& waiting)
 {
-    // Updated in place: a new cell per row cost the table a replacement each.
-    TableCell* item = TableCell::of(file_table->item(row, COLUMN_NEW_NAME));
-    if (!item) {
-        item = new TableCell(QString());
-        file_table->setItem(row, COLUMN_NEW_NAME, item);
-    }
-    return item;
-}
-
-void MainWindow::show_preview_cell(int row, const QString& path, bool previewed, const QString& name,
-    const PreviewNotes& notes, QList<MetadataRequest>& waiting, PathKinds& kinds)
-{
-    TableCell* item = new_name_cell(row);
-    if (notes.metadata_pending) {
+    FileRow& shown = file_rows->row(row);
+    shown.clear_preview_look();
+    if (out.notes.metadata_pending) {
         // The name without the metadata is not the one the rename would give.
         static const QString reading_text = tr("读取中…");
-        item->set_preview_quietly(reading_text, TableCell::Marking::None);
-        item->setForeground(Qt::gray);
-        waiting.append({path, notes.identity, notes.wanted, row});
+        shown.new_name = reading_text;
+        shown.reading = true;
+        waiting.append({path, out.notes.identity, out.notes.wanted, row});
         return;
     }
-    const TableCell::Marking marking = !previewed || name == file_name_of(path) ? TableCell::Marking::None
-        : preview_all_rows                                                      ? TableCell::Marking::Changed
-                           : TableCell::Marking::SelectedChanged;
-    item->set_preview_quietly(kinds.of(row, path) == PathKind::Folder ? folder_sign() + name : name, marking);
-    if (notes.taken_missing) {
-        QFont font = item->font();
-        font.setItalic(true);
-        item->setFont(font);
-        static const QString taken_missing_text = tr("无拍摄时间，使用修改时间");
-        item->setToolTip(taken_missing_text);
-    }
+    shown.marking = out.unchanged ? NameMarking::None
+        : preview_all_rows        ? NameMarking::Changed
+                                  : NameMarking::SelectedChanged;
+    // An unchanged name is the old name's text; the row keeps no copy of it.
+    if (out.unchanged && out.is_folder == shown.is_folder)
+        shown.new_name = QString();
+    else
+        shown.new_name = out.is_folder ? folder_sign() + out.name : out.name;
+    shown.taken_missing = out.notes.taken_missing;
 }
 
 void MainWindow::on_metadata_read(quint64 generation, const QList<int>& rows)
@@ -267,8 +256,8 @@ void MainWindow::on_metadata_read(quint64 generation, const QList<int>& rows)
         const auto at = std::lower_bound(previewed_rows.cbegin(), previewed_rows.cend(), row);
         if (name && at != previewed_rows.cend() && *at == row)
             previewed_names[at - previewed_rows.cbegin()].new_name = *name;
+        file_rows->rows_changed(row, row, COLUMN_NEW_NAME, COLUMN_NEW_NAME);
     }
-    file_table->viewport()->update();
     // A file changed since it was asked for is read once more.
     rows_waiting -= rows.size() - again.size();
     if (!again.isEmpty())

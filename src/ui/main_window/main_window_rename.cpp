@@ -19,7 +19,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QTableWidget>
 
 #include <algorithm>
 
@@ -82,16 +81,6 @@ FileOps& operations(FileOps* chosen)
 {
     static SystemFileOps system;
     return chosen ? *chosen : system;
-}
-
-QTableWidgetItem* cell_at(QTableWidget* table, int row, int column)
-{
-    QTableWidgetItem* item = table->item(row, column);
-    if (!item) {
-        item = new QTableWidgetItem;
-        table->setItem(row, column, item);
-    }
-    return item;
 }
 
 } // namespace
@@ -217,30 +206,26 @@ void MainWindow::execute_rename()
         result = run_rename_plan(plan, ops, &get_logger(), hooks);
     });
 
-    // A change notice per cell would cost a large batch seconds: one repaint instead.
-    {
-        const QSignalBlocker quiet(file_table->model());
-        for (qsizetype i = 0; i < result.outcomes.size(); ++i) {
-            const RenameOutcome& outcome = result.outcomes.at(i);
-            // An entry a cancelled batch never reached keeps its row as it was.
-            if (outcome.path.isEmpty())
-                continue;
-            const int row = entry_rows.at(i);
-            QTableWidgetItem* status = cell_at(file_table, row, COLUMN_STATUS);
-            status->setText(shown_message(outcome.status_text));
-            if (outcome.status == RenameStatus::Failed)
-                status->setForeground(QColor(Qt::red));
-            if (outcome.status != RenameStatus::Success)
-                continue;
-            status->setForeground(QColor(Qt::darkGreen));
-            manual_names.remove(file_list.at(row));
-            file_list[row] = outcome.new_path;
-            QTableWidgetItem* name = cell_at(file_table, row, COLUMN_NAME);
-            name->setData(Qt::UserRole, outcome.new_path);
-            name->setText(outcome.new_name);
-        }
+    // The rows change in place and announce themselves once.
+    for (qsizetype i = 0; i < result.outcomes.size(); ++i) {
+        const RenameOutcome& outcome = result.outcomes.at(i);
+        // An entry a cancelled batch never reached keeps its row as it was.
+        if (outcome.path.isEmpty())
+            continue;
+        const int row = entry_rows.at(i);
+        FileRow& shown = file_rows->row(row);
+        shown.status = shown_message(outcome.status_text);
+        if (outcome.status == RenameStatus::Failed)
+            shown.status_tint = StatusTint::Red;
+        if (outcome.status != RenameStatus::Success)
+            continue;
+        shown.status_tint = StatusTint::Green;
+        manual_names.remove(file_list.at(row));
+        file_list[row] = outcome.new_path;
+        shown.set_path(outcome.new_path, outcome.new_name);
+        shown.bare_name = true;
     }
-    file_table->viewport()->update();
+    file_rows->all_changed();
     if (!result.batch.isEmpty())
         rename_history.append(
             {result.batch, result.left, recorded ? start.id : QString(), start.time, result.success, false});

@@ -3,7 +3,7 @@
 
 #include "core/base/platform.h"
 #include "ui/dialogs/dialogs.h"
-#include "ui/main_window/table_cell.h"
+#include "ui/main_window/file_table_model.h"
 #include "ui/main_window/table_columns.h"
 
 #include <QAction>
@@ -12,7 +12,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSet>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QUrl>
 
@@ -24,62 +24,59 @@ namespace quorlin {
 
 namespace {
 
-const QColor CONFIRMED_AFTER_CLICK(200, 230, 200);
-const QColor CLICKED(200, 220, 255);
-const QColor CONFIRMED(180, 220, 180);
-const QColor PLAIN(255, 255, 255);
-
 const char* const ALL_CLEARED = QT_TRANSLATE_NOOP("quorlin::MainWindow", "已取消所有选择");
 
 } // namespace
 
 QList<int> MainWindow::get_selected_rows() const
 {
-    QList<int> rows(multi_selected_rows.begin(), multi_selected_rows.end());
-    std::sort(rows.begin(), rows.end());
+    // In row order without sorting the set: one mark per row, then one walk.
+    int highest = -1;
+    for (const int row : multi_selected_rows)
+        highest = std::max(highest, row);
+    std::vector<bool> selected(std::size_t(highest + 1));
+    for (const int row : multi_selected_rows) {
+        if (row >= 0)
+            selected[std::size_t(row)] = true;
+    }
+    QList<int> rows;
+    rows.reserve(multi_selected_rows.size());
+    for (int row = 0; row <= highest; ++row) {
+        if (selected[std::size_t(row)])
+            rows.append(row);
+    }
     return rows;
 }
 
-bool MainWindow::set_row_background(int row, const QColor& color)
+void MainWindow::shade_rows(bool show_clicked)
 {
-    // Only cells whose colour changes are written, without a change notice
-    // per cell: the caller repaints the table once.
-    const QRgb rgb = color.rgb();
-    bool changed = false;
-    for (int column = 0; column < COLUMN_COUNT; ++column) {
-        QTableWidgetItem* cell = file_table->item(row, column);
-        if (!cell)
-            continue;
-        if (TableCell* compact = TableCell::of(cell)) {
-            changed |= compact->set_background_quietly(rgb);
-        } else if (cell->background().color() != color) {
-            cell->setBackground(color);
-            changed = true;
+    const int rows = int(file_rows->size());
+    for (int row = 0; row < rows; ++row) {
+        FileRow& shown = file_rows->row(row);
+        shown.shade = RowShade::Plain;
+        shown.new_name_shaded = true;
+    }
+    if (show_clicked) {
+        for (const int row : std::as_const(temp_clicked_rows)) {
+            if (row >= 0 && row < rows)
+                file_rows->row(row).shade = RowShade::Clicked;
         }
     }
-    return changed;
+    for (const int row : std::as_const(multi_selected_rows)) {
+        if (row >= 0 && row < rows)
+            file_rows->row(row).shade = show_clicked ? RowShade::ConfirmedAfterClick : RowShade::Confirmed;
+    }
+    file_rows->all_changed();
 }
 
 void MainWindow::highlight_temp_clicked()
 {
-    bool changed = false;
-    for (int row = 0; row < file_table->rowCount(); ++row) {
-        changed |= set_row_background(row,
-            multi_selected_rows.contains(row)     ? CONFIRMED_AFTER_CLICK
-                : temp_clicked_rows.contains(row) ? CLICKED
-                                                  : PLAIN);
-    }
-    if (changed)
-        file_table->viewport()->update();
+    shade_rows(true);
 }
 
 void MainWindow::highlight_all_selections()
 {
-    bool changed = false;
-    for (int row = 0; row < file_table->rowCount(); ++row)
-        changed |= set_row_background(row, multi_selected_rows.contains(row) ? CONFIRMED : PLAIN);
-    if (changed)
-        file_table->viewport()->update();
+    shade_rows(false);
 }
 
 void MainWindow::on_file_cell_clicked(int row, int column)
@@ -89,8 +86,7 @@ void MainWindow::on_file_cell_clicked(int row, int column)
     if (!temp_clicked_rows.remove(row))
         temp_clicked_rows.insert(row);
     highlight_temp_clicked();
-    const QTableWidgetItem* name = file_table->item(row, COLUMN_NAME);
-    if (!name || name->data(Qt::UserRole).toString().isEmpty())
+    if (row < 0 || row >= file_rows->size() || file_rows->path(row).isEmpty())
         return;
     if (!temp_clicked_rows.isEmpty())
         show_status(tr("已点击 %1 个文件，点击'确认选择'确认 | 已确认选择: %2 个")
@@ -139,8 +135,8 @@ void MainWindow::deselect_all_files()
 void MainWindow::select_all_files()
 {
     multi_selected_rows.clear();
-    multi_selected_rows.reserve(file_table->rowCount());
-    for (int row = 0; row < file_table->rowCount(); ++row)
+    multi_selected_rows.reserve(file_rows->size());
+    for (int row = 0; row < file_rows->size(); ++row)
         multi_selected_rows.insert(row);
     temp_clicked_rows.clear();
     highlight_all_selections();
@@ -151,7 +147,7 @@ void MainWindow::select_all_files()
 void MainWindow::invert_selection()
 {
     QSet<int> inverted;
-    for (int row = 0; row < file_table->rowCount(); ++row) {
+    for (int row = 0; row < file_rows->size(); ++row) {
         if (!multi_selected_rows.contains(row))
             inverted.insert(row);
     }
@@ -179,9 +175,8 @@ void MainWindow::select_from_clipboard()
     // table shows no selection of its own that would differ from the rows
     // that are renamed.
     temp_clicked_rows.clear();
-    for (int row = 0; row < file_table->rowCount(); ++row) {
-        const QTableWidgetItem* name = file_table->item(row, COLUMN_NAME);
-        if (name && names.contains(name->text()))
+    for (int row = 0; row < file_rows->size(); ++row) {
+        if (names.contains(file_rows->text(row, COLUMN_NAME)))
             temp_clicked_rows.insert(row);
     }
     highlight_temp_clicked();
@@ -192,10 +187,9 @@ void MainWindow::on_file_cell_double_clicked(int row, int)
 {
     new_name_edit_timer->stop();
     clicked_new_name_row = -1;
-    const QTableWidgetItem* name = file_table->item(row, COLUMN_NAME);
-    if (!name)
+    if (row < 0 || row >= file_rows->size())
         return;
-    const QString path = name->data(Qt::UserRole).toString();
+    const QString path = file_rows->path(row);
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
     if (!platform::show_in_file_manager(path))

@@ -2,12 +2,15 @@
 #include "ui/main_window/main_window.h"
 
 #include "core/fs/file_sort.h"
+#include "core/fs/file_status.h"
+#include "core/fs/paths.h"
+#include "ui/main_window/file_table_model.h"
 #include "ui/main_window/table_columns.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QHeaderView>
-#include <QTableWidget>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -57,12 +60,7 @@ void MainWindow::on_header_clicked(int column)
 
 void MainWindow::show_sort_indicator()
 {
-    for (int c = 0; c < COLUMN_COUNT; ++c) {
-        QString text = column_headers()[c];
-        if (c == sort_column)
-            text += sort_ascending ? u" ↑"_s : u" ↓"_s;
-        file_table->horizontalHeaderItem(c)->setText(text);
-    }
+    file_rows->set_sort_indicator(sort_column, sort_ascending);
 }
 
 void MainWindow::forget_sort_order()
@@ -117,30 +115,33 @@ void MainWindow::random_sort()
 
 void MainWindow::refresh_file_table()
 {
-    // The rows are appended anew, which refills file_list from this copy;
-    // the folder sizes measured so far go with their paths.
+    // The rows are made anew in the new order; the folder sizes measured
+    // so far go with their paths.
     const QStringList order = file_list;
-    QHash<QString, QString> folder_sizes;
+    QHash<QString, std::pair<SizeShown, qint64>> folder_sizes;
     for (auto it = folder_rows.cbegin(); it != folder_rows.cend(); ++it) {
-        if (const QTableWidgetItem* size = file_table->item(it.value(), COLUMN_SIZE))
-            folder_sizes.insert(it.key(), size->text());
+        if (it.value() < file_rows->size()) {
+            const FileRow& row = file_rows->at(it.value());
+            folder_sizes.insert(it.key(), {row.size_shown, row.size});
+        }
     }
-    file_table->setUpdatesEnabled(false);
-    file_table->setRowCount(0);
-    file_list.clear();
-    folder_rows.clear();
-    file_table->setRowCount(int(order.size()));
+    QList<FileRow> rows;
+    rows.reserve(order.size());
     for (const QString& path : order) {
+        const QString name = path_file_name(path);
         if (!QFileInfo(path).isDir()) {
-            add_file_to_table(path);
+            rows.append(entry_row(path, name, status_of(path, true)));
             continue;
         }
-        const int row = int(file_list.size());
-        add_folder_to_table(path);
+        FileRow row = entry_row(path, name, status_of(path, true), SizeShown::Folder);
         if (const auto size = folder_sizes.constFind(path); size != folder_sizes.cend())
-            file_table->item(row, COLUMN_SIZE)->setText(*size);
+            std::tie(row.size_shown, row.size) = *size;
+        rows.append(std::move(row));
     }
-    file_table->setUpdatesEnabled(true);
+    file_list.clear();
+    folder_rows.clear();
+    file_rows->clear();
+    append_rows(std::move(rows));
     multi_selected_rows.clear();
     temp_clicked_rows.clear();
     highlight_all_selections();

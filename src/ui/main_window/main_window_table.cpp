@@ -10,8 +10,8 @@
 #include "core/fs/paths.h"
 #include "core/text/text.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/main_window/file_table_model.h"
 #include "ui/main_window/name_cell_delegate.h"
-#include "ui/main_window/table_cell.h"
 #include "ui/main_window/table_columns.h"
 
 #include <QAction>
@@ -25,7 +25,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSet>
-#include <QTableWidget>
+#include <QTableView>
 #include <QUrl>
 #include <QUtf8StringView>
 #include <QVBoxLayout>
@@ -65,30 +65,6 @@ QString folder_sign()
 
 namespace {
 
-// A folder's size until it has been measured.
-QString size_pending()
-{
-    static const QString text = MainWindow::tr("计算中...");
-    return text;
-}
-const QString SIZE_DIR = u"<DIR>"_s;
-
-// Turns the table's repainting off for its lifetime.
-class PaintPause {
-public:
-    explicit PaintPause(QWidget* w)
-        : w_(w)
-    {
-        w_->setUpdatesEnabled(false);
-    }
-    ~PaintPause() { w_->setUpdatesEnabled(true); }
-    PaintPause(const PaintPause&) = delete;
-    PaintPause& operator=(const PaintPause&) = delete;
-
-private:
-    QWidget* w_;
-};
-
 QPushButton* tool_button(QWidget* parent, const QString& text, const char* name, const QString& tip = {},
     const QString& style = {})
 {
@@ -107,11 +83,6 @@ QString system_error(int error)
 }
 
 } // namespace
-
-QTableWidgetItem* MainWindow::new_cell(const QString& text)
-{
-    return new TableCell(text);
-}
 
 QWidget* MainWindow::create_file_table()
 {
@@ -152,12 +123,11 @@ QWidget* MainWindow::create_file_table()
     tools->addWidget(clear);
     layout->addLayout(tools);
 
-    file_table = new QTableWidget(0, COLUMN_COUNT, panel);
+    file_table = new QTableView(panel);
     file_table->setObjectName(u"file_table"_s);
-    QStringList headers;
-    for (const QString& h : column_headers())
-        headers << h;
-    file_table->setHorizontalHeaderLabels(headers);
+    file_rows = new FileTableModel(file_table);
+    file_rows->setObjectName(u"file_rows"_s);
+    file_table->setModel(file_rows);
     static constexpr int widths[COLUMN_COUNT] = {180, 180, 65, 100, 120, 120, 40, 50};
     // The widths fit the Chinese headers and type names; a translated
     // interface gets room for its texts.
@@ -196,8 +166,10 @@ QWidget* MainWindow::create_file_table()
     file_table->setItemDelegateForColumn(COLUMN_NAME, new NameCellDelegate(false, file_table));
     file_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     file_table->verticalHeader()->setDefaultSectionSize(file_table->fontMetrics().height() + 6);
-    connect(file_table, &QTableWidget::cellClicked, this, &MainWindow::on_file_cell_clicked);
-    connect(file_table, &QTableWidget::cellDoubleClicked, this, &MainWindow::on_file_cell_double_clicked);
+    connect(file_table, &QTableView::clicked, this,
+        [this](const QModelIndex& index) { on_file_cell_clicked(index.row(), index.column()); });
+    connect(file_table, &QTableView::doubleClicked, this,
+        [this](const QModelIndex& index) { on_file_cell_double_clicked(index.row(), index.column()); });
     connect(
         file_table->horizontalHeader(), &QHeaderView::sectionClicked, this, &MainWindow::on_header_clicked);
     layout->addWidget(file_table);
@@ -210,51 +182,51 @@ QWidget* MainWindow::create_file_table()
     return panel;
 }
 
-void MainWindow::append_row(const QString& path, const QString& name, const QString& shown,
-    const EntryStatus& status, const QString& size, const QString& type)
-{
-    static TimeFormatter times;
-    const int row = int(file_list.size());
-    file_list.append(path);
-    if (file_table->rowCount() <= row)
-        file_table->setRowCount(row + 1);
-    file_table->setItem(row, COLUMN_NAME, new TableCell(shown, path));
-    file_table->setItem(row, COLUMN_NEW_NAME, new TableCell(shown));
-    file_table->setItem(row, COLUMN_SIZE, new TableCell(size));
-    file_table->setItem(row, COLUMN_TYPE, new TableCell(type));
-    file_table->setItem(
-        row, COLUMN_CREATED, new TableCell(status.ok() ? times.format(status.created) : QString()));
-    file_table->setItem(
-        row, COLUMN_MODIFIED, new TableCell(status.ok() ? times.format(status.modified) : QString()));
-    file_table->setItem(row, COLUMN_LENGTH, new TableCell(QString::number(code_point_length(name))));
-    file_table->setItem(row, COLUMN_STATUS, new TableCell(QString()));
-}
-
-void MainWindow::add_file_row(const QString& path, const QString& name, const EntryStatus& status)
-{
-    // Sizes above the limit are left out when a row is added; a refresh shows them.
-    QString size;
-    if (status.ok() && status.size <= SIZE_LIMIT)
-        size = format_size(status.size);
-    append_row(path, name, name, status, size, get_file_type_description(name));
-}
-
-void MainWindow::add_folder_row(
-    const QString& path, const QString& name, const EntryStatus& status, const QString& size_text)
+FileRow MainWindow::entry_row(
+    const QString& path, const QString& name, const EntryStatus& status, std::optional<SizeShown> folder_size)
 {
     static const QString folder_type = tr("文件夹");
-    folder_rows.insert(path, int(file_list.size()));
-    append_row(path, name, folder_sign() + name, status, size_text, folder_type);
+    FileRow row;
+    row.set_path(path, name);
+    row.is_folder = folder_size.has_value();
+    row.has_times = status.ok();
+    row.created = status.created;
+    row.modified = status.modified;
+    if (folder_size) {
+        row.size_shown = *folder_size;
+        row.type = folder_type;
+    } else {
+        // Sizes above the limit are left out when a row is added; a refresh shows them.
+        if (status.ok() && status.size <= SIZE_LIMIT) {
+            row.size_shown = SizeShown::Bytes;
+            row.size = status.size;
+        }
+        row.type = get_file_type_description(name);
+    }
+    return row;
+}
+
+void MainWindow::append_rows(QList<FileRow> rows)
+{
+    file_list.reserve(file_list.size() + rows.size());
+    for (const FileRow& row : std::as_const(rows)) {
+        if (row.is_folder)
+            folder_rows.insert(row.path, int(file_list.size()));
+        file_list.append(row.path);
+    }
+    file_rows->append(std::move(rows));
 }
 
 void MainWindow::add_file_to_table(const QString& path)
 {
-    add_file_row(path, path_file_name(path), status_of(path, true));
+    const QString name = path_file_name(path);
+    append_rows({entry_row(path, name, status_of(path, true))});
 }
 
 void MainWindow::add_folder_to_table(const QString& path)
 {
-    add_folder_row(path, path_file_name(path), status_of(path, true), SIZE_DIR);
+    const QString name = path_file_name(path);
+    append_rows({entry_row(path, name, status_of(path, true), SizeShown::Folder)});
 }
 
 void MainWindow::load_folder(const QString& folder, std::optional<bool> include_subfolders)
@@ -277,8 +249,7 @@ void MainWindow::load_folder(const QString& folder, std::optional<bool> include_
     _stop_folder_size_calculation();
     pending_folder_sizes.clear();
     folder_rows.clear();
-    file_table->setSortingEnabled(false);
-    file_table->setRowCount(0);
+    file_rows->clear();
     forget_sort_order();
 
     loading_nested = include_subfolders.value_or(subfolders_setting());
@@ -301,22 +272,21 @@ void MainWindow::add_walked_rows(QList<WalkedEntry> entries)
     // 忽略隐藏文件: nothing hidden is listed, nor anything inside a hidden folder.
     if (action("ignore_hidden_files")->isChecked() && current_folder)
         entries.removeIf([this](const WalkedEntry& e) { return hidden_below(*current_folder, e.path); });
-    PaintPause pause(file_table);
-    file_table->setRowCount(file_table->rowCount() + int(entries.size()));
-    // The rows exist; the view reads their cells once repainting is on again,
-    // so a change signal per cell would only cost time.
-    const QSignalBlocker quiet(file_table->model());
-    for (const WalkedEntry& e : entries) {
+    QList<FileRow> rows;
+    rows.reserve(entries.size());
+    for (const WalkedEntry& e : std::as_const(entries)) {
         if (e.is_folder) {
             pending_folder_sizes.append(e.path);
-            add_folder_row(e.path, e.name, e.status, loading_nested ? SIZE_DIR : size_pending());
+            rows.append(
+                entry_row(e.path, e.name, e.status, loading_nested ? SizeShown::Folder : SizeShown::Pending));
             ++loaded_folders;
         } else {
-            add_file_row(e.path, e.name, e.status);
+            rows.append(entry_row(e.path, e.name, e.status));
             ++loaded_files;
         }
         loaded_kinds.append(e.is_folder ? PathKind::Folder : PathKind::File);
     }
+    append_rows(std::move(rows));
 }
 
 void MainWindow::finish_load(int error, int undecodable, bool cancelled)
@@ -336,8 +306,8 @@ void MainWindow::finish_load(int error, int undecodable, bool cancelled)
         show_status(tr("已加载 ") + counts + tr(" - 点击后点击'确认选择'进行多选"));
     // The passes that end the load take each row's kind from the walk that
     // just read it, while the rows are still the walk's.
-    PathKinds kinds(
-        loaded_kinds.size() == file_table->rowCount() ? std::move(loaded_kinds) : QList<PathKind>());
+    const QList<PathKind> kinds
+        = loaded_kinds.size() == file_rows->size() ? std::move(loaded_kinds) : QList<PathKind>();
     loaded_kinds.clear();
     update_preview_with(kinds);
     apply_filter_with(kinds);
@@ -386,20 +356,22 @@ void MainWindow::refresh_files()
         show_status(tr("没有文件可刷新"));
         return;
     }
-    for (int row = 0; row < file_table->rowCount(); ++row) {
-        const QTableWidgetItem* name = file_table->item(row, COLUMN_NAME);
-        if (!name)
-            continue;
-        const EntryStatus status = status_of(name->data(Qt::UserRole).toString(), true);
+    for (int row = 0; row < file_rows->size(); ++row) {
+        FileRow& shown = file_rows->row(row);
+        const EntryStatus status = status_of(shown.path, true);
         if (!status.ok())
             continue;
-        if (QTableWidgetItem* modified = file_table->item(row, COLUMN_MODIFIED))
-            modified->setText(format_local_time(status.modified));
+        // A row whose status could not be read at its load gets both times now.
+        if (!shown.has_times)
+            shown.created = status.created;
+        shown.has_times = true;
+        shown.modified = status.modified;
         if (!status.is_folder) {
-            if (QTableWidgetItem* size = file_table->item(row, COLUMN_SIZE))
-                size->setText(format_size(status.size));
+            shown.size_shown = SizeShown::Bytes;
+            shown.size = status.size;
         }
     }
+    file_rows->all_changed();
     highlight_all_selections();
     update_preview();
     show_status(tr("文件列表已刷新"));
@@ -432,7 +404,7 @@ void MainWindow::clear_file_list()
     end_load_thread();
     file_list.clear();
     manual_names.clear();
-    file_table->setRowCount(0);
+    file_rows->clear();
     folder_rows.clear();
     forget_sort_order();
     preview_conflicts->forget();
@@ -494,7 +466,7 @@ int MainWindow::add_entries(const QStringList& paths)
         const QFileInfo info(path);
         if (info.isDir()) {
             pending_folder_sizes.append(path);
-            add_folder_row(path, path_file_name(path), status_of(path, true), size_pending());
+            append_rows({entry_row(path, path_file_name(path), status_of(path, true), SizeShown::Pending)});
             folders = true;
         } else if (info.isFile()) {
             add_file_to_table(path);

@@ -10,7 +10,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QPlainTextEdit>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -43,10 +42,8 @@ void MainWindow::import_rename_pairs()
     const PairFileRead read = read_pair_file(path);
 
     QList<PairTarget> targets;
-    for (int row = 0; row < file_table->rowCount(); ++row) {
-        if (const QTableWidgetItem* name = file_table->item(row, COLUMN_NAME))
-            targets.append({row, name->text(), file_list.value(row)});
-    }
+    for (int row = 0; row < file_rows->size(); ++row)
+        targets.append({row, file_rows->text(row, COLUMN_NAME), file_list.value(row)});
     const PairMatches matched
         = match_pairs(targets, read.pairs, current_folder.value_or(QString()), read.may_have_header);
     for (const RowName& match : matched.matches)
@@ -82,17 +79,13 @@ void MainWindow::clear_import_pairs()
 
 void MainWindow::debug_new_names()
 {
-    if (file_table->rowCount() == 0) {
+    if (file_rows->size() == 0) {
         dialogs.information(this, tr("提示"), tr("没有文件可调试"));
         return;
     }
     QList<DebugNameRow> rows;
-    for (int row = 0; row < file_table->rowCount(); ++row) {
-        const QTableWidgetItem* old_name = file_table->item(row, COLUMN_NAME);
-        const QTableWidgetItem* new_name = file_table->item(row, COLUMN_NEW_NAME);
-        if (old_name && new_name)
-            rows.append({row + 1, old_name->text(), new_name->text()});
-    }
+    for (int row = 0; row < file_rows->size(); ++row)
+        rows.append({row + 1, file_rows->text(row, COLUMN_NAME), file_rows->text(row, COLUMN_NEW_NAME)});
 
     QDialog dialog(this);
     dialog.setWindowTitle(tr("调试新名称"));

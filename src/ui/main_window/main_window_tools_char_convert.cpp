@@ -13,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -142,13 +141,13 @@ void MainWindow::preview_char_convert()
     // Without a selection a sample of the first rows, hidden ones included.
     QList<int> rows = get_selected_rows();
     if (rows.isEmpty()) {
-        for (int row = 0; row < std::min(10, file_table->rowCount()); ++row)
+        for (int row = 0; row < std::min<qsizetype>(10, file_rows->size()); ++row)
             rows.append(row);
     }
     QStringList names;
     for (int row : rows) {
-        if (const QTableWidgetItem* name = file_table->item(row, COLUMN_NAME))
-            names.append(name->text());
+        if (row < file_rows->size())
+            names.append(file_rows->text(row, COLUMN_NAME));
     }
     char_preview_text->setPlainText(conversion_preview(names, options_of(*this)));
 }

@@ -1,10 +1,10 @@
 #include "ui/main_window/preview_conflicts.h"
 
 #include "core/fs/file_ops.h"
+#include "ui/main_window/file_table_model.h"
 #include "ui/main_window/table_columns.h"
 
 #include <QLabel>
-#include <QTableWidget>
 #include <QtConcurrent/QtConcurrentRun>
 
 using namespace Qt::StringLiterals;
@@ -19,17 +19,17 @@ QList<Conflict> conflicts_of(const QList<RenameRequest>& requests, HeldName held
     return find_conflicts(requests, {}, ops, held);
 }
 
-QString path_at(const QTableWidget* table, int row)
+// Whether the row still shows `path`.
+bool shows(const FileTableModel* rows, int row, const QString& path)
 {
-    const QTableWidgetItem* cell = table->item(row, COLUMN_NAME);
-    return cell ? cell->data(Qt::UserRole).toString() : QString();
+    return row >= 0 && row < rows->size() && rows->path(row) == path;
 }
 
 } // namespace
 
-PreviewConflicts::PreviewConflicts(QTableWidget* table, QLabel* count_label, QObject* parent)
+PreviewConflicts::PreviewConflicts(FileTableModel* rows, QLabel* count_label, QObject* parent)
     : QObject(parent)
-    , table_(table)
+    , rows_(rows)
     , count_label_(count_label)
 {
     setObjectName(u"preview_conflicts"_s);
@@ -97,25 +97,20 @@ void PreviewConflicts::show_marks()
     answer_due_ = false;
     if (running_.generation != generation_)
         return;
-    const QBrush red(Qt::red);
     for (qsizetype i = 0; i < conflicts.size(); ++i) {
         const Conflict& conflict = conflicts.at(i);
         const int row = running_.rows.at(i);
         // The rows may have been reordered since; a mark goes only where its entry still is.
-        if (!conflict.any() || path_at(table_, row) != running_.requests.at(i).path)
+        if (!conflict.any() || !shows(rows_, row, running_.requests.at(i).path))
             continue;
-        if (QTableWidgetItem* name = table_->item(row, COLUMN_NEW_NAME))
-            name->setForeground(red);
-        QTableWidgetItem* status = table_->item(row, COLUMN_STATUS);
-        if (!status) {
-            status = new QTableWidgetItem;
-            table_->setItem(row, COLUMN_STATUS, status);
-        }
-        const QString text = reason(conflict, running_.rows);
-        status->setText(text);
-        status->setForeground(red);
-        marks_.append({row, running_.requests.at(i).path, text});
+        FileRow& shown = rows_->row(row);
+        shown.conflict = true;
+        shown.status = reason(conflict, running_.rows);
+        shown.status_tint = StatusTint::Red;
+        marks_.append({row, running_.requests.at(i).path, shown.status});
     }
+    if (!marks_.isEmpty())
+        rows_->all_changed();
     count_label_->setText(tr("冲突: %1").arg(marks_.size()));
     count_label_->setVisible(!marks_.isEmpty());
     Q_EMIT marked(marks_.size());
@@ -125,14 +120,16 @@ void PreviewConflicts::clear_marks()
 {
     // A status cell that shows something else since (a rename's outcome) keeps it.
     for (const Mark& mark : std::as_const(marks_)) {
-        if (path_at(table_, mark.row) != mark.path)
+        if (!shows(rows_, mark.row, mark.path))
             continue;
-        QTableWidgetItem* status = table_->item(mark.row, COLUMN_STATUS);
-        if (status && status->text() == mark.text) {
-            status->setText({});
-            status->setData(Qt::ForegroundRole, QVariant());
+        FileRow& shown = rows_->row(mark.row);
+        if (shown.status == mark.text) {
+            shown.status.clear();
+            shown.status_tint = StatusTint::None;
         }
     }
+    if (!marks_.isEmpty())
+        rows_->column_changed(COLUMN_STATUS);
     marks_.clear();
     count_label_->hide();
 }

@@ -10,9 +10,10 @@
 #include <optional>
 
 class QLabel;
-class QTableWidget;
 
 namespace quorlin {
+
+class FileTableModel;
 
 // Marks the preview's rows whose new name cannot come true: the new name in
 // red and the reason in the status column, their count in the status bar.
@@ -22,7 +23,7 @@ class PreviewConflicts : public QObject {
     Q_OBJECT
 
 public:
-    PreviewConflicts(QTableWidget* table, QLabel* count_label, QObject* parent);
+    PreviewConflicts(FileTableModel* rows, QLabel* count_label, QObject* parent);
     ~PreviewConflicts() override;
 
     // A new pass: its previewed rows and their new names, in row order.
@@ -51,7 +52,7 @@ private:
     void show_marks();
     void clear_marks();
 
-    QTableWidget* table_;
+    FileTableModel* rows_;
     QLabel* count_label_;
     quint64 generation_ = 0;
     bool answer_due_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/batch/selection_filter.h"
 #include "core/engine/rename_engine.h"
 
 #include <QList>
@@ -21,6 +22,9 @@ struct PreviewInput {
 struct PreviewOutput {
     QString name;
     PreviewNotes notes;
+    bool is_folder = false;
+    // The name is the entry's old name.
+    bool unchanged = false;
 };
 
 // Computes a pass's new names on worker threads, each with its own engine
@@ -33,7 +37,9 @@ public:
     explicit PreviewPass(QObject* parent = nullptr);
     ~PreviewPass() override;
 
-    void start(quint64 generation, const RenameEngine& engine, QList<PreviewInput> inputs);
+    // `known_kinds`: each row's kind where the caller knows it (by row), the rest are asked.
+    void start(quint64 generation, const RenameEngine& engine, QList<PreviewInput> inputs,
+        const QList<PathKind>& known_kinds = {});
     void cancel();
     bool running() const { return state_ != nullptr; }
 

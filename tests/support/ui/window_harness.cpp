@@ -7,7 +7,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QThread>
 #include <QUrl>
@@ -36,16 +36,26 @@ WindowHarness::~WindowHarness()
     window->close();
 }
 
+int WindowHarness::rows() const
+{
+    return window->file_table->model()->rowCount();
+}
+
+QVariant WindowHarness::data(int row, int column, int role) const
+{
+    return window->file_table->model()->index(row, column).data(role);
+}
+
 QString WindowHarness::cell(int row, int column) const
 {
-    const QTableWidgetItem* item = window->file_table->item(row, column);
-    return item ? item->text() : u"<no cell>"_s;
+    const QModelIndex index = window->file_table->model()->index(row, column);
+    return index.isValid() ? index.data().toString() : u"<no cell>"_s;
 }
 
 QStringList WindowHarness::column(int column) const
 {
     QStringList texts;
-    for (int row = 0; row < window->file_table->rowCount(); ++row)
+    for (int row = 0; row < rows(); ++row)
         texts << cell(row, column);
     return texts;
 }
@@ -53,17 +63,24 @@ QStringList WindowHarness::column(int column) const
 QStringList WindowHarness::row_paths() const
 {
     QStringList paths;
-    for (int row = 0; row < window->file_table->rowCount(); ++row) {
-        const QTableWidgetItem* item = window->file_table->item(row, 0);
-        paths << (item ? item->data(Qt::UserRole).toString() : QString());
-    }
+    for (int row = 0; row < rows(); ++row)
+        paths << data(row, 0, Qt::UserRole).toString();
     return paths;
+}
+
+TableCellView WindowHarness::item(int row, int column) const
+{
+    return {window->file_table->model()->index(row, column)};
+}
+
+QRect WindowHarness::cell_rect(int row, int column) const
+{
+    return window->file_table->visualRect(window->file_table->model()->index(row, column));
 }
 
 QString WindowHarness::background(int row, int column) const
 {
-    const QTableWidgetItem* item = window->file_table->item(row, column);
-    const QVariant value = item ? item->data(Qt::BackgroundRole) : QVariant();
+    const QVariant value = data(row, column, Qt::BackgroundRole);
     if (!value.isValid())
         return {};
     const QColor c = value.value<QBrush>().color();
@@ -93,10 +110,9 @@ bool WindowHarness::drop(const QStringList& paths)
 
 void WindowHarness::click(int row, int column)
 {
-    QTableWidget* table = window->file_table;
-    table->scrollToItem(table->item(row, column));
-    const QRect rect = table->visualItemRect(table->item(row, column));
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rect.center());
+    QTableView* table = window->file_table;
+    table->scrollTo(table->model()->index(row, column));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell_rect(row, column).center());
 }
 
 bool WindowHarness::wait_for_folder_sizes(int timeout_ms)

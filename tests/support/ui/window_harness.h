@@ -3,8 +3,13 @@
 #include "support/ui/scripted_dialogs.h"
 #include "ui/main_window/main_window.h"
 
+#include <QBrush>
+#include <QFont>
+#include <QModelIndex>
+#include <QRect>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariant>
 
 #include <memory>
 
@@ -13,6 +18,17 @@ namespace quorlin::test {
 // Points HOME at a fresh folder and puts QStandardPaths in test mode, so a
 // window under test never touches the real home folder. Call once per test program.
 void use_temporary_home();
+
+// One cell of the file table, read through its model.
+struct TableCellView {
+    QModelIndex index;
+    QString text() const { return index.data().toString(); }
+    QString toolTip() const { return index.data(Qt::ToolTipRole).toString(); }
+    // A colour, brush or font the cell does not set reads as a plain one.
+    QBrush foreground() const { return index.data(Qt::ForegroundRole).value<QBrush>(); }
+    QBrush background() const { return index.data(Qt::BackgroundRole).value<QBrush>(); }
+    QFont font() const { return index.data(Qt::FontRole).value<QFont>(); }
+};
 
 // A window with scripted dialogs, shown on the offscreen platform.
 struct WindowHarness {
@@ -23,7 +39,13 @@ struct WindowHarness {
     ~WindowHarness();
 
     MainWindow& w() { return *window; }
+    // The table as its model gives it.
+    int rows() const;
+    QVariant data(int row, int column, int role) const;
     QString cell(int row, int column) const;
+    TableCellView item(int row, int column) const;
+    // Where the cell is drawn in the table's viewport.
+    QRect cell_rect(int row, int column) const;
     // One column's texts, top to bottom.
     QStringList column(int column) const;
     // The full paths carried by column 0, top to bottom.

@@ -1,0 +1,230 @@
+#include "ui/main_window/file_table_model.h"
+
+#include "core/fs/file_types.h"
+#include "core/text/text.h"
+#include "ui/main_window/table_columns.h"
+
+#include <QBrush>
+#include <QFont>
+
+using namespace Qt::StringLiterals;
+
+namespace quorlin {
+
+namespace {
+
+const QString SIZE_FOLDER = u"<DIR>"_s;
+
+QRgb shade_colour(RowShade shade)
+{
+    switch (shade) {
+    case RowShade::Clicked: return qRgb(200, 220, 255);
+    case RowShade::Confirmed: return qRgb(180, 220, 180);
+    case RowShade::ConfirmedAfterClick: return qRgb(200, 230, 200);
+    case RowShade::Plain: break;
+    }
+    return qRgb(255, 255, 255);
+}
+
+QString size_text(const FileRow& row)
+{
+    switch (row.size_shown) {
+    case SizeShown::Bytes: return format_size(row.size);
+    case SizeShown::Pending: {
+        static const QString text = FileTableModel::tr("计算中...");
+        return text;
+    }
+    case SizeShown::Folder: return SIZE_FOLDER;
+    case SizeShown::Blank: break;
+    }
+    return {};
+}
+
+} // namespace
+
+void FileRow::set_path(const QString& full_path, const QString& name)
+{
+    path = full_path;
+    const qsizetype at = path.lastIndexOf(name);
+    name_start = int(std::max<qsizetype>(at, 0));
+    name_length = int(at < 0 ? path.size() : name.size());
+}
+
+QString FileRow::signed_name() const
+{
+    return is_folder ? folder_sign() + name() : name();
+}
+
+void FileRow::clear_preview_look()
+{
+    new_name_shaded = false;
+    marking = NameMarking::None;
+    manual = false;
+    reading = false;
+    taken_missing = false;
+    conflict = false;
+}
+
+FileTableModel::FileTableModel(QObject* parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+int FileTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+int FileTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : COLUMN_COUNT;
+}
+
+QString FileTableModel::text(int row, int column) const
+{
+    const FileRow& r = rows_.at(row);
+    switch (column) {
+    case COLUMN_NAME: return r.bare_name ? r.name() : r.signed_name();
+    case COLUMN_NEW_NAME: return r.new_name.isNull() ? r.signed_name() : r.new_name;
+    case COLUMN_SIZE: return size_text(r);
+    case COLUMN_TYPE: return r.type;
+    case COLUMN_CREATED: return r.has_times ? times_.format(r.created) : QString();
+    case COLUMN_MODIFIED: return r.has_times ? times_.format(r.modified) : QString();
+    case COLUMN_LENGTH: return QString::number(code_point_length(r.name()));
+    case COLUMN_STATUS: return r.status;
+    default: break;
+    }
+    return {};
+}
+
+QVariant FileTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rows_.size())
+        return {};
+    const FileRow& row = rows_.at(index.row());
+    const int column = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole: return text(index.row(), column);
+    case Qt::UserRole: return column == COLUMN_NAME ? QVariant(row.path) : QVariant();
+    case Qt::BackgroundRole:
+        if (column == COLUMN_NEW_NAME && !row.new_name_shaded)
+            return {};
+        return QBrush(QColor::fromRgb(shade_colour(row.shade)));
+    case Qt::ForegroundRole:
+        if (column == COLUMN_STATUS && row.status_tint != StatusTint::None)
+            return QBrush(row.status_tint == StatusTint::Red ? Qt::red : Qt::darkGreen);
+        break;
+    default: break;
+    }
+    return column == COLUMN_NEW_NAME ? new_name_data(row, role) : QVariant();
+}
+
+QVariant FileTableModel::new_name_data(const FileRow& row, int role) const
+{
+    switch (role) {
+    case Qt::ForegroundRole:
+        // A conflict's red goes over every other colour.
+        if (row.conflict)
+            return QBrush(Qt::red);
+        if (row.manual)
+            return QBrush(Qt::darkMagenta);
+        if (row.reading)
+            return QBrush(Qt::gray);
+        if (row.marking != NameMarking::None)
+            return QBrush(row.marking == NameMarking::Changed ? Qt::blue : Qt::darkBlue);
+        return {};
+    case Qt::FontRole: {
+        const bool bold = row.marking == NameMarking::SelectedChanged;
+        if (!bold && !row.taken_missing)
+            return {};
+        QFont font;
+        font.setBold(bold);
+        font.setItalic(row.taken_missing);
+        return font;
+    }
+    case Qt::ToolTipRole:
+        if (row.manual) {
+            static const QString text = tr("手动名称");
+            return text;
+        }
+        if (row.taken_missing) {
+            static const QString text = tr("无拍摄时间，使用修改时间");
+            return text;
+        }
+        return {};
+    default: break;
+    }
+    return {};
+}
+
+bool FileTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    // Only the new-name cell takes a text from outside: a name tool's name.
+    if (!index.isValid() || index.column() != COLUMN_NEW_NAME
+        || (role != Qt::EditRole && role != Qt::DisplayRole))
+        return false;
+    rows_[index.row()].new_name = value.toString();
+    Q_EMIT dataChanged(index, index);
+    return true;
+}
+
+QVariant FileTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= COLUMN_COUNT)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    QString text = column_headers()[section];
+    if (section == sort_column_)
+        text += sort_ascending_ ? u" ↑"_s : u" ↓"_s;
+    return text;
+}
+
+Qt::ItemFlags FileTableModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    // Editable only when asked for (F2, a second click): the view starts no editor by itself.
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled
+        | (index.column() == COLUMN_NEW_NAME ? Qt::ItemIsEditable : Qt::NoItemFlags);
+}
+
+void FileTableModel::append(QList<FileRow> rows)
+{
+    if (rows.isEmpty())
+        return;
+    beginInsertRows({}, int(rows_.size()), int(rows_.size() + rows.size()) - 1);
+    if (rows_.isEmpty())
+        rows_ = std::move(rows);
+    else
+        rows_.append(std::move(rows));
+    endInsertRows();
+}
+
+void FileTableModel::replace_all(QList<FileRow> rows)
+{
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+void FileTableModel::clear()
+{
+    replace_all({});
+}
+
+void FileTableModel::rows_changed(int first, int last, int first_column, int last_column)
+{
+    if (first > last || rows_.isEmpty())
+        return;
+    Q_EMIT dataChanged(
+        index(first, first_column), index(last, last_column < 0 ? COLUMN_COUNT - 1 : last_column));
+}
+
+void FileTableModel::set_sort_indicator(int column, bool ascending)
+{
+    sort_column_ = column;
+    sort_ascending_ = ascending;
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, COLUMN_COUNT - 1);
+}
+
+} // namespace quorlin

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "core/fs/file_status.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QString>
+
+namespace quorlin {
+
+// How a row is drawn behind its cells: the two stages of the selection.
+enum class RowShade : quint8 { Plain, Clicked, Confirmed, ConfirmedAfterClick };
+
+// What the size column shows.
+enum class SizeShown : quint8 { Blank, Bytes, Pending, Folder };
+
+// How the new-name cell shows a name the rules changed.
+enum class NameMarking : quint8 { None, Changed, SelectedChanged };
+
+// The status column's colour: none, a failure's red, a success's green.
+enum class StatusTint : quint8 { None, Red, Green };
+
+// One row of the file table. Texts that follow from other members (the
+// shown name, times, sizes, lengths, colours) are made when they are read,
+// so a row holds little more than its path.
+struct FileRow {
+    QString path;
+    // The new-name cell's text; null while it shows the old name (a folder's with its sign).
+    QString new_name;
+    QString type;
+    QString status;
+    FileTime created;
+    FileTime modified;
+    qint64 size = 0;
+    // Where the file name lies in `path`.
+    int name_start = 0;
+    int name_length = 0;
+    SizeShown size_shown = SizeShown::Blank;
+    RowShade shade = RowShade::Plain;
+    NameMarking marking = NameMarking::None;
+    StatusTint status_tint = StatusTint::None;
+    bool is_folder : 1 = false;
+    bool has_times : 1 = false;
+    // A renamed row shows its new name in the name column as the rename gave it, without the folder sign.
+    bool bare_name : 1 = false;
+    // A pass leaves the new-name cell without a background until the next highlight.
+    bool new_name_shaded : 1 = true;
+    bool manual : 1 = false;
+    bool reading : 1 = false;
+    bool taken_missing : 1 = false;
+    bool conflict : 1 = false;
+
+    QString name() const { return path.mid(name_start, name_length); }
+    QString signed_name() const;
+    // `name` is the last part of `path`.
+    void set_path(const QString& full_path, const QString& name);
+    // The new-name cell back to a fresh pass's state.
+    void clear_preview_look();
+};
+
+} // namespace quorlin
+
+Q_DECLARE_TYPEINFO(quorlin::FileRow, Q_RELOCATABLE_TYPE);
+
+namespace quorlin {
+
+// The file table's rows behind its view. Bulk changes write the rows
+// directly and announce themselves once (rows_changed, column_changed):
+// the view reads only what it shows.
+class FileTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit FileTableModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // A cell's text as the view shows it.
+    QString text(int row, int column) const;
+    const QString& path(int row) const { return rows_.at(row).path; }
+    const FileRow& at(int row) const { return rows_.at(row); }
+    // The row to change in place; whoever does announces it (rows_changed).
+    FileRow& row(int row) { return rows_[row]; }
+    qsizetype size() const { return rows_.size(); }
+
+    void append(QList<FileRow> rows);
+    void replace_all(QList<FileRow> rows);
+    void clear();
+    // The cells of these columns changed in the rows first to last.
+    void rows_changed(int first, int last, int first_column = 0, int last_column = -1);
+    void column_changed(int column) { rows_changed(0, int(rows_.size()) - 1, column, column); }
+    void all_changed() { rows_changed(0, int(rows_.size()) - 1); }
+
+    // The arrow behind the header of the column the rows are sorted by; -1 for none.
+    void set_sort_indicator(int column, bool ascending);
+
+private:
+    QVariant new_name_data(const FileRow& row, int role) const;
+
+    QList<FileRow> rows_;
+    int sort_column_ = -1;
+    bool sort_ascending_ = true;
+    mutable TimeFormatter times_;
+};
+
+} // namespace quorlin
