@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -124,7 +125,7 @@ void TestEnglishOperations::conflict_marks_speak_english()
 void TestEnglishOperations::manual_names_speak_english()
 {
     EnglishFixture f({u"a.txt"_s, u"b.txt"_s});
-    f.h.w().file_table->setCurrentCell(0, 0);
+    f.h.w().file_table->setCurrentIndex(f.h.w().file_rows->index(0, 0));
     auto* edit = f.h.w().file_table->findChild<QAction*>(u"edit_new_name"_s);
     QCOMPARE(edit->text(), u"Edit New Name"_s);
     edit->trigger();
@@ -139,7 +140,7 @@ void TestEnglishOperations::manual_names_speak_english()
 
     f.h.w().set_manual_name(1, u"z.txt"_s);
     f.h.w().update_preview();
-    QCOMPARE(f.h.w().file_table->item(1, 1)->toolTip(), u"Manual Name"_s);
+    QCOMPARE(f.h.item(1, 1).toolTip(), u"Manual Name"_s);
     f.h.w().action("clear_manual_names")->trigger();
     QCOMPARE(f.h.status(), u"Manual names cleared: 1"_s);
 }
