@@ -10,7 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -72,7 +72,7 @@ void TestEnglishLayout::every_text_fits_its_widget()
 void TestEnglishLayout::table_columns_fit_headers_and_types()
 {
     WindowHarness h;
-    const QTableWidget* table = h.w().file_table;
+    const QTableView* table = h.w().file_table;
     const QFontMetrics metrics = table->fontMetrics();
     for (int column = 0; column < COLUMN_COUNT - 1; ++column) {
         const QString header = table->horizontalHeaderItem(column)->text();
