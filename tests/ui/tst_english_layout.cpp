@@ -75,7 +75,7 @@ void TestEnglishLayout::table_columns_fit_headers_and_types()
     const QTableView* table = h.w().file_table;
     const QFontMetrics metrics = table->fontMetrics();
     for (int column = 0; column < COLUMN_COUNT - 1; ++column) {
-        const QString header = table->horizontalHeaderItem(column)->text();
+        const QString header = table->model()->headerData(column, Qt::Horizontal).toString();
         QVERIFY2(table->columnWidth(column) > metrics.horizontalAdvance(header), qPrintable(header));
     }
     QCOMPARE(get_file_type_description(u"README.md"_s), u"Markdown document"_s);
