@@ -11,6 +11,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTableView>
@@ -59,6 +62,7 @@ private Q_SLOTS:
     void manual_names_speak_english();
     void refusals_speak_english();
     void rename_and_undo_speak_english_while_the_log_stays_chinese();
+    void recovery_speaks_english();
 
 private:
     QTemporaryDir logs;
@@ -196,6 +200,32 @@ void TestEnglishOperations::rename_and_undo_speak_english_while_the_log_stays_ch
     f.h.w().undo_rename();
     QCOMPARE(f.h.dialogs.last().title, u"Undo Finished"_s);
     QCOMPARE(f.h.dialogs.last().text, u"Undid the rename of 1 file"_s);
+}
+
+void TestEnglishOperations::recovery_speaks_english()
+{
+    TempTree tree;
+    QStringList args {u"rename"_s, u"--set"_s, u"replace_enabled=true"_s, u"--set"_s, u"replace_find=x"_s,
+        u"--set"_s, u"replace_with=y"_s};
+    for (const QString& name : {u"x1.txt"_s, u"x2.txt"_s, u"x3.txt"_s})
+        args << tree.file(name, name.toUtf8());
+    QProcess killed;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"QUORLIN_TEST_KILL_AT_STEP"_s, u"2+"_s);
+    killed.setProcessEnvironment(env);
+    killed.start(built_program(u"quorlin-cli"_s), args);
+    QVERIFY(killed.waitForFinished());
+    QCOMPARE(killed.exitStatus(), QProcess::CrashExit);
+
+    WindowHarness h;
+    h.dialogs.question_answers.enqueue(false);
+    h.w().recover_interrupted_batches();
+    QCOMPARE(h.dialogs.last().kind, u"choice"_s);
+    QCOMPARE(h.dialogs.last().title, u"Recovery"_s);
+    QCOMPARE(h.dialogs.last().dir, u"Undo|Keep"_s);
+    static const QRegularExpression date(u"\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d"_s);
+    QCOMPARE(QString(h.dialogs.last().text).replace(date, u"DATE"_s),
+        u"The last rename did not finish (DATE, 2 entries done). Undo the part that was done?"_s);
 }
 
 QTEST_MAIN(TestEnglishOperations)
