@@ -2780,10 +2780,6 @@ Renames by many kinds of rules:
         <translation>New Location (13)</translation>
     </message>
     <message>
-        <source>过滤后显示 %1 个文件</source>
-        <translation>%1 files shown after filtering</translation>
-    </message>
-    <message>
         <source>选择目标文件夹</source>
         <translation>Choose the target folder</translation>
     </message>
@@ -3505,6 +3501,13 @@ These %n entries were not undone: other files now stand under their new names:</
         <translation>
             <numerusform>The last rename did not finish (%1, %n entry done). Undo the part that was done?</numerusform>
             <numerusform>The last rename did not finish (%1, %n entries done). Undo the part that was done?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>过滤后显示 %n 个文件</source>
+        <translation>
+            <numerusform>%n file shown after filtering</numerusform>
+            <numerusform>%n files shown after filtering</numerusform>
         </translation>
     </message>
 </context>

@@ -91,6 +91,9 @@ void TestEnglishOperations::loading_speaks_english()
     QVERIFY(h.wait_for_folder_sizes());
     const int folder_row = int(h.w().file_list.indexOf(tree.at(u"sub"_s)));
     QCOMPARE(h.cell(folder_row, 3), u"Folder"_s);
+    QCOMPARE(h.status(), u"3 files shown after filtering"_s);
+    // The button that stops a load, as it stops a batch.
+    QCOMPARE(h.w().cancel_load_button->text(), u"Cancel"_s);
 }
 
 void TestEnglishOperations::selection_and_sorting_speak_english()

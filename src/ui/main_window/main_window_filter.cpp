@@ -154,7 +154,7 @@ void MainWindow::apply_filter_with(const QList<PathKind>& known_kinds)
             ++shown;
     }
     set_rows_hidden(file_table, to_hide, to_show);
-    show_status(tr("过滤后显示 %1 个文件").arg(shown));
+    show_status(tr("过滤后显示 %n 个文件", nullptr, shown));
 }
 
 void MainWindow::browse_new_location()
