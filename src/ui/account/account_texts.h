@@ -11,7 +11,8 @@ namespace quorlin {
 // has none.
 QString nickname_or(const std::optional<QJsonObject>& user_info, const QString& fallback);
 
-// "用户", the name of a user whose record carries no nickname.
+// The name of a user whose record carries no nickname ("用户"), in the
+// interface language.
 QString default_user_name();
 
 // A text from the service as a button label: "&" stays a character
