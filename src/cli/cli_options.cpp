@@ -314,7 +314,10 @@ QString engine_path(const QString& path)
         const QString folder = QDir::currentPath();
         return folder.endsWith(u'/') ? folder : folder + u'/';
     }();
-    const QString joined = current_folder + path;
+    // One allocation: QString + QString copies the first and grows it.
+    QString joined;
+    joined.reserve(current_folder.size() + path.size());
+    joined.append(current_folder).append(path);
     return is_clean_relative(path) ? joined : QDir::cleanPath(joined);
 }
 

@@ -22,10 +22,14 @@ Text digits_of(qint64 n, int base, const char32_t* alphabet, qint64 width = 0)
     char32_t* const end = digits + std::size(digits);
     char32_t* first = end;
     quint64 magnitude = n < 0 ? 0 - quint64(n) : quint64(n);
-    do {
-        *--first = alphabet[magnitude % quint64(base)];
-        magnitude /= quint64(base);
-    } while (magnitude != 0);
+    // Decimal with a constant divisor, which compiles to multiplications.
+    const auto next_digit = [&first, &magnitude, alphabet](quint64 divisor) {
+        *--first = alphabet[magnitude % divisor];
+        magnitude /= divisor;
+    };
+    do
+        base == 10 ? next_digit(10) : next_digit(quint64(base));
+    while (magnitude != 0);
     const qint64 digit_width = width - (n < 0 ? 1 : 0);
     while (end - first < digit_width)
         *--first = U'0';
