@@ -306,7 +306,7 @@ QString engine_path(const QString& path)
 {
     // Without a leading "/" only a path with a colon (a drive, a resource)
     // can be absolute; the general test builds a QFileInfo.
-    if (path.startsWith(u'/') || (path.contains(u':') && !QDir::isRelativePath(path)))
+    if ((!path.isEmpty() && path.front() == u'/') || (path.contains(u':') && !QDir::isRelativePath(path)))
         return path;
     // Asked once: the command never changes its folder, and asking per path
     // was a getcwd call for each of them.

@@ -104,11 +104,11 @@ std::optional<PreparedRegex> RegexCache::prepare(
 {
     if (!match_context_)
         return std::nullopt;
-    if (!has_pattern_ || case_insensitive != case_insensitive_ || pattern != pattern_)
+    if (!has_pattern_ || case_insensitive != case_insensitive_ || !same_as_copy(pattern, pattern_))
         compile(pattern, case_insensitive);
     if (!code_)
         return std::nullopt;
-    if (!has_template_ || replacement != template_text_)
+    if (!has_template_ || !same_as_copy(replacement, template_text_))
         parse_template(replacement);
     if (!template_)
         return std::nullopt;

@@ -12,8 +12,7 @@ const Text& RuleTexts::operator()(const QString& field) const
         entries_.push_back({&field, field, to_text(field)});
         return entries_.back().text;
     }
-    // A field that was not assigned since still shares its copy's data.
-    if (!entry->source.isSharedWith(field) && entry->source != field) {
+    if (!same_as_copy(field, entry->source)) {
         entry->source = field;
         entry->text = to_text(field);
     }

@@ -44,6 +44,14 @@ inline Text joined(std::initializer_list<std::u32string_view> parts)
     return out;
 }
 
+// Whether `text` still equals `copy`, a copy taken of it earlier; asked for
+// the rule texts once per name. A text not assigned since still holds the
+// copy's characters, which settles it without comparing them.
+inline bool same_as_copy(const QString& text, const QString& copy)
+{
+    return (text.constData() == copy.constData() && text.size() == copy.size()) || text == copy;
+}
+
 // Length of a QString in code points, as every length the user sees is counted.
 inline qsizetype code_point_length(const QString& s)
 {
