@@ -1,3 +1,4 @@
+#include "core/fs/file_ops.h"
 #include "core/records/config_manager.h"
 #include "core/records/interface_language.h"
 #include "core/records/logger.h"
@@ -12,12 +13,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace quorlin;
@@ -63,6 +67,7 @@ private Q_SLOTS:
     void refusals_speak_english();
     void rename_and_undo_speak_english_while_the_log_stays_chinese();
     void recovery_speaks_english();
+    void background_batch_speaks_english();
 
 private:
     QTemporaryDir logs;
@@ -229,6 +234,50 @@ void TestEnglishOperations::recovery_speaks_english()
     static const QRegularExpression date(u"\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d"_s);
     QCOMPARE(QString(h.dialogs.last().text).replace(date, u"DATE"_s),
         u"The last rename did not finish (DATE, 2 entries done). Undo the part that was done?"_s);
+}
+
+void TestEnglishOperations::background_batch_speaks_english()
+{
+    // Slow enough renames that the progress dialog shows.
+    struct SlowOps : SystemFileOps {
+        FileResult rename_no_replace(const QString& from, const QString& to) override
+        {
+            QThread::msleep(3);
+            return SystemFileOps::rename_no_replace(from, to);
+        }
+    } ops;
+    TempTree tree;
+    for (int i = 0; i < 400; ++i)
+        tree.file(u"f%1.txt"_s.arg(i, 3, 10, QChar(u'0')));
+    WindowHarness h;
+    h.w().rename_file_ops = &ops;
+    h.w().load_folder(tree.path(), false);
+    h.w().select_all_files();
+    h.w().replace_check->setChecked(true);
+    h.w().replace_find->setText(u"f"_s);
+    h.w().replace_with->setText(u"g"_s);
+    h.dialogs.question_answers.enqueue(true);
+    QString title;
+    QString button;
+    QTimer watch;
+    watch.setInterval(10);
+    connect(&watch, &QTimer::timeout, [&] {
+        auto* progress = h.w().findChild<QProgressDialog*>(u"batch_progress"_s);
+        if (!progress || !progress->isVisible() || progress->value() < 10)
+            return;
+        watch.stop();
+        title = progress->windowTitle();
+        auto* cancel = progress->findChild<QPushButton*>();
+        button = cancel->text();
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    watch.start();
+    h.w().execute_rename();
+    QCOMPARE(title, u"Renaming"_s);
+    QCOMPARE(button, u"Cancel"_s);
+    static const QRegularExpression summary(QRegularExpression::anchoredPattern(
+        u"Rename finished: \\d+ succeeded, 0 failed - cancelled, \\d+ not processed"_s));
+    QVERIFY2(summary.match(h.status()).hasMatch(), qPrintable(h.status()));
 }
 
 QTEST_MAIN(TestEnglishOperations)
