@@ -2107,7 +2107,7 @@ Path: D:\Sorted  → the files are moved to D:\Sorted after renaming</translatio
     </message>
     <message>
         <source>成功</source>
-        <translation>Done</translation>
+        <translation>Success</translation>
     </message>
     <message>
         <source>日志已导出到:
@@ -3606,7 +3606,7 @@ Tip: click the ? button for detailed instructions</translation>
     </message>
     <message>
         <source>成功</source>
-        <translation>Done</translation>
+        <translation>Success</translation>
     </message>
     <message>
         <source>已退出登录</source>

@@ -185,7 +185,7 @@ private Q_SLOTS:
         panel.logout_btn->click();
         QCOMPARE(dialogs.shown.at(0).title, u"Confirm Log Out"_s);
         QCOMPARE(dialogs.shown.at(0).text, u"Do you really want to log out?"_s);
-        QCOMPARE(dialogs.last().title, u"Done"_s);
+        QCOMPARE(dialogs.last().title, u"Success"_s);
         QCOMPARE(dialogs.last().text, u"Logged out"_s);
         QCOMPARE(button.text(), u"Log In"_s);
     }

@@ -167,7 +167,7 @@ void TestEnglishHelp::log_viewer_speaks_english_and_the_log_stays_chinese()
     viewer.findChild<QPushButton*>(u"export_log"_s)->click();
     QCOMPARE(dialogs.shown.at(0).title, u"Export Log"_s);
     QCOMPARE(dialogs.shown.at(0).text, u"Text files (*.txt)"_s);
-    QCOMPARE(dialogs.last().title, u"Done"_s);
+    QCOMPARE(dialogs.last().title, u"Success"_s);
     QCOMPARE(dialogs.last().text, u"Log exported to:\n"_s + target);
     dialogs.path_answers.enqueue(dir.filePath(u"no/such/folder/log.txt"_s));
     viewer.findChild<QPushButton*>(u"export_log"_s)->click();
