@@ -6,6 +6,7 @@
 #include "support/ui/window_harness.h"
 #include "ui/dialogs/log_viewer_dialog.h"
 #include "ui/dialogs/update_dialog.h"
+#include "ui/widgets/module_help_info.h"
 #include "ui/widgets/module_help_popup.h"
 #include "ui/widgets/resetable_group_box.h"
 
@@ -69,6 +70,12 @@ void TestEnglishHelp::module_help_popup_speaks_english()
     QVERIFY(popup->text().contains(u"D:\\Sorted  → the files are moved to D:\\Sorted after renaming"_s));
     h.w().new_location_check->help_btn->click();
     QVERIFY(!popup->isVisible());
+
+    // Every module finds its help under its English title.
+    const QList<ResetableGroupBox*> boxes = h.w().findChildren<ResetableGroupBox*>();
+    QCOMPARE(boxes.size(), 13);
+    for (const ResetableGroupBox* box : boxes)
+        QVERIFY2(MODULE_HELP_INFO.contains(box->title()), qPrintable(box->title()));
 }
 
 void TestEnglishHelp::help_pages_speak_english()
