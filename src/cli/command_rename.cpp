@@ -152,8 +152,10 @@ int run_rename(const QStringList& args)
         if (outcome.status == RenameStatus::Success)
             out.finish();
     };
+    // Nothing shows the conflicts before the rename: a name taken outside the
+    // batch is found by the rename itself.
     const RenamePlan plan = plan_batch(name_requests(engine, entries, line->manual_names), target, *order,
-        ops, to_trash ? HeldName::ToTrash : HeldName::Conflict);
+        ops, to_trash ? HeldName::ToTrash : HeldName::Conflict, DiskLook::Chains);
     const RenameBatchResult result = run_rename_plan(plan, ops, &get_logger(), hooks);
     if (line->json)
         out << (written_lines == 0 ? "]\n" : "\n]\n");

@@ -102,6 +102,37 @@ private Q_SLOTS:
             r.err.constData());
     }
 
+    // c waits for a's name, a for a name held outside the batch: both stay,
+    // and the log keeps the order of the entries; another taken name is
+    // found by the rename itself, the free one is renamed.
+    void chain_to_a_taken_name_stays_in_order()
+    {
+        TempTree tree;
+        for (const QString& name : {u"a"_s, u"c"_s, u"d"_s, u"f"_s, u"held"_s, u"held2"_s})
+            tree.file(u"d/"_s + name, name.toUtf8());
+        const QString pairs = tree.file(u"pairs.txt"_s, "c|a\na|held\nd|held2\nf|g\n");
+        const ProcessResult r = cli({u"rename"_s, u"--pairs"_s, pairs}, tree.at(u"d"_s));
+        QCOMPARE(r.exit_code, 1);
+        const QString d = tree.at(u"d"_s);
+        QCOMPARE(QString::fromUtf8(r.out),
+            u"c\t%1/a\tfailed\t目标文件已存在\na\t%1/held\tfailed\t目标文件已存在\n"
+            u"d\t%1/held2\tfailed\t目标文件已存在\nf\t%1/g\tsuccess\t成功\n"_s.arg(d));
+        QCOMPARE(tree_listing(d),
+            (QStringList {u"a=a"_s, u"c=c"_s, u"d=d"_s, u"g=f"_s, u"held2=held2"_s, u"held=held"_s}));
+        const QStringList logs = QDir(logs_->path()).entryList({u"operations_*"_s}, QDir::Files);
+        QCOMPARE(logs.size(), 1);
+        QFile log(logs_->filePath(logs.first()));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(log.readAll());
+        const QStringList lines = text.split(u'\n').filter(u" | "_s);
+        QCOMPARE(lines.size(), 4);
+        const QStringList expected {u"✗ 失败 | c → a | 目标文件已存在"_s,
+            u"✗ 失败 | a → held | 目标文件已存在"_s, u"✗ 失败 | d → held2 | 目标文件已存在"_s,
+            u"✓ 成功 | f → g | 成功"_s};
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            QVERIFY2(lines.at(i).endsWith(expected.at(i)), qPrintable(lines.at(i)));
+    }
+
     void unreadable_pair_file_touches_nothing()
     {
         TempTree tree;

@@ -3,6 +3,7 @@
 #include "core/records/config_manager.h"
 #include "core/records/json_writer.h"
 #include "core/records/rule_file.h"
+#include "core/text/utf8_bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,35 +43,38 @@ Enum enum_named(const QLatin1StringView (&names)[N], const QString& name)
     return Enum(found == std::end(names) ? 0 : found - std::begin(names));
 }
 
+// ,"key": before a value.
+void add_key(QByteArray& line, QByteArrayView key)
+{
+    append_bytes(line, ",\"");
+    append_bytes(line, key);
+    append_bytes(line, "\":");
+}
+
 void add_string(QByteArray& line, const char* key, QStringView value)
 {
-    line += ",\"";
-    line += key;
-    line += "\":";
+    add_key(line, key);
     append_json_string(line, value);
 }
 
 void add_name(QByteArray& line, const char* key, QLatin1StringView name)
 {
-    line += ",\"";
-    line += key;
-    line += "\":\"";
-    line += QByteArrayView(name.data(), name.size());
-    line += '"';
+    add_key(line, key);
+    append_bytes(line, "\"");
+    append_bytes(line, QByteArrayView(name.data(), name.size()));
+    append_bytes(line, "\"");
 }
 
 void add_digits(QByteArray& line, qint64 value)
 {
     char digits[24];
     const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-    line.append(digits, end - digits);
+    append_bytes(line, QByteArrayView(digits, end - digits));
 }
 
 void add_number(QByteArray& line, const char* key, qint64 value)
 {
-    line += ",\"";
-    line += key;
-    line += "\":";
+    add_key(line, key);
     add_digits(line, value);
 }
 
@@ -198,15 +202,15 @@ bool JournalFile::intent(const JournalIntent& intent)
 {
     if (fd_ < 0)
         return false;
-    line_ += "{\"i\":";
+    append_bytes(line_, "{\"i\":");
     add_digits(line_, intent.index);
     add_string(line_, "old", intent.old_path);
     add_string(line_, "new", intent.new_path);
     if (!intent.temp.isEmpty())
         add_string(line_, "temp", intent.temp);
     if (intent.hop)
-        line_ += ",\"hop\":true";
-    line_ += "}\n";
+        append_bytes(line_, ",\"hop\":true");
+    append_bytes(line_, "}\n");
     return write_line();
 }
 
@@ -214,13 +218,13 @@ void JournalFile::outcome(const JournalOutcome& outcome)
 {
     if (fd_ < 0)
         return;
-    line_ += "{\"i\":";
+    append_bytes(line_, "{\"i\":");
     add_digits(line_, outcome.index);
     add_name(line_, "at", PLACE_NAMES[int(outcome.place)]);
     add_identity(line_, outcome.identity);
     if (!outcome.error.isEmpty())
         add_string(line_, "error", outcome.error);
-    line_ += "}\n";
+    append_bytes(line_, "}\n");
     // Written with the next record, which comes before the next step.
     const auto now = std::chrono::steady_clock::now();
     if (now - synced_ >= SYNC_INTERVAL) {

@@ -26,20 +26,26 @@ public:
     }
     const FolderNaming& naming(const QString& folder)
     {
-        auto it = namings_.constFind(folder);
-        if (it == namings_.cend())
-            it = namings_.insert(folder, ops_.naming(folder));
-        return *it;
+        // Entries come folder by folder: the last one asked is the likely one.
+        if (last_ != namings_.cend() && last_.key() == folder)
+            return *last_;
+        last_ = namings_.constFind(folder);
+        if (last_ == namings_.cend())
+            last_ = namings_.insert(folder, ops_.naming(folder));
+        return *last_;
     }
-    QString key(const QString& folder, const QString& name)
+    // `path` in `folder` as the folder's file system compares names.
+    QString key(const QString& folder, const QString& path)
     {
-        const FolderNaming& n = naming(folder);
-        return n.ignores_case ? join_path(folder, name.toCaseFolded()) : join_path(folder, name);
+        if (naming(folder).ignores_case)
+            return join_path(folder, path_file_name(path).toCaseFolded());
+        return joins_back(path) ? path : join_path(folder, path_file_name(path));
     }
 
 private:
     FileOps& ops_;
     QHash<QString, FolderNaming> namings_;
+    QHash<QString, FolderNaming>::const_iterator last_ = namings_.cend();
 };
 
 // Whether a target is taken on disk: one lstat each, or, in a folder with
@@ -93,35 +99,65 @@ bool is_unchanged(const RenameRequest& request, const RenameTarget& target)
     return target.folder.isEmpty() && request.new_name == platform::path_syntax().file_name(request.path);
 }
 
+BatchPaths batch_paths(const QList<RenameRequest>& requests, const RenameTarget& target)
+{
+    BatchPaths paths;
+    const qsizetype n = requests.size();
+    paths.folders.resize(n);
+    paths.targets.resize(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const RenameRequest& r = requests.at(i);
+        const QStringView folder = path_folder_view(r.path);
+        // Entries of one folder share its text.
+        paths.folders[i]
+            = i > 0 && folder == paths.folders.at(i - 1) ? paths.folders.at(i - 1) : folder.toString();
+        paths.targets[i] = is_unchanged(r, target) && joins_back(r.path)
+            ? r.path
+            : join_path(target.folder.isEmpty() ? paths.folders.at(i) : target.folder, r.new_name);
+    }
+    return paths;
+}
+
 QList<Conflict> find_conflicts(
     const QList<RenameRequest>& requests, const RenameTarget& target, FileOps& ops, HeldName held)
+{
+    BatchPaths paths = batch_paths(requests, target);
+    return find_conflicts(requests, paths, target, ops, held);
+}
+
+QList<Conflict> find_conflicts(const QList<RenameRequest>& requests, BatchPaths& paths,
+    const RenameTarget& target, FileOps& ops, HeldName held, DiskLook look)
 {
     const qsizetype n = requests.size();
     QList<Conflict> conflicts(n);
     PathKeys keys(ops);
-    QList<QString> old_keys(n);
-    QList<QString> new_keys(n);
+    QList<QString>& old_keys = paths.old_keys;
+    QList<QString>& new_keys = paths.new_keys;
+    old_keys = QList<QString>(n);
+    new_keys = QList<QString>(n);
     QList<bool> moving(n, false);
     QHash<QString, qsizetype> old_owner;
     old_owner.reserve(n);
 
     for (qsizetype i = 0; i < n; ++i) {
         const RenameRequest& r = requests.at(i);
-        const QString old_folder = path_folder(r.path);
-        old_keys[i] = keys.key(old_folder, file_name_of(r.path));
+        const QString& old_folder = paths.folders.at(i);
+        old_keys[i] = keys.key(old_folder, r.path);
         old_owner.insert(old_keys.at(i), i);
         if (is_unchanged(r, target))
             continue;
-        const QString new_folder = target.folder.isEmpty() ? old_folder : target.folder;
+        const QString& new_folder = target.folder.isEmpty() ? old_folder : target.folder;
         if (r.new_name.isEmpty() || unusable_rename(r.path, r.new_name, target.folder)) {
             conflicts[i].kind = ConflictKind::Invalid;
             continue;
         }
-        if (r.new_name.toUtf8().size() > keys.naming(new_folder).name_max) {
+        // Three bytes at most for each UTF-16 unit: only a long name needs counting.
+        const int name_max = keys.naming(new_folder).name_max;
+        if (r.new_name.size() * 3 > name_max && r.new_name.toUtf8().size() > name_max) {
             conflicts[i].kind = ConflictKind::TooLong;
             continue;
         }
-        new_keys[i] = keys.key(new_folder, r.new_name);
+        new_keys[i] = keys.key(new_folder, paths.targets.at(i));
         moving[i] = true;
     }
 
@@ -166,10 +202,18 @@ QList<Conflict> find_conflicts(
         }
         return batch_folders.contains(path);
     };
+    const bool chains_only
+        = look == DiskLook::Chains && held == HeldName::Conflict && target.folder.isEmpty() && !target.copy;
+    const auto looked_for = [&](qsizetype i) {
+        if (!chains_only)
+            return true;
+        const auto taker = new_owner.constFind(old_keys.at(i));
+        return taker != new_owner.cend() && *taker != i;
+    };
     TakenNames taken(ops, keys);
     for (qsizetype i = 0; i < n; ++i) {
-        if (moving.at(i) && !old_owner.contains(new_keys.at(i)))
-            taken.expect(target.folder.isEmpty() ? path_folder(requests.at(i).path) : target.folder);
+        if (moving.at(i) && !old_owner.contains(new_keys.at(i)) && looked_for(i))
+            taken.expect(target.folder.isEmpty() ? paths.folders.at(i) : target.folder);
     }
     QList<qsizetype> pending;
     for (qsizetype i = n - 1; i >= 0; --i)
@@ -189,7 +233,7 @@ QList<Conflict> find_conflicts(
             continue;
         }
         const QString& old_path = requests.at(i).path;
-        const QString path = target_path_of(requests.at(i), target);
+        const QString& path = paths.targets.at(i);
         // Its own name in another spelling is free where the folder ignores
         // case, unless the entry is to stay there as well.
         if (holder != old_owner.cend()) {
@@ -197,8 +241,8 @@ QList<Conflict> find_conflicts(
                 stay(i, Conflict {ConflictKind::Exists, -1, path}, pending);
             continue;
         }
-        const QString folder = target.folder.isEmpty() ? path_folder(old_path) : target.folder;
-        if (!taken.taken(folder, requests.at(i).new_name, path))
+        const QString& folder = target.folder.isEmpty() ? paths.folders.at(i) : target.folder;
+        if (!looked_for(i) || !taken.taken(folder, requests.at(i).new_name, path))
             continue;
         if (!target.copy && differs_only_in_case(path, old_path) && ops.same_file(path, old_path))
             continue;

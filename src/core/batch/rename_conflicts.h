@@ -57,6 +57,29 @@ enum class HeldName { Conflict, ToTrash };
 QList<Conflict> find_conflicts(const QList<RenameRequest>& requests, const RenameTarget& target, FileOps& ops,
     HeldName held = HeldName::Conflict);
 
+// The paths the conflict check and the planner both need, made once per
+// request: the folder that holds the entry and where it goes; and, filled
+// in by find_conflicts, each entry's path and each moving entry's target as
+// their folders' file systems compare names.
+struct BatchPaths {
+    QList<QString> folders;
+    QList<QString> targets; // target_path_of each request
+    QList<QString> old_keys;
+    QList<QString> new_keys;
+};
+BatchPaths batch_paths(const QList<RenameRequest>& requests, const RenameTarget& target);
+
+// Which new names are looked for on disk: every one, or, for a rename in
+// place without the trash, only those of entries whose own name another
+// entry is to take. A name taken outside the batch that no chain passes
+// through is left to the no-replace rename, which fails the entry with the
+// same outcome at the same place in the order; only a chain's free end must
+// be known to stay beforehand, because what waits on it changes the order.
+enum class DiskLook { Every, Chains };
+QList<Conflict> find_conflicts(const QList<RenameRequest>& requests, BatchPaths& paths,
+    const RenameTarget& target, FileOps& ops, HeldName held = HeldName::Conflict,
+    DiskLook look = DiskLook::Every);
+
 qsizetype count_conflicts(const QList<Conflict>& conflicts);
 
 } // namespace quorlin

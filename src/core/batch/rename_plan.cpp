@@ -58,22 +58,22 @@ private:
 
 } // namespace
 
-RenamePlan plan_batch(
-    QList<RenameRequest> requests, const RenameTarget& target, RenameOrder order, FileOps& ops, HeldName held)
+RenamePlan plan_batch(QList<RenameRequest> requests, const RenameTarget& target, RenameOrder order,
+    FileOps& ops, HeldName held, DiskLook look)
 {
     if (order != RenameOrder::Planned)
         return in_order(std::move(requests), target, order == RenameOrder::Reverse);
 
     RenamePlan plan {std::move(requests), target, {}, {}};
-    plan.conflicts = find_conflicts(plan.requests, target, ops, held);
+    BatchPaths paths = batch_paths(plan.requests, target);
+    plan.conflicts = find_conflicts(plan.requests, paths, target, ops, held, look);
     const QList<RenameRequest>& req = plan.requests;
+    const QList<QString>& targets = paths.targets;
     const qsizetype n = req.size();
 
     QList<bool> moving(n, false);
-    QList<QString> targets(n);
     QHash<QString, qsizetype> mover_at; // old path of each moving entry
     for (qsizetype i = 0; i < n; ++i) {
-        targets[i] = target_path_of(req.at(i), target);
         moving[i] = !plan.conflicts.at(i).any() && !is_unchanged(req.at(i), target);
         if (moving.at(i))
             mover_at.insert(req.at(i).path, i);
@@ -86,22 +86,15 @@ RenamePlan plan_batch(
     QList<qsizetype> vacated_by(n, -1);
     if (!target.copy) {
         QHash<QString, qsizetype> mover_key;
-        QHash<QString, FolderNaming> namings;
-        const auto key = [&](const QString& path) {
-            const QString folder = path_folder(path);
-            auto it = namings.constFind(folder);
-            if (it == namings.cend())
-                it = namings.insert(folder, ops.naming(folder));
-            return join_path(folder, comparable_name(path_file_name(path), *it));
-        };
+        mover_key.reserve(mover_at.size());
         for (qsizetype i = 0; i < n; ++i) {
             if (moving.at(i))
-                mover_key.insert(key(req.at(i).path), i);
+                mover_key.insert(paths.old_keys.at(i), i);
         }
         for (qsizetype i = 0; i < n; ++i) {
             if (!moving.at(i))
                 continue;
-            const auto it = mover_key.constFind(key(targets.at(i)));
+            const auto it = mover_key.constFind(paths.new_keys.at(i));
             if (it != mover_key.cend() && *it != i)
                 vacated_by[i] = *it;
         }
@@ -162,14 +155,13 @@ RenamePlan plan_batch(
     }
     QSet<QString> moving_folders;
     for (qsizetype i = 0; i < n; ++i) {
-        const QString parent = path_folder(req.at(i).path);
-        if (mover_at.contains(parent))
+        const QString& parent = paths.folders.at(i);
+        if ((i == 0 || parent != paths.folders.at(i - 1)) && mover_at.contains(parent))
             moving_folders.insert(parent);
     }
     if (!moving_folders.isEmpty()) {
         for (qsizetype i = 0; i < n; ++i) {
-            for (QString folder = path_folder(req.at(i).path); folder.size() > 1;
-                 folder = path_folder(folder)) {
+            for (QString folder = paths.folders.at(i); folder.size() > 1; folder = path_folder(folder)) {
                 if (moving_folders.contains(folder))
                     edge(i, mover_at.value(folder));
             }

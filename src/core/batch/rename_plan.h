@@ -49,7 +49,8 @@ struct RenamePlan {
 // among steps free to go, the earlier entry first.
 // With HeldName::ToTrash (planned order only) a name held outside the batch
 // is freed by moving its holder to the trash first.
+// `look`: which new names are looked for on disk first (see DiskLook).
 RenamePlan plan_batch(QList<RenameRequest> requests, const RenameTarget& target, RenameOrder order,
-    FileOps& ops, HeldName held = HeldName::Conflict);
+    FileOps& ops, HeldName held = HeldName::Conflict, DiskLook look = DiskLook::Every);
 
 } // namespace quorlin

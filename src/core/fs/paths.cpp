@@ -24,8 +24,20 @@ QString folder_with_separator(const QString& path)
 
 QString path_folder(const QString& path)
 {
+    return path.left(path_folder_view(path).size());
+}
+
+QStringView path_folder_view(QStringView path)
+{
     const qsizetype cut = platform::path_syntax().last_separator(path);
     return cut <= 0 ? path.left(cut + 1) : path.left(cut);
+}
+
+bool joins_back(QStringView path)
+{
+    const qsizetype cut = platform::path_syntax().last_separator(path);
+    return cut >= 0 && cut + 1 < path.size() && path.at(cut) == u'/'
+        && (cut == 0 || path.at(cut - 1) != u'/');
 }
 
 bool hidden_below(const QString& root, const QString& path)

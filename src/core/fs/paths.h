@@ -22,6 +22,11 @@ QString folder_with_separator(const QString& path);
 // The folder that holds the entry, without a separator at its end unless it
 // is the root ("/a/b" -> "/a", "/b" -> "/", "b" -> "").
 QString path_folder(const QString& path);
+QStringView path_folder_view(QStringView path);
+
+// True when join_path(path_folder(path), path_file_name(path)) gives `path`
+// back, so that the path itself can stand for the two joined.
+bool joins_back(QStringView path);
 
 // True when `path` or a folder between `root` and it is hidden on this
 // system (its name starts with a dot).

@@ -1,5 +1,7 @@
 #include "core/records/json_writer.h"
 
+#include "core/text/utf8_bytes.h"
+
 namespace quorlin {
 
 namespace {
@@ -33,16 +35,16 @@ void append_json_string(QByteArray& out, QStringView text)
 {
     // The text between two characters that need an escape goes in one piece.
     out += '"';
+    const char16_t* units = text.utf16();
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (!needs_escape(c))
+        if (!needs_escape(units[i]))
             continue;
-        out += text.sliced(start, i - start).toUtf8();
-        append_escape(out, c);
+        append_utf8(out, text.sliced(start, i - start));
+        append_escape(out, units[i]);
         start = i + 1;
     }
-    out += text.sliced(start).toUtf8();
+    append_utf8(out, text.sliced(start));
     out += '"';
 }
 

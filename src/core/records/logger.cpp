@@ -5,6 +5,7 @@
 #include "core/fs/file_status.h"
 #include "core/fs/paths.h"
 #include "core/meta/library_messages.h"
+#include "core/text/utf8_bytes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -111,7 +112,7 @@ bool needs_escape(char16_t u)
 void append_visible(QByteArray& out, QStringView text)
 {
     if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return needs_escape(c.unicode()); })) {
-        out += text.toUtf8();
+        append_utf8(out, text);
         return;
     }
     QString shown;
@@ -154,15 +155,15 @@ namespace {
 void append_operation_line(QByteArray& out, QStringView time_text, QStringView old_name, QStringView new_name,
     bool success, QStringView message)
 {
-    out += '[';
-    out += time_text.toUtf8();
-    out += "] ";
-    out += success ? "✓ 成功" : "✗ 失败";
-    out += " | ";
+    append_bytes(out, "[");
+    append_utf8(out, time_text);
+    append_bytes(out, "] ");
+    append_bytes(out, success ? "✓ 成功" : "✗ 失败");
+    append_bytes(out, " | ");
     append_visible(out, old_name);
-    out += " → ";
+    append_bytes(out, " → ");
     append_visible(out, new_name);
-    out += " | ";
+    append_bytes(out, " | ");
     append_visible(out, message);
 }
 
@@ -293,7 +294,7 @@ void RenameToolLogger::log_rename_operation(
     const PathSyntax& syntax = platform::path_syntax();
     append_operation_line(
         waiting_, now_text(), syntax.file_name(old_path), syntax.file_name(new_path), success, message);
-    waiting_ += QByteArrayView(LINE_END.data(), LINE_END.size());
+    append_bytes(waiting_, QByteArrayView(LINE_END.data(), LINE_END.size()));
     flush(moved ? Urgency::AtOnce : Urgency::MayWait);
 }
 
