@@ -4,7 +4,11 @@
 //  - load of a flat folder until load_finished, against readdir plus one
 //    stat per entry; peak memory (VmHWM) after it;
 //  - a keystroke: rows in view, then the whole column from the worker
-//    threads, against one stat plus one engine call per row on one thread;
+//    threads, against one stat plus one engine call per previewed row on one
+//    thread; once without a selection, once with every second row selected;
+//  - a click, a confirm and select-all until their passes have ended, and
+//    select-all against one pass over every row;
+//  - the selection filter hiding most rows and showing them again;
 //  - renaming every row through the window (progress dialog), against a
 //    rename(2) loop over the same number of files.
 //   bench_background [COUNT...]   default 10000 100000
@@ -86,14 +90,21 @@ double load_floor_ms(const QString& folder)
     return ms_since(timer);
 }
 
+// One stat and one engine call per previewed row (every row without a selection).
 double preview_floor_ms(const quorlin::MainWindow& window)
 {
     quorlin::RenameEngine engine;
     engine.rules = window.engine.rules;
+    const QList<int> selected = window.get_selected_rows();
+    QList<int> rows = selected;
+    if (rows.isEmpty()) {
+        for (int row = 0; row < int(window.file_list.size()); ++row)
+            rows.append(row);
+    }
     QElapsedTimer timer;
     timer.start();
     qsizetype total = 0;
-    for (int row = 0; row < int(window.file_list.size()); ++row) {
+    for (const int row : std::as_const(rows)) {
         const QString& path = window.file_list.at(row);
         struct stat st;
         total += ::stat(QFile::encodeName(path).constData(), &st);
@@ -121,6 +132,47 @@ double rename_floor_ms(const QString& folder, int count)
     return ms;
 }
 
+// What one action cost the GUI thread: until it returned, until its work
+// (a pass on the worker threads) had ended, and the longest stall meanwhile.
+struct Cost {
+    double returned = 0;
+    double ended = 0;
+    double stall = 0;
+};
+
+Cost cost_of(const std::function<void()>& act, const std::function<bool()>& ended)
+{
+    StallWatch watch;
+    QElapsedTimer timer;
+    timer.start();
+    act();
+    Cost cost;
+    cost.returned = ms_since(timer);
+    QCoreApplication::processEvents();
+    wait_until(ended);
+    cost.ended = ms_since(timer);
+    cost.stall = watch.longest_ms();
+    return cost;
+}
+
+// The medians of several costs.
+Cost median_cost(const QList<Cost>& costs)
+{
+    QList<double> returned, ended, stalls;
+    for (const Cost& c : costs) {
+        returned << c.returned;
+        ended << c.ended;
+        stalls << c.stall;
+    }
+    return {bench::median(returned), bench::median(ended), bench::median(stalls)};
+}
+
+void print_cost(const char* what, int count, const Cost& cost)
+{
+    std::printf("%-10s %8d: returned %8.1f ms, work ended %8.1f ms, longest stall %6.1f ms\n", what, count,
+        cost.returned, cost.ended, cost.stall);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -133,6 +185,7 @@ int main(int argc, char** argv)
     window.show();
     QCoreApplication::processEvents();
     auto* pass = window.findChild<quorlin::PreviewPass*>(QStringLiteral("preview_pass"));
+    const auto pass_ended = [&] { return !pass->running(); };
     std::printf("worker threads of a preview pass: %d\n\n", QThreadPool().maxThreadCount());
 
     for (int count : counts) {
@@ -151,44 +204,87 @@ int main(int argc, char** argv)
             stalls << watch.longest_ms();
         }
         const double floor = bench::median(floors), load = bench::median(loads);
-        std::printf("load     %8d: floor %8.1f ms, window %8.1f ms (%.2fx), longest stall %6.1f ms, "
+        std::printf("load       %8d: floor %8.1f ms, window %8.1f ms (%.2fx), longest stall %6.1f ms, "
                     "VmHWM %.0f MB\n",
             count, floor, load, load / floor, bench::median(stalls), double(bench::peak_rss_kb()) / 1024.0);
 
+        // Keystrokes without a selection, then with every second row selected.
         window.replace_check->setChecked(true);
         window.replace_find->setText(QStringLiteral("file"));
-        wait_until([&] { return !pass->running(); });
-        QList<double> visible, whole, pfloors, pstalls;
-        for (int round = 0; round < ROUNDS; ++round) {
-            StallWatch watch;
-            QElapsedTimer timer;
-            timer.start();
-            window.replace_with->setText(QStringLiteral("r%1_").arg(round));
-            QCoreApplication::processEvents();
-            visible << ms_since(timer);
-            wait_until([&] { return !pass->running(); });
-            whole << ms_since(timer);
-            pstalls << watch.longest_ms();
-            pfloors << preview_floor_ms(window);
+        wait_until(pass_ended);
+        for (const bool half : {false, true}) {
+            if (half) {
+                for (int row = 0; row < count; row += 2)
+                    window.multi_selected_rows.insert(row);
+                window.update_preview();
+                wait_until(pass_ended);
+            }
+            QList<double> visible, whole, pfloors, pstalls;
+            for (int round = 0; round < ROUNDS; ++round) {
+                StallWatch watch;
+                QElapsedTimer timer;
+                timer.start();
+                window.replace_with->setText(QStringLiteral("r%1%2_").arg(round).arg(half));
+                QCoreApplication::processEvents();
+                visible << ms_since(timer);
+                wait_until(pass_ended);
+                whole << ms_since(timer);
+                pstalls << watch.longest_ms();
+                pfloors << preview_floor_ms(window);
+            }
+            const double pfloor = bench::median(pfloors), pwhole = bench::median(whole);
+            std::printf("keystroke  %8d%s: rows in view %6.1f ms, whole column %8.1f ms, one-thread floor "
+                        "%8.1f ms (%.2fx), longest stall %6.1f ms\n",
+                count, half ? " half selected" : "", bench::median(visible), pwhole, pfloor, pwhole / pfloor,
+                bench::median(pstalls));
         }
-        const double pfloor = bench::median(pfloors), pwhole = bench::median(whole);
-        std::printf("keystroke %7d: rows in view %6.1f ms, whole column %8.1f ms, one-thread floor %8.1f ms "
-                    "(%.2fx), longest stall %6.1f ms\n",
-            count, bench::median(visible), pwhole, pfloor, pwhole / pfloor, bench::median(pstalls));
         window.replace_check->setChecked(false);
+        window.deselect_all_files();
+        wait_until(pass_ended);
+
+        // Click, confirm and select-all, each until its pass has ended; a
+        // pass over every row beside select-all.
+        QList<Cost> clicks, confirms, selects, passes;
+        for (int round = 0; round < ROUNDS; ++round) {
+            window.deselect_all_files();
+            wait_until(pass_ended);
+            clicks << cost_of([&] { window.on_file_cell_clicked(count / 2, 0); }, pass_ended);
+            confirms << cost_of([&] { window.confirm_selection(); }, pass_ended);
+            selects << cost_of([&] { window.select_all_files(); }, pass_ended);
+            passes << cost_of([&] { window.update_preview(); }, pass_ended);
+        }
+        const Cost select = median_cost(selects), every = median_cost(passes);
+        print_cost("click", count, median_cost(clicks));
+        print_cost("confirm", count, median_cost(confirms));
+        print_cost("select-all", count, select);
+        print_cost("pass", count, every);
+        std::printf("select-all %8d: %.2fx a pass over every row selected (until ended)\n", count,
+            select.ended / every.ended);
+        window.deselect_all_files();
+        wait_until(pass_ended);
+
+        // The filter hides all but a tenth of the rows, then shows them all again.
+        QList<Cost> hides, shows;
+        for (int round = 0; round < ROUNDS; ++round) {
+            hides << cost_of([&] { window.filter_pattern->setText(QStringLiteral("*5.txt")); }, pass_ended);
+            shows << cost_of([&] { window.filter_pattern->setText(QStringLiteral("*")); }, pass_ended);
+        }
+        print_cost("filter", count, median_cost(hides));
+        print_cost("unfilter", count, median_cost(shows));
+        window.filter_pattern->clear();
 
         const double rfloor = rename_floor_ms(dir.path(), count);
         window.select_all_files();
         window.replace_check->setChecked(true);
         window.replace_find->setText(QStringLiteral("file_"));
         window.replace_with->setText(QStringLiteral("moved_"));
-        wait_until([&] { return !pass->running(); });
+        wait_until(pass_ended);
         StallWatch watch;
         QElapsedTimer timer;
         timer.start();
         window.execute_rename();
         const double rename = ms_since(timer);
-        std::printf("rename   %8d: window %8.1f ms, rename(2) loop %8.1f ms (%.2fx), longest stall %6.1f ms, "
+        std::printf("rename     %8d: window %8.1f ms, rename(2) loop %8.1f ms (%.2fx), longest stall %6.1f ms, "
                     "%lld renamed\n\n",
             count, rename, rfloor, rename / rfloor, watch.longest_ms(),
             qlonglong(QDir(dir.path()).entryList({QStringLiteral("moved_*")}, QDir::Files).size()));

@@ -1,8 +1,5 @@
 #include "core/batch/selection_filter.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace quorlin;
@@ -44,7 +41,6 @@ class TestSelectionFilter : public QObject {
 private Q_SLOTS:
     void decides_rows_data();
     void decides_rows();
-    void kinds_follow_links();
 };
 
 void TestSelectionFilter::decides_rows_data()
@@ -95,46 +91,6 @@ void TestSelectionFilter::decides_rows()
     QFETCH(PathKind, kind);
     QFETCH(bool, shown);
     QCOMPARE(SelectionFilter(settings).accepts(path, kind), shown);
-}
-
-void TestSelectionFilter::kinds_follow_links()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString root = dir.path();
-    QVERIFY(QDir(root).mkdir(u"sub"_qs));
-    QFile file(root + u"/文件.txt"_qs);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    QVERIFY(QFile::link(root + u"/sub"_qs, root + u"/link_to_sub"_qs));
-    QVERIFY(QFile::link(root + u"/missing"_qs, root + u"/dangling"_qs));
-
-    QFile inner(root + u"/sub/inner.txt"_qs);
-    QVERIFY(inner.open(QIODevice::WriteOnly));
-    inner.close();
-
-    // The pass's kinds, asked relative to each folder as it comes, give the
-    // same answers as the full paths, also when the folder changes between rows.
-    const QList<std::pair<QString, PathKind>> expected {
-        {u"/sub"_qs, PathKind::Folder},
-        {u"/文件.txt"_qs, PathKind::File},
-        {u"/sub/inner.txt"_qs, PathKind::File},
-        {u"/link_to_sub"_qs, PathKind::Folder},
-        {u"/link_to_sub/inner.txt"_qs, PathKind::File},
-        {u"/no_folder/x.txt"_qs, PathKind::Other},
-        {u"/dangling"_qs, PathKind::Other},
-        {u"/nothing"_qs, PathKind::Other},
-    };
-    PathKinds kinds;
-    for (qsizetype row = 0; row < expected.size(); ++row) {
-        const auto& [path, kind] = expected.at(row);
-        QCOMPARE(path_kind(root + path), kind);
-        QCOMPARE(kinds.of(row, root + path), kind);
-    }
-    // Rows the pass has read already keep the kind given for them.
-    PathKinds listed({PathKind::Folder});
-    QCOMPARE(listed.of(0, root + u"/文件.txt"_qs), PathKind::Folder);
-    QCOMPARE(listed.of(1, root + u"/文件.txt"_qs), PathKind::File);
 }
 
 QTEST_GUILESS_MAIN(TestSelectionFilter)

@@ -18,7 +18,6 @@ namespace quorlin {
 class FileTableModel;
 class FolderLoadWorker;
 class FolderSizeWorker;
-enum class PathKind;
 
 // The file table, the folder it shows, the running folder-size measurement
 // and the selection and sort order of its rows.
@@ -38,8 +37,6 @@ struct FileTableState {
     quint64 load_generation = 0;
     int loaded_files = 0;
     int loaded_folders = 0;
-    // What the load's walk found each row to be, for the passes that end it.
-    QList<PathKind> loaded_kinds;
     bool loading_nested = false;
     // Entries read before load_folder returns: a small folder shows at once,
     // in one piece; a larger load goes on in its thread.

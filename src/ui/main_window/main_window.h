@@ -36,7 +36,6 @@ class JournalFile;
 struct JournalStart;
 class FolderSizeWorker;
 class FolderWalk;
-class PathKinds;
 struct EntryStatus;
 struct PreviewInput;
 struct PreviewOutput;
@@ -45,7 +44,6 @@ struct WalkedEntry;
 struct UpdateOffer;
 enum class RenameOrder;
 enum class HeldName;
-enum class PathKind;
 
 // The program's single window. Its widgets and plain state are the structs
 // it inherits, one per area; its member functions are spread over files by
@@ -230,20 +228,16 @@ public:
     // Fills the new-name cell of one row from the engine in its deferred
     // mode and gives the new name; adds the row to `waiting` while its
     // metadata is still to be read.
-    std::optional<QString> set_preview_cell(
-        int row, bool previewed, QList<MetadataRequest>& waiting, PathKinds& kinds);
+    std::optional<QString> set_preview_cell(int row, bool previewed, QList<MetadataRequest>& waiting);
     void on_metadata_read(quint64 generation, const QList<int>& rows);
-    // One pass with the row kinds given: a load passes what its listing read.
-    void update_preview_with(const QList<PathKind>& known_kinds);
     // Passes over many rows: the visible rows at once, the rest on worker threads.
-    void start_preview_pass(const QList<int>& selected, const QList<PathKind>& known_kinds);
+    void start_preview_pass(const QList<int>& selected);
     void preview_visible_rows();
     void on_preview_pass_finished(
         quint64 generation, const QList<PreviewInput>& inputs, const QList<PreviewOutput>& outputs);
 
     // Selection filter and new location
     void apply_filter();
-    void apply_filter_with(const QList<PathKind>& known_kinds);
     void browse_new_location();
     void reset_filter_group();
     void reset_new_location_group();
@@ -327,8 +321,8 @@ private:
     // The row's new-name cell shows its old name, as a row the pass leaves out.
     void show_old_name(int row);
     // The new-name cell of one row from a name and its notes.
-    void show_preview_cell(
-        int row, const QString& path, const PreviewOutput& out, QList<MetadataRequest>& waiting);
+    void show_preview_cell(int row, const QString& path, bool is_folder, const PreviewOutput& out,
+        QList<MetadataRequest>& waiting);
     // The end of a pass: the conflict marks, or the metadata still to read.
     void end_preview_pass(const QList<MetadataRequest>& waiting);
     // Loading: the rows of a batch, the thread that reads on, the end.

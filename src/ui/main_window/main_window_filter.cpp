@@ -118,11 +118,6 @@ ResetableGroupBox* MainWindow::create_new_location_group()
 
 void MainWindow::apply_filter()
 {
-    apply_filter_with({});
-}
-
-void MainWindow::apply_filter_with(const QList<PathKind>& known_kinds)
-{
     // This pass covers any filter change a hold kept waiting (a reload
     // inside a reset applies the filter itself).
     changes_due.filter = false;
@@ -137,15 +132,16 @@ void MainWindow::apply_filter_with(const QList<PathKind>& known_kinds)
     settings.max_path_len = filter_max_path_len->value();
     const SelectionFilter filter(settings);
 
-    PathKinds kinds(known_kinds);
     const int rows = int(file_rows->size());
     QList<int> to_hide;
     QList<int> to_show;
     int shown = 0;
     for (int row = 0; row < rows; ++row) {
         bool hidden = file_table->isRowHidden(row);
-        if (const QString& path = file_rows->path(row); !path.isEmpty()) {
-            const bool hide = !filter.accepts(path, kinds.of(row, path));
+        // The row's kind as its listing read it: the kind the row shows.
+        if (const FileRow& entry = file_rows->at(row); !entry.path.isEmpty()) {
+            const bool hide
+                = !filter.accepts(entry.path, entry.is_folder ? PathKind::Folder : PathKind::File);
             if (hide != hidden)
                 (hide ? to_hide : to_show).append(row);
             hidden = hide;

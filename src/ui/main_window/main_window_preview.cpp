@@ -54,11 +54,6 @@ void MainWindow::setup_metadata_reading()
 
 void MainWindow::update_preview()
 {
-    update_preview_with({});
-}
-
-void MainWindow::update_preview_with(const QList<PathKind>& known_kinds)
-{
     ++preview_generation;
     metadata_reader->cancel();
     preview_pass->cancel();
@@ -70,11 +65,10 @@ void MainWindow::update_preview_with(const QList<PathKind>& known_kinds)
     previewed_names.clear();
     preview_numbering = engine.numbering_indexes(file_list);
     if (file_rows->size() >= PREVIEW_THREADS_FROM) {
-        start_preview_pass(selected, known_kinds);
+        start_preview_pass(selected);
         return;
     }
     QList<MetadataRequest> waiting;
-    PathKinds kinds(known_kinds);
 
     // The selection is ascending, so one cursor walks it beside the rows.
     auto next_selected = selected.cbegin();
@@ -86,7 +80,7 @@ void MainWindow::update_preview_with(const QList<PathKind>& known_kinds)
             ++next_selected;
         const bool previewed
             = selected.isEmpty() || (next_selected != selected.cend() && *next_selected == row);
-        const auto name = set_preview_cell(row, previewed, waiting, kinds);
+        const auto name = set_preview_cell(row, previewed, waiting);
         if (previewed && name) {
             previewed_rows.append(row);
             previewed_names.append({file_rows->path(row), *name});
@@ -108,7 +102,7 @@ void MainWindow::end_preview_pass(const QList<MetadataRequest>& waiting)
     }
 }
 
-void MainWindow::start_preview_pass(const QList<int>& selected, const QList<PathKind>& known_kinds)
+void MainWindow::start_preview_pass(const QList<int>& selected)
 {
     QList<PreviewInput> inputs;
     const int rows = int(file_rows->size());
@@ -119,10 +113,10 @@ void MainWindow::start_preview_pass(const QList<int>& selected, const QList<Path
             ++next_selected;
         if (!selected.isEmpty() && (next_selected == selected.cend() || *next_selected != row))
             continue;
-        if (const QString& path = file_rows->path(row); !path.isEmpty())
-            inputs.append({row, preview_numbering.of(row), path});
+        if (const FileRow& shown = file_rows->at(row); !shown.path.isEmpty())
+            inputs.append({row, preview_numbering.of(row), shown.path, shown.is_folder});
     }
-    preview_pass->start(preview_generation, engine, std::move(inputs), known_kinds);
+    preview_pass->start(preview_generation, engine, std::move(inputs));
     preview_visible_rows();
 }
 
@@ -135,11 +129,10 @@ void MainWindow::preview_visible_rows()
         last = int(file_rows->size()) - 1;
     const QList<int> selected = preview_all_rows ? QList<int>() : get_selected_rows();
     QList<MetadataRequest> later; // asked for once the whole pass has ended
-    PathKinds kinds;
     for (int row = first; row <= last; ++row) {
         const bool previewed
             = preview_all_rows || std::binary_search(selected.cbegin(), selected.cend(), row);
-        set_preview_cell(row, previewed, later, kinds);
+        set_preview_cell(row, previewed, later);
     }
     file_rows->rows_changed(first, last, COLUMN_NEW_NAME, COLUMN_NEW_NAME);
 }
@@ -167,9 +160,9 @@ void MainWindow::on_preview_pass_finished(
         const PreviewInput& in = inputs.at(i);
         const PreviewOutput& out = outputs.at(i);
         const std::optional<QString> manual
-            = manual_names.isEmpty() ? std::nullopt : show_manual_name(in.row, in.path, out.is_folder);
+            = manual_names.isEmpty() ? std::nullopt : show_manual_name(in.row, in.path, in.is_folder);
         if (!manual)
-            show_preview_cell(in.row, in.path, out, waiting);
+            show_preview_cell(in.row, in.path, in.is_folder, out, waiting);
         previewed_rows.append(in.row);
         previewed_names.append({in.path, manual.value_or(out.name)});
     }
@@ -177,8 +170,7 @@ void MainWindow::on_preview_pass_finished(
     end_preview_pass(waiting);
 }
 
-std::optional<QString> MainWindow::set_preview_cell(
-    int row, bool previewed, QList<MetadataRequest>& waiting, PathKinds& kinds)
+std::optional<QString> MainWindow::set_preview_cell(int row, bool previewed, QList<MetadataRequest>& waiting)
 {
     if (row < 0 || row >= file_rows->size())
         return std::nullopt;
@@ -189,15 +181,15 @@ std::optional<QString> MainWindow::set_preview_cell(
         show_old_name(row);
         return file_name_of(path);
     }
-    const bool is_folder = kinds.of(row, path) == PathKind::Folder;
+    // The row's kind as its listing read it: the kind the row shows.
+    const bool is_folder = file_rows->at(row).is_folder;
     if (auto manual = show_manual_name(row, path, is_folder))
         return manual;
     PreviewOutput out;
     out.name = engine.preview_rename(path, preview_numbering.of(row));
     out.notes = engine.preview_notes();
-    out.is_folder = is_folder;
     out.unchanged = out.name == platform::path_syntax().file_name(path);
-    show_preview_cell(row, path, out, waiting);
+    show_preview_cell(row, path, is_folder, out, waiting);
     return out.name;
 }
 
@@ -221,7 +213,7 @@ std::optional<QString> MainWindow::show_manual_name(int row, const QString& path
 }
 
 void MainWindow::show_preview_cell(
-    int row, const QString& path, const PreviewOutput& out, QList<MetadataRequest>& waiting)
+    int row, const QString& path, bool is_folder, const PreviewOutput& out, QList<MetadataRequest>& waiting)
 {
     FileRow& shown = file_rows->row(row);
     shown.clear_preview_look();
@@ -237,10 +229,10 @@ void MainWindow::show_preview_cell(
         : preview_all_rows        ? NameMarking::Changed
                                   : NameMarking::SelectedChanged;
     // An unchanged name is the old name's text; the row keeps no copy of it.
-    if (out.unchanged && out.is_folder == shown.is_folder)
+    if (out.unchanged)
         shown.new_name = QString();
     else
-        shown.new_name = out.is_folder ? folder_sign() + out.name : out.name;
+        shown.new_name = is_folder ? folder_sign() + out.name : out.name;
     shown.taken_missing = out.notes.taken_missing;
 }
 
@@ -250,9 +242,8 @@ void MainWindow::on_metadata_read(quint64 generation, const QList<int>& rows)
         return;
     const DeferredReading deferred(engine);
     QList<MetadataRequest> again;
-    PathKinds kinds;
     for (const int row : rows) {
-        const auto name = set_preview_cell(row, true, again, kinds);
+        const auto name = set_preview_cell(row, true, again);
         const auto at = std::lower_bound(previewed_rows.cbegin(), previewed_rows.cend(), row);
         if (name && at != previewed_rows.cend() && *at == row)
             previewed_names[at - previewed_rows.cbegin()].new_name = *name;

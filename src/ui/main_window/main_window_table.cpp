@@ -243,7 +243,6 @@ void MainWindow::load_folder(const QString& folder, std::optional<bool> include_
     metadata_reader->cancel();
     engine.metadata_cache->clear();
     file_list.clear();
-    loaded_kinds.clear();
     multi_selected_rows.clear();
     temp_clicked_rows.clear();
     _stop_folder_size_calculation();
@@ -284,7 +283,6 @@ void MainWindow::add_walked_rows(QList<WalkedEntry> entries)
             rows.append(entry_row(e.path, e.name, e.status));
             ++loaded_files;
         }
-        loaded_kinds.append(e.is_folder ? PathKind::Folder : PathKind::File);
     }
     append_rows(std::move(rows));
 }
@@ -306,11 +304,8 @@ void MainWindow::finish_load(int error, int undecodable, bool cancelled)
         show_status(tr("已加载 ") + counts + tr(" - 点击后点击'确认选择'进行多选"));
     // The passes that end the load take each row's kind from the walk that
     // just read it, while the rows are still the walk's.
-    const QList<PathKind> kinds
-        = loaded_kinds.size() == file_rows->size() ? std::move(loaded_kinds) : QList<PathKind>();
-    loaded_kinds.clear();
-    update_preview_with(kinds);
-    apply_filter_with(kinds);
+    update_preview();
+    apply_filter();
     // After the filter's count, so that the cancel is what stays in view.
     if (cancelled)
         show_status(tr("已取消加载 - 保留已读取的 ") + counts);

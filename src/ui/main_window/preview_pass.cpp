@@ -15,7 +15,6 @@ struct PreviewPass::State {
     PathSyntax path_syntax;
     std::shared_ptr<MetadataCache> metadata_cache;
     QList<PreviewInput> inputs;
-    QList<PathKind> known_kinds;
     QList<PreviewOutput> outputs;
     std::atomic<bool> cancelled {false};
     std::atomic<int> pieces_left {0};
@@ -39,8 +38,7 @@ void PreviewPass::cancel()
     state_.reset();
 }
 
-void PreviewPass::start(quint64 generation, const RenameEngine& engine, QList<PreviewInput> inputs,
-    const QList<PathKind>& known_kinds)
+void PreviewPass::start(quint64 generation, const RenameEngine& engine, QList<PreviewInput> inputs)
 {
     cancel();
     auto state = std::make_shared<State>();
@@ -49,7 +47,6 @@ void PreviewPass::start(quint64 generation, const RenameEngine& engine, QList<Pr
     state->path_syntax = engine.path_syntax;
     state->metadata_cache = engine.metadata_cache;
     state->inputs = std::move(inputs);
-    state->known_kinds = known_kinds;
     state->outputs.resize(state->inputs.size());
     state_ = state;
 
@@ -67,8 +64,6 @@ void PreviewPass::start(quint64 generation, const RenameEngine& engine, QList<Pr
             piece_engine.path_syntax = state->path_syntax;
             piece_engine.metadata_cache = state->metadata_cache;
             piece_engine.metadata_reading = MetadataReading::Deferred;
-            // Each piece asks the kinds of its own rows.
-            PathKinds kinds(state->known_kinds);
             const PathSyntax& syntax = platform::path_syntax();
             for (qsizetype i = begin; i < end; ++i) {
                 if ((i & 255) == 0 && state->cancelled.load(std::memory_order_relaxed))
@@ -77,7 +72,6 @@ void PreviewPass::start(quint64 generation, const RenameEngine& engine, QList<Pr
                 PreviewOutput& out = outputs[i];
                 out.name = piece_engine.preview_rename(in.path, in.index);
                 out.notes = piece_engine.preview_notes();
-                out.is_folder = kinds.of(in.row, in.path) == PathKind::Folder;
                 out.unchanged = out.name == syntax.file_name(in.path);
             }
             if (state->pieces_left.fetch_sub(1) == 1 && !state->cancelled.load())

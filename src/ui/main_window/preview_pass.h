@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/batch/selection_filter.h"
 #include "core/engine/rename_engine.h"
 
 #include <QList>
@@ -17,12 +16,12 @@ struct PreviewInput {
     int row = 0;
     qint64 index = 0;
     QString path;
+    bool is_folder = false;
 };
 
 struct PreviewOutput {
     QString name;
     PreviewNotes notes;
-    bool is_folder = false;
     // The name is the entry's old name.
     bool unchanged = false;
 };
@@ -37,9 +36,7 @@ public:
     explicit PreviewPass(QObject* parent = nullptr);
     ~PreviewPass() override;
 
-    // `known_kinds`: each row's kind where the caller knows it (by row), the rest are asked.
-    void start(quint64 generation, const RenameEngine& engine, QList<PreviewInput> inputs,
-        const QList<PathKind>& known_kinds = {});
+    void start(quint64 generation, const RenameEngine& engine, QList<PreviewInput> inputs);
     void cancel();
     bool running() const { return state_ != nullptr; }
 
