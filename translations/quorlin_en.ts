@@ -3040,10 +3040,6 @@ Separators: Tab, |, -&gt;, comma</translation>
         <translation>Select the files to convert first</translation>
     </message>
     <message>
-        <source>已应用字符转换到 %1 个文件的预览</source>
-        <translation>Character conversion applied to the preview of %1 file(s)</translation>
-    </message>
-    <message>
         <source>正在加载，请等加载结束或取消加载</source>
         <translation>Loading; wait until it ends or cancel it</translation>
     </message>
@@ -3508,6 +3504,13 @@ These %n entries were not undone: other files now stand under their new names:</
         <translation>
             <numerusform>%n file shown after filtering</numerusform>
             <numerusform>%n files shown after filtering</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已应用字符转换到 %n 个文件的预览</source>
+        <translation>
+            <numerusform>Character conversion applied to the preview of %n file</numerusform>
+            <numerusform>Character conversion applied to the preview of %n files</numerusform>
         </translation>
     </message>
 </context>

@@ -84,7 +84,7 @@ void TestEnglishTools::character_conversion_speaks_english()
     QCOMPARE(h.dialogs.shown.at(1).text, u"Select the files to convert first"_s);
     QCOMPARE(h.cell(0, COLUMN_NEW_NAME), u"a_b.txt"_s);
     QCOMPARE(
-        h.w().statusBar()->currentMessage(), u"Character conversion applied to the preview of 1 file(s)"_s);
+        h.w().statusBar()->currentMessage(), u"Character conversion applied to the preview of 1 file"_s);
 }
 
 void TestEnglishTools::pair_import_reports_in_english()

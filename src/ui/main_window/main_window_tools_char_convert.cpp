@@ -166,7 +166,7 @@ void MainWindow::apply_char_convert()
     }
     update_preview();
     static_cast<QDialog*>(char_convert_dialog.data())->accept();
-    show_status(tr("已应用字符转换到 %1 个文件的预览").arg(rows.size()));
+    show_status(tr("已应用字符转换到 %n 个文件的预览", nullptr, int(rows.size())));
 }
 
 } // namespace quorlin
