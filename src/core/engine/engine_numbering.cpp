@@ -11,12 +11,12 @@ namespace {
 // file must not make every name gigabytes long.
 constexpr qint64 MAX_PADDING = 255;
 
-// Digits of |n| in `base`, most significant first, zero-padded to `width`
-// (at most MAX_PADDING) characters; a negative n gets a leading "-" before
-// the zeros, so -5 padded to 3 reads "-05". The magnitude is unsigned so the
-// most negative value works. Written back to front into one buffer: a
-// number costs one allocation at most.
-Text digits_of(qint64 n, int base, const char32_t* alphabet, qint64 width = 0)
+// Appends the digits of |n| in `base`, most significant first, zero-padded
+// to `width` (at most MAX_PADDING) characters; a negative n gets a leading
+// "-" before the zeros, so -5 padded to 3 reads "-05". The magnitude is
+// unsigned so the most negative value works. Written back to front into a
+// buffer on the stack, then appended in one go.
+void append_digits(Text& out, qint64 n, int base, const char32_t* alphabet, qint64 width = 0)
 {
     char32_t digits[MAX_PADDING + 72];
     char32_t* const end = digits + std::size(digits);
@@ -35,7 +35,14 @@ Text digits_of(qint64 n, int base, const char32_t* alphabet, qint64 width = 0)
         *--first = U'0';
     if (n < 0)
         *--first = U'-';
-    return Text(first, end);
+    out.append(first, end);
+}
+
+Text digits_of(qint64 n, int base, const char32_t* alphabet)
+{
+    Text out;
+    append_digits(out, n, base, alphabet);
+    return out;
 }
 
 constexpr const char32_t* DIGITS = U"0123456789ABCDEF";
@@ -90,21 +97,28 @@ Text RenameEngine::_to_base_n(qint64 n, int base)
 
 Text RenameEngine::_format_number(qint64 n) const
 {
-    const RenameRules& r = rules;
-    if (r.numbering_roman == 1)
-        return _to_roman(n);
-    if (r.numbering_roman == 2)
-        return lower_ascii(_to_roman(n));
+    Text number;
+    append_number(number, n);
+    return number;
+}
 
+void RenameEngine::append_number(Text& out, qint64 n) const
+{
+    const RenameRules& r = rules;
+    if (r.numbering_roman == 1 || r.numbering_roman == 2) {
+        out += r.numbering_roman == 1 ? _to_roman(n) : lower_ascii(_to_roman(n));
+        return;
+    }
     const qint64 width = std::min<qint64>(r.numbering_padding, MAX_PADDING);
     if (r.numbering_type != 15 && r.numbering_type != 16) {
         const bool listed = r.numbering_type >= 0 && r.numbering_type <= 14;
-        return digits_of(n, listed ? r.numbering_type + 2 : 10, DIGITS, width);
+        append_digits(out, n, listed ? r.numbering_type + 2 : 10, DIGITS, width);
+        return;
     }
-    Text number = r.numbering_type == 15 ? _to_base26(n) : lower_ascii(_to_base26(n));
-    if (qint64(number.size()) < width)
-        number.insert(0, std::size_t(width) - number.size(), U'0');
-    return number;
+    const Text letters = r.numbering_type == 15 ? _to_base26(n) : lower_ascii(_to_base26(n));
+    if (qint64(letters.size()) < width)
+        out.append(std::size_t(width) - letters.size(), U'0');
+    out += letters;
 }
 
 qint64 RenameEngine::next_numbering_start(qint64 last_index) const
@@ -126,7 +140,10 @@ Text RenameEngine::_apply_numbering(Text text, qint64 index) const
     // Unsigned arithmetic wraps instead of overflowing for absurd indexes.
     const qint64 n
         = qint64(quint64(qint64(r.numbering_start)) + quint64(step) * quint64(qint64(r.numbering_increment)));
-    const Text number = _format_number(n);
+    // Into a buffer kept from name to name: no allocation per number.
+    number_.clear();
+    append_number(number_, n);
+    const Text& number = number_;
     const Text& separator = rule_text_(r.numbering_separator);
     switch (r.numbering_mode) {
     // In place: the text often has room left from an earlier step.

@@ -21,17 +21,20 @@ void RenameEngine::reset_counter()
 
 namespace {
 
-Text text_of(QStringView s)
+// `s` as the engine's text, in `room`'s storage when it is large enough.
+Text text_of(QStringView s, Text room = {})
 {
     const char16_t* begin = s.utf16();
     const char16_t* end = begin + s.size();
-    // Without surrogates every unit is a code point: built in one go,
-    // without filling the room first.
-    if (std::none_of(begin, end, [](char16_t u) { return QChar::isSurrogate(u); }))
-        return Text(begin, end);
-    Text out;
-    unicode::append_utf16(begin, std::size_t(s.size()), out);
-    return out;
+    room.clear();
+    // Without surrogates every unit is a code point: copied in one go.
+    if (std::none_of(begin, end, [](char16_t u) { return QChar::isSurrogate(u); })) {
+        room.resize(std::size_t(s.size()));
+        std::copy(begin, end, room.begin());
+        return room;
+    }
+    unicode::append_utf16(begin, std::size_t(s.size()), room);
+    return room;
 }
 
 qsizetype utf16_length(const Text& t)
@@ -99,7 +102,7 @@ QString RenameEngine::preview_rename(const QString& filepath, qint64 index) cons
         file_name = regex_result;
     }
     const qsizetype ext_start = rule_extension_start(file_name);
-    const Text name = _apply_rules(text_of(file_name.left(ext_start)), filepath, index);
+    Text name = _apply_rules(text_of(file_name.left(ext_start), std::move(name_buffer_)), filepath, index);
     const QStringView kept_ext = file_name.mid(ext_start);
     // Without extension rules the extension is copied as it stands.
     const Text ext = rules.ext_enabled ? _apply_ext_rules(text_of(kept_ext)) : Text();
@@ -111,6 +114,7 @@ QString RenameEngine::preview_rename(const QString& filepath, qint64 index) cons
         write_utf16(ext, ext_length, at);
     else
         std::copy(kept_ext.utf16(), kept_ext.utf16() + kept_ext.size(), at);
+    name_buffer_ = std::move(name);
     return out;
 }
 

@@ -43,7 +43,9 @@ struct BatchRenameResult {
 };
 
 // Turns one path into the name it would get under `rules`. Steps return
-// their input unchanged when anything goes wrong; no step throws.
+// their input unchanged when anything goes wrong; no step throws. An engine
+// keeps state between calls (the compiled pattern, buffers, the notes), so
+// it serves one thread at a time; parallel work takes an engine per thread.
 class RenameEngine {
 public:
     RenameEngine();
@@ -106,12 +108,18 @@ private:
     std::optional<FileMetadata> metadata_of(
         const QString& filepath, const EntryStatus& status, MetadataKinds kinds) const;
     Text apply_tag_template(Text text, const QString& filepath) const;
+    // _format_number's text appended to `out`.
+    void append_number(Text& out, qint64 n) const;
 
     int pass_counter_ = 0;
     mutable PreviewNotes notes_;
     // Compiled pattern, kept while the pattern text and flags stay the same.
     std::unique_ptr<RegexCache> regex_cache_;
     RuleTexts rule_text_;
+    // Kept from one name to the next so that their room is allocated once:
+    // the name part the steps start from, and the numbering step's number.
+    mutable Text name_buffer_;
+    mutable Text number_;
 };
 
 } // namespace quorlin
