@@ -37,20 +37,9 @@ Text text_of(QStringView s, Text room = {})
     return room;
 }
 
-qsizetype utf16_length(const Text& t)
+// `t` in UTF-16 at `out`, which has room for two units per character.
+char16_t* write_utf16(const Text& t, char16_t* out)
 {
-    qsizetype n = qsizetype(t.size());
-    for (char32_t c : t)
-        n += c >= 0x10000 && c <= 0x10FFFF;
-    return n;
-}
-
-// `length` is utf16_length(t): equal to the size, there is no pair to write
-// and the copy vectorises.
-char16_t* write_utf16(const Text& t, qsizetype length, char16_t* out)
-{
-    if (length == qsizetype(t.size()))
-        return std::transform(t.begin(), t.end(), out, [](char32_t c) { return char16_t(c); });
     for (char32_t c : t) {
         if (c >= 0x10000 && c <= 0x10FFFF) {
             *out++ = QChar::highSurrogate(c);
@@ -106,16 +95,19 @@ QString RenameEngine::preview_rename(const QString& filepath, qint64 index) cons
     const QStringView kept_ext = file_name.mid(ext_start);
     // Without extension rules the extension is copied as it stands.
     const Text ext = rules.ext_enabled ? _apply_ext_rules(text_of(kept_ext)) : Text();
-    const qsizetype name_length = utf16_length(name);
-    const qsizetype ext_length = rules.ext_enabled ? utf16_length(ext) : kept_ext.size();
-    QString out(name_length + ext_length, Qt::Uninitialized);
-    char16_t* at = write_utf16(name, name_length, reinterpret_cast<char16_t*>(out.data()));
+    // Written once into room kept from name to name, then copied: cheaper
+    // than measuring the UTF-16 length first.
+    const std::size_t room = 2 * (name.size() + ext.size()) + std::size_t(kept_ext.size());
+    if (utf16_buffer_.size() < room)
+        utf16_buffer_.resize(room);
+    char16_t* const start = utf16_buffer_.data();
+    char16_t* at = write_utf16(name, start);
     if (rules.ext_enabled)
-        write_utf16(ext, ext_length, at);
+        at = write_utf16(ext, at);
     else
-        std::copy(kept_ext.utf16(), kept_ext.utf16() + kept_ext.size(), at);
+        at = std::copy(kept_ext.utf16(), kept_ext.utf16() + kept_ext.size(), at);
     name_buffer_ = std::move(name);
-    return out;
+    return QString(reinterpret_cast<const QChar*>(start), at - start);
 }
 
 Text RenameEngine::_apply_rules(Text text, const QString& filepath, qint64 index) const

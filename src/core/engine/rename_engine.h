@@ -117,9 +117,11 @@ private:
     std::unique_ptr<RegexCache> regex_cache_;
     RuleTexts rule_text_;
     // Kept from one name to the next so that their room is allocated once:
-    // the name part the steps start from, and the numbering step's number.
+    // the name part the steps start from, the numbering step's number, and
+    // the new name in UTF-16.
     mutable Text name_buffer_;
     mutable Text number_;
+    mutable std::u16string utf16_buffer_;
 };
 
 } // namespace quorlin
