@@ -117,6 +117,9 @@ private Q_SLOTS:
         QTest::newRow("folder with its contents")
             << QStringList {u"d/"_s, u"d/x"_s} << QStringList {u"d=e"_s, u"d/x=y"_s} << QStringList {ok, ok}
             << QStringList {u"e/"_s, u"e/y=d/x"_s};
+        QTest::newRow("folder with an entry further down")
+            << QStringList {u"d/"_s, u"d/s/"_s, u"d/s/x"_s} << QStringList {u"d=e"_s, u"d/s/x=y"_s}
+            << QStringList {ok, ok} << QStringList {u"e/"_s, u"e/s/"_s, u"e/s/y=d/s/x"_s};
         QTest::newRow("folder in a chain with its contents")
             << QStringList {u"d/"_s, u"d/x"_s, u"e"_s} << QStringList {u"d=e"_s, u"d/x=y"_s, u"e=f"_s}
             << QStringList {ok, ok, ok} << QStringList {u"e/"_s, u"e/y=d/x"_s, u"f=e"_s};
@@ -143,19 +146,23 @@ private Q_SLOTS:
         QFETCH(QStringList, mapping);
         QFETCH(QStringList, statuses);
         QFETCH(QStringList, listing);
-        TempTree tree;
-        create_all(tree, files);
-        const QStringList before = tree_listing(tree.path());
-        SystemFileOps ops;
-        QVERIFY(!ops.naming(tree.path()).ignores_case);
-        const RenamePlan plan = plan_batch(requests_in(tree, mapping), {}, RenameOrder::Planned, ops);
-        const RenameBatchResult result = run_rename_plan(plan, ops, nullptr);
-        QCOMPARE(status_texts(result), statuses);
-        QCOMPARE(tree_listing(tree.path()), listing);
+        // Leaving taken names to the rename itself changes no outcome.
+        for (const DiskLook look : {DiskLook::Every, DiskLook::Chains}) {
+            TempTree tree;
+            create_all(tree, files);
+            const QStringList before = tree_listing(tree.path());
+            SystemFileOps ops;
+            QVERIFY(!ops.naming(tree.path()).ignores_case);
+            const RenamePlan plan = plan_batch(
+                requests_in(tree, mapping), {}, RenameOrder::Planned, ops, HeldName::Conflict, look);
+            const RenameBatchResult result = run_rename_plan(plan, ops, nullptr);
+            QCOMPARE(status_texts(result), statuses);
+            QCOMPARE(tree_listing(tree.path()), listing);
 
-        // Undo replays the steps backwards, temporary hops included.
-        undo_batch(result.batch, ops);
-        QCOMPARE(tree_listing(tree.path()), before);
+            // Undo replays the steps backwards, temporary hops included.
+            undo_batch(result.batch, ops);
+            QCOMPARE(tree_listing(tree.path()), before);
+        }
     }
 
     void rotation_of_a_hundred_names()

@@ -96,7 +96,14 @@ QString target_path_of(const RenameRequest& request, const RenameTarget& target)
 
 bool is_unchanged(const RenameRequest& request, const RenameTarget& target)
 {
-    return target.folder.isEmpty() && request.new_name == platform::path_syntax().file_name(request.path);
+    // Most new names differ in their last characters: compared from the end.
+    const QString& name = request.new_name;
+    const QString& path = request.path;
+    if (!target.folder.isEmpty() || !path.endsWith(name))
+        return false;
+    const PathSyntax& syntax = platform::path_syntax();
+    const qsizetype before = path.size() - name.size() - 1;
+    return (before < 0 || syntax.is_separator(path.at(before).unicode())) && !syntax.contains_separator(name);
 }
 
 BatchPaths batch_paths(const QList<RenameRequest>& requests, const RenameTarget& target)

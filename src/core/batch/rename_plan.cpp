@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <queue>
+#include <span>
 
 using namespace Qt::StringLiterals;
 
@@ -72,11 +73,10 @@ RenamePlan plan_batch(QList<RenameRequest> requests, const RenameTarget& target,
     const qsizetype n = req.size();
 
     QList<bool> moving(n, false);
-    QHash<QString, qsizetype> mover_at; // old path of each moving entry
+    qsizetype movers = 0;
     for (qsizetype i = 0; i < n; ++i) {
         moving[i] = !plan.conflicts.at(i).any() && !is_unchanged(req.at(i), target);
-        if (moving.at(i))
-            mover_at.insert(req.at(i).path, i);
+        movers += moving.at(i);
     }
 
     // vacated_by[i]: the moving entry whose old name entry i is to take. The
@@ -86,7 +86,7 @@ RenamePlan plan_batch(QList<RenameRequest> requests, const RenameTarget& target,
     QList<qsizetype> vacated_by(n, -1);
     if (!target.copy) {
         QHash<QString, qsizetype> mover_key;
-        mover_key.reserve(mover_at.size());
+        mover_key.reserve(movers);
         for (qsizetype i = 0; i < n; ++i) {
             if (moving.at(i))
                 mover_key.insert(paths.old_keys.at(i), i);
@@ -101,9 +101,10 @@ RenamePlan plan_batch(QList<RenameRequest> requests, const RenameTarget& target,
     }
 
     // Units: one entry, or a whole cycle (found along vacated_by: i's target
-    // is vacated_by[i]'s name).
+    // is vacated_by[i]'s name). The cycles come first, then one unit per
+    // remaining entry.
     QList<qsizetype> unit_of(n, -1);
-    QList<QList<qsizetype>> units; // a cycle's entries from its broken member backwards
+    QList<QList<qsizetype>> cycles; // each from its broken member backwards
     QList<qsizetype> state(n, 0); // 0 unseen, 1 on the current walk, 2 done
     for (qsizetype start = 0; start < n; ++start) {
         if (state.at(start) != 0)
@@ -123,22 +124,27 @@ RenamePlan plan_batch(QList<RenameRequest> requests, const RenameTarget& target,
             for (qsizetype k = walk.size() - 1; k > from; --k)
                 cycle.append(walk.at(k));
             for (const qsizetype member : cycle)
-                unit_of[member] = units.size();
-            units.append(cycle);
+                unit_of[member] = cycles.size();
+            cycles.append(cycle);
         }
         for (const qsizetype w : walk)
             state[w] = 2;
     }
+    QList<qsizetype> single; // a unit past the cycles: its entry
     for (qsizetype i = 0; i < n; ++i) {
         if (unit_of.at(i) < 0) {
-            unit_of[i] = units.size();
-            units.append(QList<qsizetype> {i});
+            unit_of[i] = cycles.size() + single.size();
+            single.append(i);
         }
     }
+    const auto members = [&](qsizetype u) {
+        return u < cycles.size() ? std::span<const qsizetype>(cycles.at(u).cbegin(), cycles.at(u).cend())
+                                 : std::span<const qsizetype>(single.cbegin() + (u - cycles.size()), 1);
+    };
 
     // Edges between units: who frees a name goes before who takes it, and
     // entries inside a moving folder go before that folder.
-    const qsizetype unit_count = units.size();
+    const qsizetype unit_count = cycles.size() + single.size();
     QList<QList<qsizetype>> after(unit_count);
     QList<qsizetype> waiting(unit_count, 0);
     const auto edge = [&](qsizetype first, qsizetype then) {
@@ -153,24 +159,33 @@ RenamePlan plan_batch(QList<RenameRequest> requests, const RenameTarget& target,
         if (vacated_by.at(i) >= 0)
             edge(vacated_by.at(i), i);
     }
-    QSet<QString> moving_folders;
+    // The folders above the entries, each once; those that move are entries.
+    QSet<QString> above;
     for (qsizetype i = 0; i < n; ++i) {
-        const QString& parent = paths.folders.at(i);
-        if ((i == 0 || parent != paths.folders.at(i - 1)) && mover_at.contains(parent))
-            moving_folders.insert(parent);
+        if (i > 0 && paths.folders.at(i) == paths.folders.at(i - 1))
+            continue;
+        for (QString folder = paths.folders.at(i); folder.size() > 1 && !above.contains(folder);
+             folder = path_folder(folder))
+            above.insert(folder);
+    }
+    QHash<QString, qsizetype> moving_folders; // its path: the entry
+    for (qsizetype i = 0; i < n; ++i) {
+        if (moving.at(i) && above.contains(req.at(i).path))
+            moving_folders.insert(req.at(i).path, i);
     }
     if (!moving_folders.isEmpty()) {
         for (qsizetype i = 0; i < n; ++i) {
             for (QString folder = paths.folders.at(i); folder.size() > 1; folder = path_folder(folder)) {
-                if (moving_folders.contains(folder))
-                    edge(i, mover_at.value(folder));
+                const auto mover = moving_folders.constFind(folder);
+                if (mover != moving_folders.cend())
+                    edge(i, *mover);
             }
         }
     }
 
     // Only cycles need a temporary name; it avoids every name of the batch.
     QSet<QString> taken;
-    if (unit_count < n) {
+    if (!cycles.isEmpty()) {
         for (qsizetype i = 0; i < n; ++i) {
             taken.insert(req.at(i).path);
             taken.insert(targets.at(i));
@@ -178,9 +193,9 @@ RenamePlan plan_batch(QList<RenameRequest> requests, const RenameTarget& target,
     }
     TemporaryNames temporary(ops, taken);
     const auto emit_unit = [&](qsizetype u) {
-        const QList<qsizetype>& members = units.at(u);
-        const qsizetype first = members.first();
-        if (members.size() == 1) {
+        const std::span<const qsizetype> unit = members(u);
+        const qsizetype first = unit.front();
+        if (unit.size() == 1) {
             const Conflict& conflict = plan.conflicts.at(first);
             if (!conflict.to_trash.isEmpty())
                 plan.steps.append({StepKind::ToTrash, first, conflict.to_trash, {}});
@@ -190,8 +205,8 @@ RenamePlan plan_batch(QList<RenameRequest> requests, const RenameTarget& target,
         }
         const QString hop = temporary.next(path_folder(req.at(first).path));
         plan.steps.append({StepKind::ToTemporary, first, req.at(first).path, hop, u});
-        for (qsizetype k = 1; k < members.size(); ++k) {
-            const qsizetype m = members.at(k);
+        for (std::size_t k = 1; k < unit.size(); ++k) {
+            const qsizetype m = unit[k];
             plan.steps.append({StepKind::Rename, m, req.at(m).path, targets.at(m), u});
         }
         plan.steps.append({StepKind::FromTemporary, first, hop, targets.at(first), u});
@@ -201,8 +216,10 @@ RenamePlan plan_batch(QList<RenameRequest> requests, const RenameTarget& target,
     std::priority_queue<std::pair<qsizetype, qsizetype>, std::vector<std::pair<qsizetype, qsizetype>>,
         std::greater<>>
         ready;
-    const auto earliest
-        = [&](qsizetype u) { return *std::min_element(units.at(u).cbegin(), units.at(u).cend()); };
+    const auto earliest = [&](qsizetype u) {
+        const std::span<const qsizetype> unit = members(u);
+        return *std::min_element(unit.begin(), unit.end());
+    };
     for (qsizetype u = 0; u < unit_count; ++u) {
         if (waiting.at(u) == 0)
             ready.push({earliest(u), u});
