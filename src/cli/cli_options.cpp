@@ -72,11 +72,19 @@ bool read_pairs(const QString& file_name, CommandLine& line, QString* error)
 
 bool is_ascii(QByteArrayView bytes)
 {
-    // One test at the end: the loop stays free of branches and vectorises.
-    unsigned char all = 0;
-    for (char c : bytes)
-        all |= static_cast<unsigned char>(c);
-    return all < 0x80;
+    // Eight bytes at a time, tested once at the end.
+    constexpr quint64 HIGH_BITS = 0x8080808080808080;
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    quint64 all = 0;
+    for (; end - at >= 8; at += 8) {
+        quint64 word;
+        std::memcpy(&word, at, sizeof word);
+        all |= word;
+    }
+    for (; at != end; ++at)
+        all |= static_cast<unsigned char>(*at);
+    return (all & HIGH_BITS) == 0;
 }
 
 // The lines are cut in the bytes and each is decoded on its own, straight

@@ -41,6 +41,9 @@ void TestEngineCase::case_modes_data()
     QTest::newRow("title lowers after cased") << title << u"hELLO wORLD"_s << u"Hello World"_s;
     QTest::newRow("title digraph and sharp s") << title << u"ǆemal ßa"_s << u"ǅemal Ssa"_s;
     QTest::newRow("title final sigma") << title << u"ΣΑΣ ΟΣ"_s << u"Σας Ος"_s;
+    // ASCII first, then other characters: the ASCII part is already changed.
+    QTest::newRow("title ascii then accented") << title << u"hELLO wORLD éCOLE"_s << u"Hello World École"_s;
+    QTest::newRow("title ascii then sigma") << title << u"aB-ΣΑΣ x.ΣΑΣ.x"_s << u"Ab-Σας X.Σασ.X"_s;
 
     QTest::newRow("sentence") << sentence << u"hELLO World"_s << u"Hello world"_s;
     QTest::newRow("sentence final sigma") << sentence << u"ΟΔΟΣ"_s << u"Οδος"_s;

@@ -157,16 +157,20 @@ Text upper(Text text)
 
 Text title_words(Text text)
 {
-    if (unicode::is_ascii(text)) {
-        bool after_letter = false;
-        for (char32_t& c : text) {
-            const bool letter = is_ascii_letter(c);
-            if (letter)
-                c = after_letter ? (c | 0x20) : (c & ~char32_t(0x20));
-            after_letter = letter;
-        }
-        return text;
+    // ASCII in place, up to the first other character. Changing an ASCII
+    // letter's case changes neither its being cased nor any neighbour's
+    // test, so the full mapping below gives the same result on the text as
+    // far as it got.
+    bool after_letter = false;
+    auto c = text.begin();
+    for (; c != text.end() && *c < 0x80; ++c) {
+        const bool letter = is_ascii_letter(*c);
+        if (letter)
+            *c = after_letter ? (*c | 0x20) : (*c & ~char32_t(0x20));
+        after_letter = letter;
     }
+    if (c == text.end())
+        return text;
     Text out;
     out.reserve(text.size());
     bool after_cased = false;
