@@ -10,9 +10,12 @@
 //    select-all against one pass over every row;
 //  - the selection filter hiding most rows and showing them again;
 //  - renaming every row through the window (progress dialog), against a
-//    rename(2) loop over the same number of files.
+//    rename(2) loop over the same number of files;
+//  - saving the undo script of that batch through the window, against
+//    writing the same script's text in one go through a save file.
 //   bench_background [COUNT...]   default 10000 100000
 #include "bench_support.h"
+#include "core/batch/undo_script.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/main_window_rules_widgets.h"
 #include "ui/main_window/preview_pass.h"
@@ -23,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimer>
@@ -37,9 +41,11 @@ namespace {
 
 constexpr int ROUNDS = 3;
 
-// Answers every question with yes.
+// Answers every question with yes and saves where `save_path` says.
 struct YesDialogs : quorlin::QtDialogs {
+    QString save_path;
     bool question(QWidget*, const QString&, const QString&) override { return true; }
+    QString save_file(QWidget*, const QString&, const QString&, const QString&) override { return save_path; }
     void information(QWidget*, const QString&, const QString&) override { }
     void warning(QWidget*, const QString&, const QString&) override { }
 };
@@ -284,10 +290,39 @@ int main(int argc, char** argv)
         timer.start();
         window.execute_rename();
         const double rename = ms_since(timer);
-        std::printf("rename     %8d: window %8.1f ms, rename(2) loop %8.1f ms (%.2fx), longest stall %6.1f ms, "
-                    "%lld renamed\n\n",
-            count, rename, rfloor, rename / rfloor, watch.longest_ms(),
+        // The stall counts the preview pass that follows the batch as well.
+        wait_until([&] { return !pass->running(); });
+        const double stall = watch.longest_ms();
+        std::printf(
+            "rename     %8d: window %8.1f ms, rename(2) loop %8.1f ms (%.2fx), longest stall %6.1f ms, "
+            "%lld renamed\n",
+            count, rename, rfloor, rename / rfloor, stall,
             qlonglong(QDir(dir.path()).entryList({QStringLiteral("moved_*")}, QDir::Files).size()));
+
+        QList<quorlin::RenameBatch> history;
+        for (const quorlin::UndoableBatch& batch : window.rename_history)
+            history.append(batch.steps);
+        dialogs.save_path = dir.filePath(QStringLiteral("undo_rename.sh"));
+        QList<double> sfloors, saves, sstalls;
+        for (int round = 0; round < ROUNDS; ++round) {
+            QElapsedTimer floor_timer;
+            floor_timer.start();
+            QSaveFile floor_file(dir.filePath(QStringLiteral("floor.sh")));
+            floor_file.open(QIODevice::WriteOnly);
+            floor_file.write(quorlin::native_undo_script().write(history));
+            floor_file.commit();
+            sfloors << ms_since(floor_timer);
+            StallWatch script_watch;
+            QElapsedTimer save_timer;
+            save_timer.start();
+            window.create_undo_batch();
+            saves << ms_since(save_timer);
+            sstalls << script_watch.longest_ms();
+        }
+        const double sfloor = bench::median(sfloors), save = bench::median(saves);
+        std::printf(
+            "script   %8d: window %8.1f ms, written at once %8.1f ms (%.2fx), longest stall %6.1f ms\n\n",
+            count, save, sfloor, save / sfloor, bench::median(sstalls));
         window.replace_check->setChecked(false);
         window.clear_file_list();
         std::fflush(stdout);

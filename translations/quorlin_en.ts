@@ -3513,6 +3513,14 @@ These %n entries were not undone: other files now stand under their new names:</
             <numerusform>Character conversion applied to the preview of %n files</numerusform>
         </translation>
     </message>
+    <message>
+        <source>正在准备重命名</source>
+        <translation>Preparing the rename</translation>
+    </message>
+    <message>
+        <source>已取消重命名，未改动任何文件</source>
+        <translation>Rename cancelled; nothing was changed</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::PreviewConflicts</name>

@@ -7,6 +7,7 @@
 #include "ui/widgets/resetable_group_box.h"
 
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLineEdit>
 #include <QProgressDialog>
@@ -34,18 +35,31 @@ struct SlowOps : SystemFileOps {
     }
 };
 
-// Runs `command` and, once its progress dialog shows, does `stop` (by
-// default the dialog's cancel button); true when the input of the table
-// and the rules was off meanwhile.
-bool stop_when_progress_shows(
-    WindowHarness& h, const std::function<void()>& command, const std::function<void()>& stop = {})
+// A folder whose naming waits until the test lets it go.
+struct HeldNamingOps : SystemFileOps {
+    std::atomic<bool> released {false};
+    FolderNaming naming(const QString& folder) override
+    {
+        const QDeadlineTimer limit(10000);
+        while (!released.load() && !limit.hasExpired())
+            QThread::msleep(5);
+        return SystemFileOps::naming(folder);
+    }
+};
+
+// Runs `command` and, once its progress dialog shows (with ten entries
+// done, or still busy before any), does `stop` (by default the dialog's
+// cancel button); true when the input of the table and the rules was off
+// meanwhile.
+bool stop_when_progress_shows(WindowHarness& h, const std::function<void()>& command,
+    const std::function<void()>& stop = {}, bool busy = false)
 {
     bool read_only = false;
     QTimer watch;
     watch.setInterval(10);
     QObject::connect(&watch, &QTimer::timeout, [&] {
         auto* progress = h.w().findChild<QProgressDialog*>(u"batch_progress"_s);
-        if (!progress || !progress->isVisible() || progress->value() < 10)
+        if (!progress || !progress->isVisible() || (busy ? progress->maximum() != 0 : progress->value() < 10))
             return;
         watch.stop();
         read_only = !h.w().file_table->isEnabled() && !h.w().replace_find->isEnabled();
@@ -89,6 +103,7 @@ private Q_SLOTS:
     void stopped_batch_is_consistent_data();
     void stopped_batch_is_consistent();
     void cancelled_undo_can_be_finished();
+    void cancelled_while_naming_renames_nothing();
     void undo_script_in_the_background_data();
     void undo_script_in_the_background();
 };
@@ -177,6 +192,39 @@ void TestBackgroundRename::cancelled_undo_can_be_finished()
 
     h.w().rename_file_ops = nullptr;
     h.w().undo_rename();
+    QCOMPARE(count_names(tree.path(), u"f*.txt"_s), FILES);
+    QVERIFY(h.w().rename_history.isEmpty());
+}
+
+// The names and the plan are made on the thread too, before the question;
+// a cancel then leaves everything as it was and asks nothing.
+void TestBackgroundRename::cancelled_while_naming_renames_nothing()
+{
+    TempTree tree;
+    for (int i = 0; i < FILES; ++i)
+        tree.file(u"f%1.txt"_s.arg(i, 3, 10, QChar(u'0')));
+    WindowHarness h;
+    HeldNamingOps ops;
+    h.w().rename_file_ops = &ops;
+    h.w().load_folder(tree.path(), false);
+    h.w().select_all_files();
+    h.w().replace_check->setChecked(true);
+    h.w().replace_find->setText(u"f"_s);
+    h.w().replace_with->setText(u"g"_s);
+    const qsizetype shown = h.dialogs.shown.size();
+
+    QVERIFY(stop_when_progress_shows(
+        h, [&] { h.w().execute_rename(); },
+        [&] {
+            QTest::mouseClick(
+                h.w().findChild<QProgressDialog*>(u"batch_progress"_s)->findChild<QPushButton*>(),
+                Qt::LeftButton);
+            ops.released.store(true);
+        },
+        true));
+    QVERIFY(h.w().file_table->isEnabled());
+    QCOMPARE(h.status(), u"已取消重命名，未改动任何文件"_s);
+    QCOMPARE(h.dialogs.shown.size(), shown);
     QCOMPARE(count_names(tree.path(), u"f*.txt"_s), FILES);
     QVERIFY(h.w().rename_history.isEmpty());
 }

@@ -139,17 +139,30 @@ UndoScriptSave save_undo_script(const UndoScriptFormat& format, const QList<Rena
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {false, false, file.errorString()};
+    // Converted and written in pieces of this many characters: a
+    // conversion and a write per line cost more than making the line.
+    constexpr qsizetype PIECE = 1 << 16;
+    QString piece = format.head;
+    const auto write_piece = [&] {
+        const bool ok = file.write(piece.toUtf8()) >= 0;
+        piece.resize(0);
+        return ok;
+    };
     qsizetype done = 0;
-    const auto written = [&file](const QString& text) { return file.write(text.toUtf8()) >= 0; };
-    bool whole = written(format.head) && in_undo_order(history, [&](const HistoryPair& pair) {
+    bool whole = in_undo_order(history, [&](const HistoryPair& pair) {
         if (stop && stop->load(std::memory_order_relaxed))
             return false;
-        if (!written(format.line(pair)))
+        piece += format.line(pair);
+        if (piece.size() >= PIECE && !write_piece())
             return false;
         if (progress)
             progress(++done, pair);
         return true;
-    }) && written(format.tail);
+    });
+    if (whole) {
+        piece += format.tail;
+        whole = write_piece();
+    }
     if (!whole && stop && stop->load()) {
         file.cancelWriting();
         return {false, true, {}};

@@ -87,11 +87,15 @@ void BackgroundBatch::run(const std::function<void()>& work)
     connect(&refresh, &QTimer::timeout, this, [&] {
         if (!progress_ && clock.elapsed() >= SHOW_AFTER_MS)
             show_progress();
-        if (!progress_)
+        const qsizetype done = done_.load(std::memory_order_relaxed);
+        // Until the first report the bar only shows that work goes on.
+        if (!progress_ || done == 0)
             return;
-        progress_->setValue(int(std::min<qsizetype>(done_.load(std::memory_order_relaxed), total_)));
+        if (progress_->maximum() == 0)
+            progress_->setRange(0, int(std::min<qsizetype>(total_, INT_MAX)));
+        progress_->setValue(int(std::min<qsizetype>(done, total_)));
         const QMutexLocker lock(&current_lock_);
-        progress_->setLabelText(u"%1 / %2\n%3"_s.arg(done_.load()).arg(total_).arg(current_));
+        progress_->setLabelText(u"%1 / %2\n%3"_s.arg(done).arg(total_).arg(current_));
     });
     refresh.start();
     thread->start();
@@ -109,7 +113,7 @@ void BackgroundBatch::show_progress()
     progress_->setObjectName(u"batch_progress"_s);
     progress_->setWindowTitle(title_);
     progress_->setCancelButtonText(stop_button_text());
-    progress_->setRange(0, int(std::min<qsizetype>(total_, INT_MAX)));
+    progress_->setRange(0, 0);
     progress_->setMinimumDuration(0);
     progress_->setAutoClose(false);
     progress_->setAutoReset(false);

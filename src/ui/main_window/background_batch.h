@@ -18,7 +18,7 @@ QString stop_button_text();
 // Runs one batch of file operations on its own thread while the window
 // keeps painting and answering; the window's own input is off until the
 // batch ends, and a progress dialog with a cancel button shows once the
-// batch has taken 300 ms.
+// batch has taken 300 ms (a busy bar until `work` reports).
 class BackgroundBatch : public QObject {
     Q_OBJECT
 

@@ -171,8 +171,23 @@ void MainWindow::execute_rename()
     // entries the planned order skips.
     const RenameTarget target {folder, !folder.isEmpty() && new_location_copy->isChecked()};
     FileOps& ops = operations(rename_file_ops);
-    const RenamePlan plan = plan_batch(
-        name_requests(engine, entries, manual_names), target, rename_order(), ops, held_name_choice());
+    RenamePlan plan;
+    bool stopped = false;
+    // With an engine of its own: the window's may preview meanwhile.
+    RenameEngine naming;
+    naming.rules = engine.rules;
+    naming.path_syntax = engine.path_syntax;
+    naming.metadata_cache = engine.metadata_cache;
+    run_file_batch(tr("正在准备重命名"), entries.size(),
+        [&, manual = manual_names, order = rename_order(), held = held_name_choice()](
+            BackgroundBatch* batch) {
+            plan = plan_batch(name_requests(naming, entries, manual), target, order, ops, held);
+            stopped = batch && batch->stop_flag().load();
+        });
+    if (stopped) {
+        show_status(tr("已取消重命名，未改动任何文件"));
+        return;
+    }
     QString question
         = tr("确定要重命名选中的 %n 个文件吗？\n\n将应用以下模块: %1", nullptr, int(entries.size()))
               .arg(modules.join(u", "_s));
