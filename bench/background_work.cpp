@@ -321,7 +321,7 @@ int main(int argc, char** argv)
         }
         const double sfloor = bench::median(sfloors), save = bench::median(saves);
         std::printf(
-            "script   %8d: window %8.1f ms, written at once %8.1f ms (%.2fx), longest stall %6.1f ms\n\n",
+            "script     %8d: window %8.1f ms, written at once %8.1f ms (%.2fx), longest stall %6.1f ms\n\n",
             count, save, sfloor, save / sfloor, bench::median(sstalls));
         window.replace_check->setChecked(false);
         window.clear_file_list();
