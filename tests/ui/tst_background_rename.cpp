@@ -81,6 +81,25 @@ QString slow_line(const HistoryPair& pair)
 }
 const UndoScriptFormat SLOW_SCRIPT {u"undo.txt"_s, u"*.txt"_s, u"head\n"_s, slow_line, u"tail\n"_s};
 
+// FILES files f000.txt, f001.txt, … in a window, all selected, with
+// 替换(3) turning "f" into "g"; renames and undo go through `ops`.
+struct RenameFixture {
+    TempTree tree;
+    WindowHarness h;
+
+    explicit RenameFixture(FileOps* ops = nullptr)
+    {
+        for (int i = 0; i < FILES; ++i)
+            tree.file(u"f%1.txt"_s.arg(i, 3, 10, QChar(u'0')));
+        h.w().rename_file_ops = ops;
+        h.w().load_folder(tree.path(), false);
+        h.w().select_all_files();
+        h.w().replace_check->setChecked(true);
+        h.w().replace_find->setText(u"f"_s);
+        h.w().replace_with->setText(u"g"_s);
+    }
+};
+
 int count_names(const QString& folder, const QString& pattern)
 {
     return int(QDir(folder).entryList({pattern}, QDir::Files).size());
@@ -120,17 +139,10 @@ void TestBackgroundRename::stopped_batch_is_consistent_data()
 void TestBackgroundRename::stopped_batch_is_consistent()
 {
     QFETCH(bool, by_closing);
-    TempTree tree;
-    for (int i = 0; i < FILES; ++i)
-        tree.file(u"f%1.txt"_s.arg(i, 3, 10, QChar(u'0')));
-    WindowHarness h;
     SlowOps ops;
-    h.w().rename_file_ops = &ops;
-    h.w().load_folder(tree.path(), false);
-    h.w().select_all_files();
-    h.w().replace_check->setChecked(true);
-    h.w().replace_find->setText(u"f"_s);
-    h.w().replace_with->setText(u"g"_s);
+    RenameFixture f(&ops);
+    WindowHarness& h = f.h;
+    const TempTree& tree = f.tree;
     h.dialogs.question_answers.enqueue(true);
 
     QVERIFY(stop_when_progress_shows(
@@ -167,15 +179,9 @@ void TestBackgroundRename::stopped_batch_is_consistent()
 
 void TestBackgroundRename::cancelled_undo_can_be_finished()
 {
-    TempTree tree;
-    for (int i = 0; i < FILES; ++i)
-        tree.file(u"f%1.txt"_s.arg(i, 3, 10, QChar(u'0')));
-    WindowHarness h;
-    h.w().load_folder(tree.path(), false);
-    h.w().select_all_files();
-    h.w().replace_check->setChecked(true);
-    h.w().replace_find->setText(u"f"_s);
-    h.w().replace_with->setText(u"g"_s);
+    RenameFixture f;
+    WindowHarness& h = f.h;
+    const TempTree& tree = f.tree;
     h.dialogs.question_answers.enqueue(true);
     h.w().execute_rename();
     QCOMPARE(count_names(tree.path(), u"g*.txt"_s), FILES);
@@ -200,17 +206,10 @@ void TestBackgroundRename::cancelled_undo_can_be_finished()
 // a cancel then leaves everything as it was and asks nothing.
 void TestBackgroundRename::cancelled_while_naming_renames_nothing()
 {
-    TempTree tree;
-    for (int i = 0; i < FILES; ++i)
-        tree.file(u"f%1.txt"_s.arg(i, 3, 10, QChar(u'0')));
-    WindowHarness h;
     HeldNamingOps ops;
-    h.w().rename_file_ops = &ops;
-    h.w().load_folder(tree.path(), false);
-    h.w().select_all_files();
-    h.w().replace_check->setChecked(true);
-    h.w().replace_find->setText(u"f"_s);
-    h.w().replace_with->setText(u"g"_s);
+    RenameFixture f(&ops);
+    WindowHarness& h = f.h;
+    const TempTree& tree = f.tree;
     const qsizetype shown = h.dialogs.shown.size();
 
     QVERIFY(stop_when_progress_shows(
@@ -241,17 +240,10 @@ void TestBackgroundRename::undo_script_in_the_background_data()
 void TestBackgroundRename::undo_script_in_the_background()
 {
     QFETCH(bool, cancel);
-    TempTree tree;
-    for (int i = 0; i < FILES; ++i)
-        tree.file(u"f%1.txt"_s.arg(i, 3, 10, QChar(u'0')));
     TempTree scripts;
     const QString path = scripts.file(u"undo.txt"_s, "earlier");
-    WindowHarness h;
-    h.w().load_folder(tree.path(), false);
-    h.w().select_all_files();
-    h.w().replace_check->setChecked(true);
-    h.w().replace_find->setText(u"f"_s);
-    h.w().replace_with->setText(u"g"_s);
+    RenameFixture f;
+    WindowHarness& h = f.h;
     h.dialogs.question_answers.enqueue(true);
     h.w().execute_rename();
     QCOMPARE(h.w().rename_history.size(), 1);
