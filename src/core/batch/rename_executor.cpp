@@ -476,10 +476,24 @@ private:
     {
         const QList<RenameStep>& steps = plan_.steps;
         final_after_.fill(0, plan_.requests.size());
-        QHash<QStringView, qsizetype> moves; // a step's from: the step
+        // The folders above the new paths, each once: only a step from one
+        // of them can move what another step puts there.
+        QSet<QStringView> folders_above;
+        QStringView last_folder;
+        for (const RenameStep& step : steps) {
+            const QStringView folder = path_folder_view(step.to);
+            if (folder == last_folder)
+                continue;
+            last_folder = folder;
+            for (QStringView f = folder; f.size() > 1 && !folders_above.contains(f); f = path_folder_view(f))
+                folders_above.insert(f);
+        }
+        QHash<QStringView, qsizetype> moves; // a step's from: the last step from there
         for (qsizetype k = 0; k < steps.size(); ++k) {
-            if (steps.at(k).kind != StepKind::Refused && steps.at(k).kind != StepKind::ToTrash)
-                moves.insert(steps.at(k).from, k);
+            const RenameStep& step = steps.at(k);
+            if (step.kind != StepKind::Refused && step.kind != StepKind::ToTrash
+                && folders_above.contains(step.from))
+                moves.insert(step.from, k);
         }
         // Per folder of a new path: the last step that moves it or a folder above it.
         QHash<QStringView, qsizetype> last_move_above;
