@@ -137,8 +137,27 @@ void BM_all_modules(benchmark::State& state)
     run(state, engine);
 }
 
+// The per-folder numbering index of a batch's paths, spread over 64
+// folders: what the window adds to a pass with 文件夹 ticked.
+void BM_numbering_indexes_per_folder(benchmark::State& state)
+{
+    const std::vector<QString> names = sample_names();
+    QStringList paths;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        paths.append(u"/home/user/photos/%1/"_s.arg(i % 64) + names[i]);
+    RenameEngine engine;
+    engine.rules.numbering_folder = true;
+    for (auto _ : state) {
+        const NumberingIndexes indexes = engine.numbering_indexes(paths);
+        benchmark::DoNotOptimize(indexes.of(0));
+    }
+    state.counters["paths/s"]
+        = benchmark::Counter(double(state.iterations()) * double(paths.size()), benchmark::Counter::kIsRate);
+}
+
 } // namespace
 
+BENCHMARK(BM_numbering_indexes_per_folder);
 BENCHMARK(BM_replace_case_numbering);
 BENCHMARK(BM_regex_group_reference);
 BENCHMARK(BM_all_modules);
