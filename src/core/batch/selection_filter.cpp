@@ -15,7 +15,11 @@ SelectionFilter::SelectionFilter(const FilterSettings& settings)
         const QString trimmed = piece.trimmed();
         if (!trimmed.isEmpty())
             pieces_.emplace_back(fold(to_text(trimmed)));
+        accepts_all_ |= trimmed == u"*";
     }
+    accepts_all_ = (accepts_all_ || pieces_.empty()) && settings.show_files && settings.show_folders
+        && settings.min_name_len <= 0 && settings.max_name_len <= 0 && settings.min_path_len <= 0
+        && settings.max_path_len <= 0;
 }
 
 Text SelectionFilter::fold(const Text& text) const
@@ -27,6 +31,8 @@ Text SelectionFilter::fold(const Text& text) const
 
 bool SelectionFilter::accepts(const QString& path, PathKind kind) const
 {
+    if (accepts_all_)
+        return true;
     if (kind == PathKind::File && !settings_.show_files)
         return false;
     if (kind == PathKind::Folder && !settings_.show_folders)

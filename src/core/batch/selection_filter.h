@@ -39,6 +39,8 @@ private:
 
     FilterSettings settings_;
     std::vector<WildcardPattern> pieces_;
+    // Nothing to test: every entry is shown (the settings a load starts with).
+    bool accepts_all_ = false;
 };
 
 } // namespace quorlin

@@ -37,14 +37,24 @@ void FolderLoadWorker::run()
         entries.reserve(std::size_t(count));
         const bool more = walk_->read(entries, std::size_t(count));
         found_ += qsizetype(entries.size());
-        if (!entries.empty())
+        if (!entries.empty()) {
+            while (!room_.tryAcquire(1, 20)) {
+                if (cancelled_.load(std::memory_order_relaxed))
+                    return;
+            }
             Q_EMIT batch_read(QList<WalkedEntry>(
                 std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end())));
+        }
         if (!more) {
             Q_EMIT finished(walk_->error(), walk_->undecodable());
             return;
         }
     }
+}
+
+void FolderLoadWorker::batch_taken()
+{
+    room_.release();
 }
 
 void FolderLoadWorker::cancel()

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSemaphore>
 
 #include <atomic>
 #include <memory>
@@ -25,6 +26,8 @@ public:
     void run();
     // From any thread: stops after the batch being read.
     void cancel();
+    // The receiver has shown a batch: the worker may read one more.
+    void batch_taken();
 
 Q_SIGNALS:
     void batch_read(const QList<quorlin::WalkedEntry>& entries);
@@ -36,6 +39,9 @@ private:
     qsizetype found_;
     qsizetype ask_at_;
     std::atomic<bool> cancelled_ {false};
+    // Batches read but not yet shown: a walk reads faster than rows are
+    // made, and unshown batches would otherwise pile up in the event queue.
+    QSemaphore room_ {4};
 };
 
 } // namespace quorlin

@@ -73,6 +73,7 @@ void MainWindow::continue_load_in_thread(std::unique_ptr<FolderWalk> walk, qsize
         if (current != load_generation)
             return;
         add_walked_rows(entries);
+        load_worker->batch_taken();
         load_progress_label->setText(load_progress_text(loaded_files + loaded_folders));
         Q_EMIT load_batch_shown();
     });

@@ -65,6 +65,9 @@ void MainWindow::update_preview()
     previewed_names.clear();
     preview_numbering = engine.numbering_indexes(file_list);
     if (file_rows->size() >= PREVIEW_THREADS_FROM) {
+        // The rows in view first, painted before the pass is handed over.
+        preview_visible_rows();
+        file_table->viewport()->repaint();
         start_preview_pass(selected);
         return;
     }
@@ -117,7 +120,6 @@ void MainWindow::start_preview_pass(const QList<int>& selected)
             inputs.append({row, preview_numbering.of(row), shown.path, shown.is_folder});
     }
     preview_pass->start(preview_generation, engine, std::move(inputs));
-    preview_visible_rows();
 }
 
 void MainWindow::preview_visible_rows()

@@ -65,6 +65,9 @@ QString folder_sign()
 
 namespace {
 
+// A folder listing of this size holds about ten thousand short names (ext4, tmpfs).
+constexpr qint64 LARGE_LISTING_BYTES = 256 * 1024;
+
 QPushButton* tool_button(QWidget* parent, const QString& text, const char* name, const QString& tip = {},
     const QString& style = {})
 {
@@ -256,9 +259,12 @@ void MainWindow::load_folder(const QString& folder, std::optional<bool> include_
     loaded_folders = 0;
     auto walk = std::make_unique<FolderWalk>(folder, loading_nested);
     const qsizetype ask_at = loading_nested ? load_question_at : 0;
+    // A walk reads a folder's names whole before its first entry: a large
+    // folder is read in the thread from the start, or the window would wait.
+    const qsizetype at_once
+        = status_of(folder, true).size > LARGE_LISTING_BYTES ? 0 : load_entries_at_once;
     std::vector<WalkedEntry> first;
-    walk->read(
-        first, std::size_t(ask_at > 0 ? std::min(load_entries_at_once, ask_at) : load_entries_at_once));
+    walk->read(first, std::size_t(ask_at > 0 ? std::min(at_once, ask_at) : at_once));
     add_walked_rows(QList<WalkedEntry>(first.begin(), first.end()));
     if (walk->ended())
         finish_load(walk->error(), walk->undecodable(), false);
