@@ -40,6 +40,16 @@ Text text_of(QStringView s, Text room = {})
 // `t` in UTF-16 at `out`, which has room for two units per character.
 char16_t* write_utf16(const Text& t, char16_t* out)
 {
+    // Names rarely hold a character beyond the first plane: narrowed
+    // without a branch, written again with pairs only when one was met.
+    bool beyond_bmp = false;
+    char16_t* narrowed = out;
+    for (char32_t c : t) {
+        beyond_bmp |= c >= 0x10000 && c <= 0x10FFFF;
+        *narrowed++ = char16_t(c);
+    }
+    if (!beyond_bmp)
+        return narrowed;
     for (char32_t c : t) {
         if (c >= 0x10000 && c <= 0x10FFFF) {
             *out++ = QChar::highSurrogate(c);
