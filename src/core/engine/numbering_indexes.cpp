@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace quorlin {
 
 NumberingIndexes::NumberingIndexes(const QStringList& paths, const RenameRules& rules, const PathSyntax& syntax)
