@@ -155,6 +155,23 @@ private Q_SLOTS:
         QCOMPARE(journal_files(tree.path()), expected);
     }
 
+    // An undo begun right after a small batch may begin within its millisecond.
+    void batches_begun_in_one_millisecond_each_get_a_journal()
+    {
+        TempTree tree;
+        const JournalStart first_start = start_of(1);
+        JournalFile first(tree.at(u"journal"_s));
+        JournalFile second(tree.at(u"journal"_s));
+        JournalStart a = first_start;
+        JournalStart b = first_start;
+        QVERIFY(first.begin(a));
+        QVERIFY(second.begin(b));
+        QVERIFY(a.id != b.id);
+        QCOMPARE(b.time, first_start.time.addMSecs(1));
+        QCOMPARE(journal_files(tree.at(u"journal"_s)), (QStringList {second.path(), first.path()}));
+        QCOMPARE(read_journal(second.path())->start.id, b.id);
+    }
+
     void unwritable_folder_refuses_the_start()
     {
         TempTree tree;

@@ -32,6 +32,8 @@ constexpr char SUFFIX[] = ".journal";
 // A sync also commits the file system's own record of every rename so far:
 // every few hundred steps, that cost about as much as the renames.
 constexpr auto SYNC_INTERVAL = std::chrono::seconds(1);
+// How many following milliseconds a batch tries when its own is taken.
+constexpr int ID_TRIES = 1000;
 
 const QLatin1StringView KIND_NAMES[] = {"rename"_L1, "move"_L1, "copy"_L1, "undo"_L1};
 const QLatin1StringView PLACE_NAMES[] = {"old"_L1, "new"_L1, "temp"_L1};
@@ -168,10 +170,18 @@ bool JournalFile::begin(JournalStart& start)
 {
     if (!prepare_journal_folder(folder_, &error_))
         return false;
-    start.id = new_batch_id(start.time);
-    path_ = QDir(folder_).filePath(start.id + QLatin1StringView(SUFFIX));
-    fd_ = ::open(
-        QFile::encodeName(path_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+    // Batches begun within one millisecond (an undo right after a small
+    // batch) take the next free one, so that their ids still sort by time.
+    for (int tries = 0; fd_ < 0 && tries < ID_TRIES; ++tries) {
+        if (tries > 0)
+            start.time = start.time.addMSecs(1);
+        start.id = new_batch_id(start.time);
+        path_ = QDir(folder_).filePath(start.id + QLatin1StringView(SUFFIX));
+        fd_ = ::open(
+            QFile::encodeName(path_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+        if (fd_ < 0 && errno != EEXIST)
+            break;
+    }
     if (fd_ < 0) {
         error_ = system_error(errno);
         return false;
