@@ -3,6 +3,7 @@
 #include "core/records/interface_language.h"
 #include "support/ui/window_harness.h"
 #include "ui/main_window/table_columns.h"
+#include "ui/widgets/resetable_group_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,6 +11,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -25,6 +28,7 @@ private Q_SLOTS:
     void initTestCase();
     void every_text_fits_its_widget();
     void table_columns_fit_headers_and_types();
+    void rules_panel_fits_start_width();
 };
 
 void TestEnglishLayout::initTestCase()
@@ -81,6 +85,27 @@ void TestEnglishLayout::table_columns_fit_headers_and_types()
     QCOMPARE(get_file_type_description(u"README.md"_s), u"Markdown document"_s);
     for (const QString& type : known_file_types())
         QVERIFY2(table->columnWidth(COLUMN_TYPE) > metrics.horizontalAdvance(type), qPrintable(type));
+}
+
+void TestEnglishLayout::rules_panel_fits_start_width()
+{
+    // Every module is in view side to side; only the rows scroll.
+    WindowHarness h;
+    h.w().resize(1200, 800);
+    QCoreApplication::processEvents();
+    const QScrollArea* scroll = h.w().rules_scroll;
+    QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+    const QList<ResetableGroupBox*> modules = scroll->widget()->findChildren<ResetableGroupBox*>();
+    QCOMPARE(modules.size(), 13);
+    const int view_width = scroll->viewport()->width();
+    for (const ResetableGroupBox* module : modules) {
+        const int left = module->mapTo(scroll->viewport(), QPoint(0, 0)).x();
+        QVERIFY2(left >= 0 && left + module->width() <= view_width,
+            qPrintable(u"%1 at %2 + %3 of %4"_s.arg(module->title())
+                           .arg(left)
+                           .arg(module->width())
+                           .arg(view_width)));
+    }
 }
 
 QTEST_MAIN(TestEnglishLayout)

@@ -1,5 +1,6 @@
 #include "ui/main_window/main_window.h"
 
+#include "ui/main_window/main_window_rules_widgets.h"
 #include "ui/widgets/resetable_group_box.h"
 
 #include <QGroupBox>
@@ -9,18 +10,26 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace quorlin {
 
 namespace {
-QSplitter* splitter_row(std::initializer_list<QWidget*> panes, const QList<int>& sizes)
+// One row of modules with their starting widths.
+struct ModuleRow {
+    QList<QWidget*> panes;
+    QList<int> sizes;
+};
+
+QSplitter* splitter_row(const ModuleRow& row)
 {
     auto* splitter = new QSplitter(Qt::Horizontal);
-    for (QWidget* pane : panes)
+    for (QWidget* pane : row.panes)
         splitter->addWidget(pane);
     splitter->setChildrenCollapsible(false);
-    splitter->setSizes(sizes);
+    splitter->setSizes(row.sizes);
     return splitter;
 }
 } // namespace
@@ -32,27 +41,36 @@ QWidget* MainWindow::create_rules_panel()
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
 
-    // Created row by row, left to right.
+    // Created row by row, left to right. English texts make the modules
+    // wider, so an English panel lays them out in three rows to fit the
+    // window's start width; the creation order stays the reading order.
     QWidget* regex = create_regex_group();
     QWidget* replace = create_replace_group();
     QWidget* remove = create_remove_group();
     QWidget* add = create_add_group();
     QWidget* auto_date = create_auto_date_group();
     QWidget* numbering = create_numbering_group();
-    layout->addWidget(
-        splitter_row({regex, replace, remove, add, auto_date, numbering}, {150, 150, 300, 150, 180, 180}));
-
     QWidget* name = create_name_group();
     QWidget* case_group = create_case_group();
     QWidget* move_copy = create_move_copy_group();
     QWidget* folder_name = create_folder_name_group();
     QWidget* extension = create_extension_group();
-    layout->addWidget(
-        splitter_row({name, case_group, move_copy, folder_name, extension}, {200, 200, 250, 200, 200}));
-
     QWidget* filter = create_filter_group();
     QWidget* new_location = create_new_location_group();
-    layout->addWidget(splitter_row({filter, new_location}, {500, 250}));
+    const std::vector<ModuleRow> rows = rules_ui::translated_interface()
+        ? std::vector<ModuleRow>{
+              {{regex, replace, remove, add}, {150, 160, 450, 130}},
+              {{auto_date, numbering, name, case_group}, {330, 230, 200, 220}},
+              {{move_copy, folder_name, extension}, {360, 190, 180}},
+              {{filter, new_location}, {500, 250}},
+          }
+        : std::vector<ModuleRow>{
+              {{regex, replace, remove, add, auto_date, numbering}, {150, 150, 300, 150, 180, 180}},
+              {{name, case_group, move_copy, folder_name, extension}, {200, 200, 250, 200, 200}},
+              {{filter, new_location}, {500, 250}},
+          };
+    for (const ModuleRow& modules : rows)
+        layout->addWidget(splitter_row(modules));
 
     // With little room the modules scroll; the action buttons beside them
     // stay in view.

@@ -21,15 +21,13 @@ QWidget* panel_widget(const RulesPanelWidgets& panel, PanelMember member)
 
 namespace rules_ui {
 
-namespace {
-
-// The fixed widths fit the Chinese texts; a translated interface widens
-// what its longer texts would not fit in.
 bool translated_interface()
 {
     static const bool translated = none_item() != QStringLiteral("无");
     return translated;
 }
+
+namespace {
 
 // Room the title of a module needs beside its tick box and its "?" and "R" buttons.
 constexpr int MODULE_TITLE_ROOM = 80;

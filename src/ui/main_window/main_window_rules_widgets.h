@@ -26,6 +26,10 @@ namespace quorlin {
 // member name as objectName.
 namespace rules_ui {
 
+// The fixed widths and the panel's rows fit the Chinese texts; a translated
+// interface widens what its longer texts would not fit in.
+bool translated_interface();
+
 QLineEdit* line_edit(const char* name, int fixed_width = 0, const QString& placeholder = {});
 QSpinBox* spin_box(const char* name, int minimum, int maximum, int start, int fixed_width = 0);
 QComboBox* combo_box(const char* name, const QStringList& items, int fixed_width = 0);
