@@ -148,9 +148,9 @@ void TestMainWindowFrame::menu_layout_data()
                                     u"按类型"_s, u"<"_s, u"-"_s, u"覆盖目标文件(&W)"_s, u"复制到新位置(&M)"_s,
                                     u"保持自动编号(&N)"_s, u"避免重复项(&D)"_s, u"用反序重命名(&V)"_s, u"-"_s,
                                     u"忽略...>"_s, u"忽略扩展名"_s, u"忽略隐藏文件"_s, u"<"_s, u"提取...>"_s,
-                                    u"提取数字"_s, u"提取字母"_s, u"<"_s, u"清除手动名称"_s, u"-"_s, u"记录日志"_s, u"-"_s,
-                                    u"字符转换..."_s, u"-"_s, u"语言 / Language>"_s, u"中文"_s, u"English"_s,
-                                    u"<"_s};
+                                    u"提取数字"_s, u"提取字母"_s, u"<"_s, u"清除手动名称"_s, u"-"_s,
+                                    u"记录日志"_s, u"-"_s, u"字符转换..."_s, u"-"_s, u"语言 / Language>"_s,
+                                    u"中文"_s, u"English"_s, u"<"_s};
     QTest::newRow("help") << 3
                           << QStringList {u"内容(&C)"_s, u"索引(&I)"_s, u"搜索(&S)"_s, u"-"_s,
                                  u"每日提示(&T)"_s, u"-"_s, u"检查更新(&U)"_s, u"-"_s, u"关于(&A)"_s};
@@ -496,10 +496,14 @@ void TestMainWindowFrame::message_box_text_format()
     int seen = -1;
     QString shown;
     QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         QVERIFY(box);
-        seen = int(box->textFormat());
-        shown = box->text();
+        for (const QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->text() == text) {
+                seen = int(label->textFormat());
+                shown = label->text();
+            }
+        }
         box->done(QMessageBox::No);
     });
     if (kind == u"information"_s)

@@ -1,20 +1,22 @@
 #include "ui/dialogs/dialogs.h"
 
+#include "ui/dialogs/rich_text_page.h"
+
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QPushButton>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace quorlin {
 
 namespace {
 
 int show_box(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
-    QMessageBox::StandardButtons buttons, Qt::TextFormat format)
+    QMessageBox::StandardButtons buttons)
 {
     QMessageBox box(icon, title, text, buttons, parent);
-    box.setTextFormat(format);
+    box.setTextFormat(Qt::PlainText);
     return box.exec();
 }
 
@@ -22,17 +24,18 @@ int show_box(QWidget* parent, QMessageBox::Icon icon, const QString& title, cons
 
 void QtDialogs::information(QWidget* parent, const QString& title, const QString& text)
 {
-    show_box(parent, QMessageBox::Information, title, text, QMessageBox::Ok, Qt::PlainText);
+    show_box(parent, QMessageBox::Information, title, text, QMessageBox::Ok);
 }
 
 void QtDialogs::warning(QWidget* parent, const QString& title, const QString& text)
 {
-    show_box(parent, QMessageBox::Warning, title, text, QMessageBox::Ok, Qt::PlainText);
+    show_box(parent, QMessageBox::Warning, title, text, QMessageBox::Ok);
 }
 
 void QtDialogs::rich_information(QWidget* parent, const QString& title, const QString& html)
 {
-    show_box(parent, QMessageBox::Information, title, html, QMessageBox::Ok, Qt::RichText);
+    RichTextPage page(title, html, parent);
+    page.exec();
 }
 
 void QtDialogs::about(QWidget* parent, const QString& title, const QString& text)
@@ -42,8 +45,7 @@ void QtDialogs::about(QWidget* parent, const QString& title, const QString& text
 
 bool QtDialogs::question(QWidget* parent, const QString& title, const QString& text)
 {
-    return show_box(
-               parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, Qt::PlainText)
+    return show_box(parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes;
 }
 
