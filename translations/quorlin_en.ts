@@ -2425,7 +2425,7 @@ The login is detected automatically; please wait...</translation>
     </message>
     <message>
         <source>保持原样的词</source>
-        <translation>Words kept as they are</translation>
+        <translation>Words kept as is</translation>
     </message>
     <message>
         <source>例外</source>
