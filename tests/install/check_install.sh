@@ -13,7 +13,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for f in bin/quorlin bin/quorlin-cli lib/quorlin/updater lib/quorlin/libquorlin_metadata_readers.so \
+for f in bin/quorlin bin/quorlin-cli lib/quorlin/updater lib/quorlin/modules/libquorlin_metadata_readers.so \
          share/applications/quorlin.desktop \
          share/metainfo/io.quorlin.Quorlin.metainfo.xml \
          share/icons/hicolor/scalable/apps/quorlin.svg \

@@ -21,8 +21,8 @@ struct MetadataReaders {
 };
 
 inline constexpr int METADATA_READERS_LAYOUT = 1;
-// The module's file name and the function it exports.
-inline constexpr char METADATA_READERS_MODULE[] = "libquorlin_metadata_readers.so";
+// The module's file, under the helper folder, and the function it exports.
+inline constexpr char METADATA_READERS_MODULE[] = "modules/libquorlin_metadata_readers.so";
 inline constexpr char METADATA_READERS_ENTRY[] = "quorlin_metadata_readers";
 
 // The module's readers, loaded and prepared on the first call (from the
