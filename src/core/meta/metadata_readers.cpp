@@ -15,15 +15,15 @@ const MetadataReaders* load_readers()
 {
     const QString file
         = helper_module(QCoreApplication::applicationDirPath(), QString::fromLatin1(METADATA_READERS_MODULE));
-    // Kept loaded to the end: the libraries' handlers stay installed.
-    auto* module = new QLibrary(file);
+    // Loaded once and never unloaded: the libraries' handlers stay installed.
+    static QLibrary module(file);
     using Entry = const MetadataReaders* (*)();
-    const auto entry = reinterpret_cast<Entry>(module->resolve(METADATA_READERS_ENTRY));
+    const auto entry = reinterpret_cast<Entry>(module.resolve(METADATA_READERS_ENTRY));
     const MetadataReaders* readers = entry ? entry() : nullptr;
     if (!readers || readers->layout != METADATA_READERS_LAYOUT) {
         report_library_message(LibraryMessageLevel::Error,
             u"cannot load the metadata readers %1: %2"_s.arg(
-                file, readers ? u"another build's module"_s : module->errorString()));
+                file, readers ? u"another build's module"_s : module.errorString()));
         return nullptr;
     }
     readers->prepare(report_library_message);
