@@ -8,6 +8,7 @@
 #include "ui/main_window/main_window_rules_widgets.h"
 #include "ui/main_window/preview_conflicts.h"
 #include "ui/main_window/preview_pass.h"
+#include "ui/main_window/release_in_background.h"
 #include "ui/main_window/table_columns.h"
 
 #include "core/batch/selection_filter.h"
@@ -62,7 +63,7 @@ void MainWindow::update_preview()
     const QList<int> selected = get_selected_rows();
     preview_all_rows = selected.isEmpty();
     previewed_rows.clear();
-    previewed_names.clear();
+    release_in_background(std::exchange(previewed_names, {}));
     preview_numbering = engine.numbering_indexes(file_list);
     if (file_rows->size() >= PREVIEW_THREADS_FROM) {
         // The rows in view first, painted before the pass is handed over.

@@ -2,6 +2,7 @@
 
 #include "core/fs/file_ops.h"
 #include "ui/main_window/file_table_model.h"
+#include "ui/main_window/release_in_background.h"
 #include "ui/main_window/table_columns.h"
 
 #include <QLabel>
@@ -80,7 +81,7 @@ bool PreviewConflicts::checking() const
 
 void PreviewConflicts::start(Pass pass)
 {
-    running_ = std::move(pass);
+    release_in_background(std::exchange(running_, std::move(pass)));
     answer_due_ = true;
     watcher_.setFuture(QtConcurrent::run(conflicts_of, running_.requests, running_.held));
 }

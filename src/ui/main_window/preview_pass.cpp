@@ -1,11 +1,13 @@
 #include "ui/main_window/preview_pass.h"
 
 #include "core/base/platform.h"
+#include "ui/main_window/release_in_background.h"
 
 #include <QMetaObject>
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 namespace quorlin {
 
@@ -33,9 +35,10 @@ PreviewPass::~PreviewPass()
 
 void PreviewPass::cancel()
 {
-    if (state_)
-        state_->cancelled.store(true);
-    state_.reset();
+    if (!state_)
+        return;
+    state_->cancelled.store(true);
+    release_in_background(std::exchange(state_, nullptr));
 }
 
 void PreviewPass::start(quint64 generation, const RenameEngine& engine, QList<PreviewInput> inputs)
@@ -88,6 +91,7 @@ void PreviewPass::deliver(const std::shared_ptr<State>& state)
         return;
     state_.reset();
     Q_EMIT finished(state->generation, state->inputs, state->outputs);
+    release_in_background(state);
 }
 
 } // namespace quorlin
