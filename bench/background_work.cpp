@@ -3,9 +3,9 @@
 // loop did not run) during each:
 //  - load of a flat folder until load_finished, against readdir plus one
 //    stat per entry; peak memory (VmHWM) after it;
-//  - a keystroke: rows in view, then the whole column from the worker
-//    threads, against one stat plus one engine call per previewed row on one
-//    thread; once without a selection, once with every second row selected;
+//  - a keystroke: rows in view (until their names have changed), then the
+//    whole column from the worker threads, against one stat plus one engine
+//    call per previewed row on one thread; once without a selection, once with every second row selected;
 //  - a click, a confirm and select-all until their passes have ended, and
 //    select-all against one pass over every row;
 //  - the selection filter hiding most rows and showing them again;
@@ -230,9 +230,17 @@ int main(int argc, char** argv)
                 StallWatch watch;
                 QElapsedTimer timer;
                 timer.start();
+                // The rows in view are updated when the new-name column first changes.
+                double shown = -1;
+                const QMetaObject::Connection first_change = QObject::connect(window.file_rows,
+                    &QAbstractItemModel::dataChanged, [&](const QModelIndex& from, const QModelIndex& to) {
+                        if (shown < 0 && from.column() <= 1 && to.column() >= 1)
+                            shown = ms_since(timer);
+                    });
                 window.replace_with->setText(QStringLiteral("r%1%2_").arg(round).arg(half));
                 QCoreApplication::processEvents();
-                visible << ms_since(timer);
+                QObject::disconnect(first_change);
+                visible << shown;
                 wait_until(pass_ended);
                 whole << ms_since(timer);
                 pstalls << watch.longest_ms();
