@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void clicks_and_confirm();
     void view_draws_no_selection_of_its_own();
     void selection_commands();
+    void bulk_changes_are_announced_once();
     void clipboard_marks_rows_to_confirm();
     void header_sorts();
     void header_sort_keys_data();
@@ -165,6 +167,32 @@ void TestMainWindowSelection::selection_commands()
 
     h.w().invert_selection();
     QCOMPARE(h.w().get_selected_rows().size(), 8);
+}
+
+// A command over every row tells the view once, not once per cell: a
+// notice per cell of a million rows held the window for seconds.
+void TestMainWindowSelection::bulk_changes_are_announced_once()
+{
+    WindowHarness h;
+    QVERIFY(h.drop(files));
+    QSignalSpy changes(h.w().file_rows, &QAbstractItemModel::dataChanged);
+    const auto spans = [&] {
+        QStringList texts;
+        for (const QList<QVariant>& change : std::as_const(changes)) {
+            const auto from = change.at(0).value<QModelIndex>();
+            const auto to = change.at(1).value<QModelIndex>();
+            texts << u"%1,%2-%3,%4"_s.arg(from.row()).arg(from.column()).arg(to.row()).arg(to.column());
+        }
+        changes.clear();
+        return texts;
+    };
+    h.w().select_all_files();
+    // The backgrounds of every cell, then the new names of every row.
+    QCOMPARE(spans(), (QStringList {u"0,0-7,7"_s, u"0,1-7,1"_s}));
+    h.click(2);
+    QCOMPARE(spans(), QStringList {u"0,0-7,7"_s});
+    h.w().confirm_selection();
+    QCOMPARE(spans(), (QStringList {u"0,0-7,7"_s, u"0,1-7,1"_s}));
 }
 
 void TestMainWindowSelection::clipboard_marks_rows_to_confirm()
