@@ -232,7 +232,8 @@ public:
     void on_metadata_read(quint64 generation, const QList<int>& rows);
     // Passes over many rows: the visible rows at once, the rest on worker threads.
     void start_preview_pass(const QList<int>& selected);
-    void preview_visible_rows();
+    // `selected`: the selection, ascending (ignored when the pass previews every row).
+    void preview_visible_rows(const QList<int>& selected);
     void on_preview_pass_finished(
         quint64 generation, const QList<PreviewInput>& inputs, const QList<PreviewOutput>& outputs);
 

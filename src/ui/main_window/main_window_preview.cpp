@@ -49,7 +49,7 @@ void MainWindow::setup_metadata_reading()
     // Rows scrolled into view while a pass runs get their names at once.
     connect(file_table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (preview_pass->running())
-            preview_visible_rows();
+            preview_visible_rows(preview_all_rows ? QList<int>() : get_selected_rows());
     });
 }
 
@@ -67,7 +67,7 @@ void MainWindow::update_preview()
     preview_numbering = engine.numbering_indexes(file_list);
     if (file_rows->size() >= PREVIEW_THREADS_FROM) {
         // The rows in view first, painted before the pass is handed over.
-        preview_visible_rows();
+        preview_visible_rows(selected);
         file_table->viewport()->repaint();
         start_preview_pass(selected);
         return;
@@ -123,14 +123,13 @@ void MainWindow::start_preview_pass(const QList<int>& selected)
     preview_pass->start(preview_generation, engine, std::move(inputs));
 }
 
-void MainWindow::preview_visible_rows()
+void MainWindow::preview_visible_rows(const QList<int>& selected)
 {
     const DeferredReading deferred(engine);
     const int first = std::max(0, file_table->rowAt(0));
     int last = file_table->rowAt(file_table->viewport()->height() - 1);
     if (last < 0)
         last = int(file_rows->size()) - 1;
-    const QList<int> selected = preview_all_rows ? QList<int>() : get_selected_rows();
     QList<MetadataRequest> later; // asked for once the whole pass has ended
     for (int row = first; row <= last; ++row) {
         const bool previewed
@@ -148,7 +147,11 @@ void MainWindow::on_preview_pass_finished(
     // Rows that changed under the pass get a newer pass of their own.
     for (qsizetype i = 0; i < inputs.size(); ++i) {
         const PreviewInput& in = inputs.at(i);
-        if (in.row >= file_rows->size() || file_rows->path(in.row) != in.path)
+        if (in.row >= file_rows->size())
+            return;
+        // The row's path is most often the very string the input copied.
+        if (const QString& path = file_rows->path(in.row);
+            path.constData() != in.path.constData() && path != in.path)
             return;
     }
     // All cells in one go, so the column never shows two rule states.
