@@ -2,6 +2,7 @@
 #include "core/records/config_manager.h"
 #include "core/records/interface_language.h"
 #include "core/records/logger.h"
+#include "support/interrupted_batch.h"
 #include "support/temp_tree.h"
 #include "support/ui/folder_window.h"
 #include "ui/main_window/main_window_rules_widgets.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -213,17 +213,7 @@ void TestEnglishOperations::rename_and_undo_speak_english_while_the_log_stays_ch
 void TestEnglishOperations::recovery_speaks_english()
 {
     TempTree tree;
-    QStringList args {u"rename"_s, u"--set"_s, u"replace_enabled=true"_s, u"--set"_s, u"replace_find=x"_s,
-        u"--set"_s, u"replace_with=y"_s};
-    for (const QString& name : {u"x1.txt"_s, u"x2.txt"_s, u"x3.txt"_s})
-        args << tree.file(name, name.toUtf8());
-    QProcess killed;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(u"QUORLIN_TEST_KILL_AT_STEP"_s, u"2+"_s);
-    killed.setProcessEnvironment(env);
-    killed.start(built_program(u"quorlin-cli"_s), args);
-    QVERIFY(killed.waitForFinished());
-    QCOMPARE(killed.exitStatus(), QProcess::CrashExit);
+    QVERIFY(interrupt_a_cli_rename(tree));
 
     WindowHarness h;
     h.dialogs.question_answers.enqueue(false);

@@ -1,4 +1,5 @@
 #include "core/tst_file_ops_fixtures.h"
+#include "support/interrupted_batch.h"
 #include "support/temp_tree.h"
 #include "support/ui/window_harness.h"
 #include "ui/main_window/rules_panel_widgets.h"
@@ -6,7 +7,6 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -120,17 +120,7 @@ private Q_SLOTS:
         QFETCH(bool, undo);
         QFETCH(QStringList, names);
         TempTree tree;
-        QStringList args {u"rename"_s, u"--set"_s, u"replace_enabled=true"_s, u"--set"_s, u"replace_find=x"_s,
-            u"--set"_s, u"replace_with=y"_s};
-        for (const QString& name : {u"x1.txt"_s, u"x2.txt"_s, u"x3.txt"_s})
-            args << tree.file(name, name.toUtf8());
-        QProcess killed;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"QUORLIN_TEST_KILL_AT_STEP"_s, u"2+"_s);
-        killed.setProcessEnvironment(env);
-        killed.start(built_program(u"quorlin-cli"_s), args);
-        QVERIFY(killed.waitForFinished());
-        QCOMPARE(killed.exitStatus(), QProcess::CrashExit);
+        QVERIFY(interrupt_a_cli_rename(tree));
 
         WindowHarness h;
         h.dialogs.question_answers.enqueue(undo);
