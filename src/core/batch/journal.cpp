@@ -26,11 +26,13 @@ namespace quorlin {
 namespace {
 
 constexpr char SUFFIX[] = ".journal";
-// The longest time between two syncs. A kill loses no record (each is
+// How often the file reaches the disk: every few hundred steps, and at
+// least once a second for a slow batch. A kill loses no record (each is
 // written before the next step); a power cut may lose the records of the
 // steps since the last sync, whose renames the file system may have kept.
-// A sync also commits the file system's own record of every rename so far:
-// every few hundred steps, that cost about as much as the renames.
+// A sync also commits the file system's own record of every rename so far,
+// which is most of its cost.
+constexpr int SYNC_EVERY_STEPS = 512;
 constexpr auto SYNC_INTERVAL = std::chrono::seconds(1);
 // How many following milliseconds a batch tries when its own is taken.
 constexpr int ID_TRIES = 1000;
@@ -198,6 +200,7 @@ bool JournalFile::begin(JournalStart& start)
     add_string(line_, "rules", QString::fromUtf8(start.rules));
     line_ += "}\n";
     synced_ = std::chrono::steady_clock::now();
+    steps_since_sync_ = 0;
     if (!write_line() || ::fdatasync(fd_) != 0) {
         if (error_.isEmpty())
             error_ = system_error(errno);
@@ -237,10 +240,11 @@ void JournalFile::outcome(const JournalOutcome& outcome)
     append_bytes(line_, "}\n");
     // Written with the next record, which comes before the next step.
     const auto now = std::chrono::steady_clock::now();
-    if (now - synced_ >= SYNC_INTERVAL) {
+    if (++steps_since_sync_ >= SYNC_EVERY_STEPS || now - synced_ >= SYNC_INTERVAL) {
         write_line();
         ::fdatasync(fd_);
         synced_ = now;
+        steps_since_sync_ = 0;
     }
 }
 

@@ -78,9 +78,10 @@ public:
 // A batch journal in a file of its own in a journal folder. Records are
 // whole lines, each written with one write call before the next step (an
 // outcome goes out with the intent that follows it), so a kill leaves at
-// most one incomplete last line; the file is synced at the start, at least
-// once a second and at the end. The file stays locked while it is written, so
-// that no other process takes a running batch for an interrupted one.
+// most one incomplete last line; the file is synced at the start, every
+// 512 steps (and at least once a second) and at the end. The file stays
+// locked while it is written, so that no other process takes a running
+// batch for an interrupted one.
 class JournalFile : public BatchJournal {
 public:
     explicit JournalFile(QString folder);
@@ -112,6 +113,7 @@ private:
     QByteArray line_;
     int fd_ = -1;
     std::chrono::steady_clock::time_point synced_;
+    int steps_since_sync_ = 0;
 };
 
 // One step as its records tell it.
