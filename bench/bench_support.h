@@ -5,6 +5,7 @@
 #include "bench_stats.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/main_window/main_window.h"
+#include "ui/main_window/preview_conflicts.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -58,6 +59,14 @@ inline void load_and_wait(quorlin::MainWindow& window, const QString& folder)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
     QObject::disconnect(done);
+}
+
+// Returns once the conflict check of the last preview pass, which runs off
+// the GUI thread, has answered.
+inline void wait_for_conflict_marks(quorlin::MainWindow& window)
+{
+    while (window.preview_conflicts->checking())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
 }
 
 // The process's peak memory (VmHWM) in KiB, or -1.

@@ -7,7 +7,6 @@
 #include "media_fixtures.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/main_window_rules_widgets.h"
-#include "ui/main_window/preview_conflicts.h"
 #include "ui/widgets/resetable_group_box.h"
 
 #include <QApplication>
@@ -49,16 +48,9 @@ double elapsed_ms(const QElapsedTimer& timer)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-// Until the conflict check of the last pass has answered.
-void settle(quorlin::MainWindow& window)
-{
-    while (window.preview_conflicts->checking())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-}
-
 double keystroke_ms(quorlin::MainWindow& window)
 {
-    settle(window);
+    bench::wait_for_conflict_marks(window);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, u"a"_s);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, u"a"_s);
     QElapsedTimer timer;

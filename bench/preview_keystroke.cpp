@@ -7,7 +7,6 @@
 #include "bench_support.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/main_window_rules_widgets.h"
-#include "ui/main_window/preview_conflicts.h"
 #include "ui/widgets/resetable_group_box.h"
 
 #include <QApplication>
@@ -42,8 +41,7 @@ Keystroke keystroke(quorlin::MainWindow& window)
     QCoreApplication::sendEvent(window.add_prefix, &release);
     QCoreApplication::processEvents();
     const double pass = double(timer.nsecsElapsed()) / 1e6;
-    while (window.preview_conflicts->checking())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    bench::wait_for_conflict_marks(window);
     return {pass, double(timer.nsecsElapsed()) / 1e6};
 }
 
@@ -78,8 +76,7 @@ void run(quorlin::MainWindow& window, int count, const char* rule, bool half_sel
             window.multi_selected_rows.insert(row);
     }
     window.update_preview();
-    while (window.preview_conflicts->checking())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    bench::wait_for_conflict_marks(window);
     const QList<int> selected = window.get_selected_rows();
     QList<double> passes, marks, floors;
     for (int round = 0; round < ROUNDS; ++round) {
