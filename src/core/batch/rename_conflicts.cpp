@@ -125,6 +125,19 @@ BatchPaths batch_paths(const QList<RenameRequest>& requests, const RenameTarget&
     return paths;
 }
 
+QSet<QString> folders_above(const QList<QString>& folders)
+{
+    QSet<QString> above;
+    for (qsizetype i = 0; i < folders.size(); ++i) {
+        if (i > 0 && folders.at(i) == folders.at(i - 1))
+            continue;
+        for (QString folder = folders.at(i); folder.size() > 1 && !above.contains(folder);
+             folder = path_folder(folder))
+            above.insert(folder);
+    }
+    return above;
+}
+
 QList<Conflict> find_conflicts(
     const QList<RenameRequest>& requests, const RenameTarget& target, FileOps& ops, HeldName held)
 {
@@ -200,13 +213,8 @@ QList<Conflict> find_conflicts(const QList<RenameRequest>& requests, BatchPaths&
     // A held folder with entries of the batch inside never goes to the trash.
     QSet<QString> batch_folders;
     const auto holds_batch_entries = [&](const QString& path) {
-        if (batch_folders.isEmpty()) {
-            for (const RenameRequest& r : requests) {
-                for (QString f = path_folder(r.path); f.size() > 1 && !batch_folders.contains(f);
-                     f = path_folder(f))
-                    batch_folders.insert(f);
-            }
-        }
+        if (batch_folders.isEmpty())
+            batch_folders = folders_above(paths.folders);
         return batch_folders.contains(path);
     };
     const bool chains_only

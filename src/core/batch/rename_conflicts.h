@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 namespace quorlin {
@@ -68,6 +69,10 @@ struct BatchPaths {
     QList<QString> new_keys;
 };
 BatchPaths batch_paths(const QList<RenameRequest>& requests, const RenameTarget& target);
+
+// Every folder that holds an entry of `folders` (BatchPaths::folders), at
+// any depth, each once.
+QSet<QString> folders_above(const QList<QString>& folders);
 
 // Which new names are looked for on disk: every one, or, for a rename in
 // place without the trash, only those of entries whose own name another

@@ -159,15 +159,8 @@ RenamePlan plan_batch(QList<RenameRequest> requests, const RenameTarget& target,
         if (vacated_by.at(i) >= 0)
             edge(vacated_by.at(i), i);
     }
-    // The folders above the entries, each once; those that move are entries.
-    QSet<QString> above;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i > 0 && paths.folders.at(i) == paths.folders.at(i - 1))
-            continue;
-        for (QString folder = paths.folders.at(i); folder.size() > 1 && !above.contains(folder);
-             folder = path_folder(folder))
-            above.insert(folder);
-    }
+    // Of the folders above the entries, those that move are entries.
+    const QSet<QString> above = folders_above(paths.folders);
     QHash<QString, qsizetype> moving_folders; // its path: the entry
     for (qsizetype i = 0; i < n; ++i) {
         if (moving.at(i) && above.contains(req.at(i).path))
