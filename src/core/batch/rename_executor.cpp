@@ -664,9 +664,10 @@ UndoResult undo_batch(const RenameBatch& batch, FileOps& ops, const QList<FileId
         }
         // On a system that ignores case the old spelling still "exists" as
         // the entry itself; such an entry is restored like any other.
-        const bool case_only = differs_only_in_case(old_path, new_path) && ops.exists(old_path)
-            && ops.same_file(old_path, new_path);
-        if (!case_only && ops.exists(old_path))
+        const bool old_taken = ops.exists(old_path);
+        const bool case_only
+            = old_taken && differs_only_in_case(old_path, new_path) && ops.same_file(old_path, new_path);
+        if (old_taken && !case_only)
             continue;
         const StepResult step
             = steps.take(case_only ? Operation::CaseOnly : Operation::Move, new_path, old_path);
