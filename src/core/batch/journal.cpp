@@ -90,6 +90,19 @@ void add_identity(QByteArray& line, const FileIdentity& identity)
     add_number(line, "ino", qint64(identity.inode));
 }
 
+// `recovered`: how a recovery ended the batch, empty for its own end.
+void add_end(QByteArray& line, const JournalEnd& end, QLatin1StringView recovered)
+{
+    line += "{\"end\":1";
+    add_number(line, "success", end.success);
+    add_number(line, "failure", end.failure);
+    if (end.stopped)
+        line += ",\"stopped\":true";
+    if (!recovered.isEmpty())
+        add_name(line, "recovered", recovered);
+    line += "}\n";
+}
+
 QString new_batch_id(const QDateTime& time)
 {
     return time.toUTC().toString(u"yyyyMMdd-HHmmsszzz"_s) + u'-' + QString::number(::getpid());
@@ -252,12 +265,7 @@ void JournalFile::end(const JournalEnd& end)
 {
     if (fd_ < 0)
         return;
-    line_ += "{\"end\":1";
-    add_number(line_, "success", end.success);
-    add_number(line_, "failure", end.failure);
-    if (end.stopped)
-        line_ += ",\"stopped\":true";
-    line_ += "}\n";
+    add_end(line_, end, {});
     close();
 }
 
@@ -265,12 +273,7 @@ void JournalFile::end_recovered(const JournalEnd& end, bool undone)
 {
     if (fd_ < 0)
         return;
-    line_ += "{\"end\":1";
-    add_number(line_, "success", end.success);
-    add_number(line_, "failure", end.failure);
-    line_ += ",\"stopped\":true";
-    add_name(line_, "recovered", undone ? "undo"_L1 : "keep"_L1);
-    line_ += "}\n";
+    add_end(line_, {end.success, end.failure, true}, undone ? "undo"_L1 : "keep"_L1);
     close();
 }
 
