@@ -43,6 +43,27 @@ private:
     int taken_ = 0;
 };
 
+// Takes every record until its nth intent, which it refuses, as a full
+// disk would.
+class RefusingJournal : public BatchJournal {
+public:
+    explicit RefusingJournal(int refused)
+        : refused_(refused)
+    {
+    }
+    bool begin(JournalStart&) override { return true; }
+    bool intent(const JournalIntent&) override { return intents_++ != refused_; }
+    void outcome(const JournalOutcome&) override { }
+    void end(const JournalEnd& end) override { ended = end; }
+    QString error() const override { return u"no room"_s; }
+
+    std::optional<JournalEnd> ended;
+
+private:
+    int refused_;
+    int intents_ = 0;
+};
+
 JournalStart start_of(qsizetype count)
 {
     return {{}, QDateTime::currentDateTimeUtc(), u"test"_s, BatchKind::Rename, "{}", count, {}};
@@ -180,6 +201,43 @@ private Q_SLOTS:
         QVERIFY(!journal.begin(start));
         QVERIFY(!journal.error().isEmpty());
         QVERIFY(!journal.intent({0, u"/a"_s, u"/b"_s, {}, false}));
+    }
+
+    // A record the journal refuses ends the batch: its step is not taken
+    // and none after it is started.
+    void refused_record_ends_the_batch_data()
+    {
+        QTest::addColumn<int>("refused");
+        QTest::newRow("the first") << 0;
+        QTest::newRow("a middle one") << 1;
+    }
+    void refused_record_ends_the_batch()
+    {
+        QFETCH(int, refused);
+        TempTree tree;
+        QList<RenameEntry> entries;
+        QStringList expected;
+        for (const QString& name : {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s}) {
+            tree.file(name, name.toUtf8());
+            expected.append((entries.size() < refused ? u"new-"_s + name : name) + u'=' + name);
+            entries.append({tree.at(name), entries.size()});
+        }
+        expected.sort();
+        RefusingJournal journal(refused);
+        BatchHooks hooks;
+        hooks.journal = &journal;
+        SystemFileOps ops;
+        const auto renamed
+            = [](const QString& path, qint64) -> QString { return u"new-"_s + path_file_name(path); };
+        const RenameBatchResult result
+            = run_rename_batch(renamed, entries, {}, ops, nullptr, RenameOrder::Given, hooks);
+        QVERIFY(result.stopped);
+        QCOMPARE(result.success, refused);
+        QCOMPARE(result.outcomes.at(refused).status, RenameStatus::Failed);
+        QVERIFY(result.outcomes.at(refused).message.contains(u"no room"_s));
+        QVERIFY(journal.ended && journal.ended->stopped);
+        QCOMPARE(journal.ended->success, refused);
+        QCOMPARE(tree_listing(tree.path()), expected);
     }
 
     // A case-only rename where the system ignores case goes through a
