@@ -3,6 +3,7 @@
 // keystrokes against the same keystroke without metadata, and quorlin-cli
 // preview against exiftool printing the same dates.
 //   bench_metadata [COUNT]   default 10000
+#include "bench_process.h"
 #include "bench_support.h"
 #include "media_fixtures.h"
 #include "ui/main_window/main_window.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -99,16 +99,10 @@ void run(quorlin::MainWindow& window, int count, const MetadataRule& rule)
 
 double process_ms(const QString& program, const QStringList& arguments)
 {
-    QProcess process;
-    process.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer timer;
-    timer.start();
-    process.start(program, arguments);
-    process.waitForFinished(-1);
-    const double ms = elapsed_ms(timer);
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    const bench::TimedRun run = bench::timed_run(program, arguments);
+    if (run.exit_code != 0)
         std::fprintf(stderr, "%s failed\n", qPrintable(program));
-    return ms;
+    return run.seconds * 1e3;
 }
 
 void run_peer(const QString& folder, int count)

@@ -3,6 +3,7 @@
 // on a fresh folder of the same kind each time, with a bare loop of
 // rename(2): the floor. The three alternate over several rounds; prints the
 // medians and the ratios.
+#include "bench_process.h"
 #include "bench_stats.h"
 
 #include <QCoreApplication>
@@ -66,24 +67,17 @@ double cli_seconds(const QString& dir, const QString& work, bool journal)
     list.open(QIODevice::WriteOnly);
     list.write(paths.join(u'\n').toUtf8() + '\n');
     list.close();
-    QProcess cli;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"QUORLIN_LOG_DIR"_s, work + u"/logs"_s);
     env.insert(u"HOME"_s, work + u"/home"_s);
-    cli.setProcessEnvironment(env);
-    cli.setStandardOutputFile(QProcess::nullDevice());
     QStringList args {u"rename"_s, u"--set"_s, u"replace_enabled=true"_s, u"--set"_s, u"replace_find=file_"_s,
         u"--set"_s, u"replace_with=renamed_"_s, u"--paths-from"_s, list.fileName()};
     if (!journal)
         args << u"--no-journal"_s;
-    QElapsedTimer timer;
-    timer.start();
-    cli.start(QStringLiteral(QUORLIN_CLI), args);
-    cli.waitForFinished(-1);
-    const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    if (cli.exitCode() != 0 || QDir(dir).entryList({u"file_*"_s}, QDir::Files).size() != 0)
-        std::fprintf(stderr, "quorlin-cli rename did not rename every file (exit %d)\n", cli.exitCode());
-    return seconds;
+    const bench::TimedRun cli = bench::timed_run(QStringLiteral(QUORLIN_CLI), args, env);
+    if (cli.exit_code != 0 || QDir(dir).entryList({u"file_*"_s}, QDir::Files).size() != 0)
+        std::fprintf(stderr, "quorlin-cli rename did not rename every file (exit %d)\n", cli.exit_code);
+    return cli.seconds;
 }
 
 } // namespace

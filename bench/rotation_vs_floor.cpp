@@ -4,6 +4,7 @@
 // through one temporary name (10,001 calls). Alternating repetitions,
 // medians.
 //   bench_rotation [FOLDER]   FOLDER: where the temporary folders go, default TMPDIR
+#include "bench_process.h"
 #include "bench_stats.h"
 
 #include <QCoreApplication>
@@ -69,23 +70,17 @@ double cli_seconds(const QString& dir, const QString& home)
     paths.open(QIODevice::WriteOnly);
     paths.write(list);
     paths.close();
-    QProcess cli;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"HOME"_s, home);
     env.insert(u"QUORLIN_LOG_DIR"_s, home + u"/logs"_s);
-    cli.setProcessEnvironment(env);
-    cli.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer timer;
-    timer.start();
-    cli.start(QStringLiteral(QUORLIN_CLI),
+    const bench::TimedRun cli = bench::timed_run(QStringLiteral(QUORLIN_CLI),
         {u"rename"_s, u"--set"_s, u"name_enabled=true"_s, u"--set"_s, u"name_mode=remove"_s, u"--set"_s,
             u"numbering_enabled=true"_s, u"--set"_s, u"numbering_mode=prefix"_s, u"--set"_s,
-            u"numbering_start=0"_s, u"--paths-from"_s, paths.fileName()});
-    cli.waitForFinished(-1);
-    const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    if (cli.exitCode() != 0 || QDir(dir).entryList(QDir::Files).size() != COUNT)
-        std::fprintf(stderr, "quorlin-cli rename did not rotate every name (exit %d)\n", cli.exitCode());
-    return seconds;
+            u"numbering_start=0"_s, u"--paths-from"_s, paths.fileName()},
+        env);
+    if (cli.exit_code != 0 || QDir(dir).entryList(QDir::Files).size() != COUNT)
+        std::fprintf(stderr, "quorlin-cli rename did not rotate every name (exit %d)\n", cli.exit_code);
+    return cli.seconds;
 }
 
 } // namespace
