@@ -54,6 +54,7 @@ private Q_SLOTS:
     void keystroke_while_reading_shows_no_stale_name();
     void selection_while_reading_keeps_other_rows();
     void conflicts_marked_once_every_name_is_read();
+    void marks_of_the_last_pass_leave_while_names_are_read();
 
 private:
     TempTree songs_;
@@ -150,6 +151,21 @@ void TestMetadataPreview::conflicts_marked_once_every_name_is_read()
     QStringList marked = h.column(COLUMN_STATUS);
     marked.removeAll(QString());
     QCOMPARE(marked.size(), 1);
+}
+
+void TestMetadataPreview::marks_of_the_last_pass_leave_while_names_are_read()
+{
+    TempTree tree;
+    for (const QString& name : {u"a.mp3"_s, u"b.mp3"_s})
+        QVERIFY(write_mp3(tree.at(name), {name == u"a.mp3"_s ? u"甲"_s : u"乙"_s, {}, {}, {}, 0, 0}));
+    WindowHarness h;
+    type_template(h, tree.path(), u"x"_s);
+    QTRY_VERIFY(!h.w().preview_conflicts->checking());
+    QCOMPARE(h.column(COLUMN_STATUS), (QStringList {QString(), u"重名: 第 1 行"_s}));
+    h.w().name_fixed->setText(u"{artist}"_s);
+    QTRY_VERIFY(!any_reading(h) && !h.w().preview_conflicts->checking());
+    QCOMPARE(h.column(1), (QStringList {u"甲.mp3"_s, u"乙.mp3"_s}));
+    QCOMPARE(h.column(COLUMN_STATUS), (QStringList {QString(), QString()}));
 }
 
 QTEST_MAIN(TestMetadataPreview)

@@ -70,8 +70,7 @@ void PreviewConflicts::forget()
 {
     ++generation_;
     waiting_.reset();
-    marks_.clear();
-    count_label_->hide();
+    clear_marks();
 }
 
 bool PreviewConflicts::checking() const
