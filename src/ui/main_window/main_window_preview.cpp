@@ -1,7 +1,6 @@
 // The new-name column.
 #include "ui/main_window/main_window.h"
 
-#include "core/base/platform.h"
 #include "core/fs/paths.h"
 #include "core/meta/metadata_reader.h"
 #include "ui/main_window/file_table_model.h"
@@ -191,10 +190,7 @@ std::optional<QString> MainWindow::set_preview_cell(int row, bool previewed, QLi
     const bool is_folder = file_rows->at(row).is_folder;
     if (auto manual = show_manual_name(row, path, is_folder))
         return manual;
-    PreviewOutput out;
-    out.name = engine.preview_rename(path, preview_numbering.of(row));
-    out.notes = engine.preview_notes();
-    out.unchanged = out.name == platform::path_syntax().file_name(path);
+    const PreviewOutput out = preview_output(engine, path, preview_numbering.of(row));
     show_preview_cell(row, path, is_folder, out, waiting);
     return out.name;
 }

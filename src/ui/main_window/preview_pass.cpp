@@ -11,6 +11,15 @@
 
 namespace quorlin {
 
+PreviewOutput preview_output(const RenameEngine& engine, const QString& path, qint64 index)
+{
+    PreviewOutput out;
+    out.name = engine.preview_rename(path, index);
+    out.notes = engine.preview_notes();
+    out.unchanged = out.name == platform::path_syntax().file_name(path);
+    return out;
+}
+
 struct PreviewPass::State {
     quint64 generation = 0;
     RenameRules rules;
@@ -67,15 +76,11 @@ void PreviewPass::start(quint64 generation, const RenameEngine& engine, QList<Pr
             piece_engine.path_syntax = state->path_syntax;
             piece_engine.metadata_cache = state->metadata_cache;
             piece_engine.metadata_reading = MetadataReading::Deferred;
-            const PathSyntax& syntax = platform::path_syntax();
             for (qsizetype i = begin; i < end; ++i) {
                 if ((i & 255) == 0 && state->cancelled.load(std::memory_order_relaxed))
                     break;
                 const PreviewInput& in = state->inputs.at(i);
-                PreviewOutput& out = outputs[i];
-                out.name = piece_engine.preview_rename(in.path, in.index);
-                out.notes = piece_engine.preview_notes();
-                out.unchanged = out.name == syntax.file_name(in.path);
+                outputs[i] = preview_output(piece_engine, in.path, in.index);
             }
             if (state->pieces_left.fetch_sub(1) == 1 && !state->cancelled.load())
                 QMetaObject::invokeMethod(

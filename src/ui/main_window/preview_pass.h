@@ -26,6 +26,9 @@ struct PreviewOutput {
     bool unchanged = false;
 };
 
+// The row's new name as `engine` gives it at numbering `index`.
+PreviewOutput preview_output(const RenameEngine& engine, const QString& path, qint64 index);
+
 // Computes a pass's new names on worker threads, each with its own engine
 // over a copy of the rules: a name depends only on the rules, the path and
 // the index. A newer pass cancels an older one, whose results never arrive.
