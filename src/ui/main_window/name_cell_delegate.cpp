@@ -33,11 +33,16 @@ NameCellDelegate::NameCellDelegate(bool marks_changes, QObject* parent)
 void NameCellDelegate::paint(
     QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    // The old-name column compares nothing: no extra reads on each paint.
+    if (!marks_changes_) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
     QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
     const QString text = opt.text;
     const QString old_name = index.siblingAtColumn(COLUMN_NAME).data().toString();
-    if (!marks_changes_ || text == old_name) {
+    if (text == old_name) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
