@@ -56,6 +56,8 @@ private Q_SLOTS:
     void visible_rows_first_then_the_whole_column();
     void overtaken_pass_never_writes_its_names();
     void close_during_pass();
+    void pass_ends_with_its_rows_data();
+    void pass_ends_with_its_rows();
     void numbering_restarts_in_each_folder();
 };
 
@@ -97,6 +99,33 @@ void TestBackgroundPreview::close_during_pass()
     QVERIFY(!f.pass->running());
     QTest::qWait(200);
     QCOMPARE(delivered.size(), 0);
+}
+
+// A pass over rows that are gone stops at once instead of keeping the cores busy.
+void TestBackgroundPreview::pass_ends_with_its_rows_data()
+{
+    QTest::addColumn<bool>("load_another");
+    QTest::newRow("list cleared") << false;
+    QTest::newRow("another folder loading") << true;
+}
+
+void TestBackgroundPreview::pass_ends_with_its_rows()
+{
+    QFETCH(bool, load_another);
+    PreviewFixture f;
+    QTRY_VERIFY(!f.pass->running());
+    f.h.w().replace_with->setText(u"A"_s);
+    QVERIFY(f.pass->running());
+    TempTree other;
+    other.file(u"x.txt"_s);
+    if (load_another) {
+        f.h.w().load_entries_at_once = 0;
+        f.h.w().load_folder(other.path(), false);
+        QVERIFY(f.h.w().is_loading());
+    } else {
+        f.h.w().clear_file_list();
+    }
+    QVERIFY(!f.pass->running());
 }
 
 // The rows in view and the worker threads number each folder on its own.

@@ -45,6 +45,8 @@ void MainWindow::setup_metadata_reading()
     preview_pass = new PreviewPass(this);
     preview_pass->setObjectName(u"preview_pass"_s);
     connect(preview_pass, &PreviewPass::finished, this, &MainWindow::on_preview_pass_finished);
+    // Rows cleared away (an emptied list, another folder) take their pass with them.
+    connect(file_rows, &QAbstractItemModel::modelReset, preview_pass, &PreviewPass::cancel);
     // Rows scrolled into view while a pass runs get their names at once.
     connect(file_table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (preview_pass->running())
