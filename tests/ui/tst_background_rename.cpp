@@ -110,14 +110,11 @@ int count_names(const QString& folder, const QString& pattern)
 class TestBackgroundRename : public QObject {
     Q_OBJECT
 
-    QTemporaryDir logs;
-
 private Q_SLOTS:
     void initTestCase()
     {
         use_temporary_home();
-        QVERIFY(logs.isValid());
-        qputenv("QUORLIN_LOG_DIR", QFile::encodeName(logs.path()));
+        use_temporary_logs();
     }
     void stopped_batch_is_consistent_data();
     void stopped_batch_is_consistent();

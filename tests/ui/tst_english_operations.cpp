@@ -68,16 +68,12 @@ private Q_SLOTS:
     void rename_and_undo_speak_english_while_the_log_stays_chinese();
     void recovery_speaks_english();
     void background_batch_speaks_english();
-
-private:
-    QTemporaryDir logs;
 };
 
 void TestEnglishOperations::initTestCase()
 {
     use_temporary_home();
-    QVERIFY(logs.isValid());
-    qputenv("QUORLIN_LOG_DIR", QFile::encodeName(logs.path()));
+    use_temporary_logs();
     qputenv("QUORLIN_LANG", "en");
     QVERIFY(install_translations(*qApp, interface_language(ConfigManager().CONFIG_DIR)));
 }

@@ -70,8 +70,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         use_temporary_home();
-        QVERIFY(logs.isValid());
-        qputenv("QUORLIN_LOG_DIR", QFile::encodeName(logs.path()));
+        use_temporary_logs();
     }
 
     void pairs_survive_refreshes_and_the_swap_comes_true()
@@ -211,9 +210,6 @@ private Q_SLOTS:
         QCOMPARE(f.h.column(1), (QStringList {u"a.txt"_s, u"b.txt"_s}));
         QCOMPARE(f.h.w().statusBar()->currentMessage(), u"已清除 2 个手动名称"_s);
     }
-
-private:
-    QTemporaryDir logs;
 };
 
 QTEST_MAIN(TestManualNames)

@@ -62,8 +62,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         use_temporary_home();
-        QVERIFY(logs.isValid());
-        qputenv("QUORLIN_LOG_DIR", QFile::encodeName(logs.path()));
+        use_temporary_logs();
     }
 
     void rows_with_conflicts_are_marked()
@@ -183,9 +182,6 @@ private Q_SLOTS:
         QVERIFY(f.marks_shown());
         QCOMPARE(f.h.column(7), (QStringList {u"✓ 成功"_s, u"✗ 目标已存在"_s, u"✗ 目标已存在"_s}));
     }
-
-private:
-    QTemporaryDir logs;
 };
 
 QTEST_MAIN(TestPreviewConflicts)

@@ -59,8 +59,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         use_temporary_home();
-        QVERIFY(logs.isValid());
-        qputenv("QUORLIN_LOG_DIR", QFile::encodeName(logs.path()));
+        use_temporary_logs();
     }
 
     void init() { QDir(journal_folder()).removeRecursively(); }
@@ -167,9 +166,6 @@ private Q_SLOTS:
         accepted.h.w().execute_rename();
         QCOMPARE(tree.names(), QStringList {u"y1.txt"_s});
     }
-
-private:
-    QTemporaryDir logs;
 };
 
 QTEST_MAIN(TestRenameJournal)

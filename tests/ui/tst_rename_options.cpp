@@ -19,8 +19,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         use_temporary_home();
-        QVERIFY(logs.isValid());
-        qputenv("QUORLIN_LOG_DIR", QFile::encodeName(logs.path()));
+        use_temporary_logs();
     }
 
     void keep_numbering_goes_on_after_the_batch_data()
@@ -154,9 +153,6 @@ private Q_SLOTS:
         QCOMPARE(h.w().file_list.size(), 4);
         QVERIFY(h.w().file_list.contains(tree.at(u".hidden"_s)));
     }
-
-private:
-    QTemporaryDir logs;
 };
 
 QTEST_MAIN(TestRenameOptions)

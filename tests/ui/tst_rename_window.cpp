@@ -47,8 +47,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         use_temporary_home();
-        QVERIFY(logs.isValid());
-        qputenv("QUORLIN_LOG_DIR", QFile::encodeName(logs.path()));
+        use_temporary_logs();
     }
 
     // Each test starts without the batches of the tests before it.
@@ -292,9 +291,6 @@ private Q_SLOTS:
         f.h.w().create_undo_batch();
         QCOMPARE(f.h.dialogs.last().text, u"保存失败: 不是普通文件"_s);
     }
-
-private:
-    QTemporaryDir logs;
 };
 
 QTEST_MAIN(TestRenameWindow)

@@ -25,6 +25,13 @@ void use_temporary_home()
     QStandardPaths::setTestModeEnabled(true);
 }
 
+void use_temporary_logs()
+{
+    static QTemporaryDir logs(QDir::tempPath() + u"/quorlin-logs-XXXXXX"_s);
+    QVERIFY(logs.isValid());
+    qputenv("QUORLIN_LOG_DIR", QFile::encodeName(logs.path()));
+}
+
 WindowHarness::WindowHarness()
     : window(std::make_unique<MainWindow>(dialogs))
 {

@@ -18,6 +18,9 @@ namespace quorlin::test {
 // Points HOME at a fresh folder and puts QStandardPaths in test mode, so a
 // window under test never touches the real home folder. Call once per test program.
 void use_temporary_home();
+// Points QUORLIN_LOG_DIR at a fresh folder, so renames under test never write
+// to the real logs. Call once per test program.
+void use_temporary_logs();
 
 // One cell of the file table, read through its model.
 struct TableCellView {
