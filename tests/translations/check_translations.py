@@ -12,7 +12,7 @@ import xml.etree.ElementTree as ElementTree
 
 TS_FILE = "translations/quorlin_en.ts"
 
-# Every source file: each Chinese text in them goes through the translation
+# The source folders: each Chinese text in them goes through the translation
 # or is listed in DATA.
 CONVERTED = ["src", "updater"]
 
@@ -89,21 +89,22 @@ MARKED_BEFORE = re.compile(
 LOGGED_BEFORE = re.compile(r'\bconsole_line\(\s*$')
 
 
+def finished(translation):
+    """Whether a translation is there, marked done, and has no empty text."""
+    if translation is None or translation.get("type") in ("unfinished", "vanished", "obsolete"):
+        return False
+    # A text with a number has a form for each grammatical number.
+    forms = translation.findall("numerusform") or [translation]
+    return all((form.text or "").strip() for form in forms)
+
+
 def unfinished(ts_path):
     """Each source text without a finished translation, with its context."""
     faults = []
     for context in ElementTree.parse(ts_path).getroot().iter("context"):
         name = context.findtext("name")
         for message in context.iter("message"):
-            translation = message.find("translation")
-            # A text with a number has a form for each grammatical number.
-            forms = [] if translation is None else translation.findall("numerusform")
-            texts = [form.text for form in forms] if forms else [None if translation is None else translation.text]
-            if (
-                translation is None
-                or translation.get("type") in ("unfinished", "vanished", "obsolete")
-                or any(not (text or "").strip() for text in texts)
-            ):
+            if not finished(message.find("translation")):
                 faults.append(f"{name}: {message.findtext('source')!r}")
     return faults
 
@@ -129,11 +130,7 @@ def unmarked_literals(relative, text):
 
 def converted_files(root):
     for area in CONVERTED:
-        path = os.path.join(root, area)
-        if os.path.isfile(path):
-            yield area
-            continue
-        for folder, _, names in os.walk(path):
+        for folder, _, names in os.walk(os.path.join(root, area)):
             for name in sorted(names):
                 if name.endswith((".cpp", ".h")):
                     yield os.path.relpath(os.path.join(folder, name), root)
