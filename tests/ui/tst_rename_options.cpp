@@ -1,5 +1,5 @@
 #include "support/temp_tree.h"
-#include "support/ui/window_harness.h"
+#include "support/ui/folder_window.h"
 #include "ui/main_window/main_window_rules_widgets.h"
 #include "ui/main_window/preview_conflicts.h"
 #include "ui/widgets/resetable_group_box.h"
@@ -36,12 +36,8 @@ private Q_SLOTS:
         QFETCH(bool, keep);
         QFETCH(int, numbering_break);
         QFETCH(int, next_start);
-        TempTree tree;
-        for (const QString& name : {u"a"_s, u"b"_s, u"c"_s, u"d"_s})
-            tree.file(name);
-        WindowHarness h;
-        h.w().load_folder(tree.path(), false);
-        h.w().sort_files(u"name"_s);
+        FolderWindow f({u"a"_s, u"b"_s, u"c"_s, u"d"_s});
+        WindowHarness& h = f.h;
         h.w().keep_numbering_action->setChecked(keep);
         h.w().numbering_check->setChecked(true);
         h.w().numbering_mode->setCurrentIndex(1);
