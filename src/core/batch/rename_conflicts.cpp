@@ -48,6 +48,16 @@ private:
     QHash<QString, FolderNaming>::const_iterator last_ = namings_.cend();
 };
 
+// A conflict with what holds the name: `entry`, its entry in the batch, or -1.
+Conflict held_by(ConflictKind kind, qsizetype entry, const QString& path)
+{
+    Conflict conflict;
+    conflict.kind = kind;
+    conflict.with_entry = entry;
+    conflict.with_path = path;
+    return conflict;
+}
+
 // Whether a target is taken on disk: one lstat each, or, in a folder with
 // many targets to ask about, one listing of the folder (a name that does not
 // exist costs the file system a directory search per lstat).
@@ -197,7 +207,7 @@ QList<Conflict> find_conflicts(const QList<RenameRequest>& requests, BatchPaths&
             new_owner.insert(new_keys.at(i), i);
         } else {
             moving[i] = false;
-            conflicts[i] = Conflict {ConflictKind::Duplicate, *it, requests.at(*it).path};
+            conflicts[i] = held_by(ConflictKind::Duplicate, *it, requests.at(*it).path);
         }
     }
 
@@ -243,7 +253,7 @@ QList<Conflict> find_conflicts(const QList<RenameRequest>& requests, BatchPaths&
             if (!moving.at(j) || target.copy) {
                 const ConflictKind kind
                     = is_unchanged(requests.at(j), target) ? ConflictKind::Duplicate : ConflictKind::Exists;
-                stay(i, Conflict {kind, j, requests.at(j).path}, pending);
+                stay(i, held_by(kind, j, requests.at(j).path), pending);
             }
             continue;
         }
@@ -253,7 +263,7 @@ QList<Conflict> find_conflicts(const QList<RenameRequest>& requests, BatchPaths&
         // case, unless the entry is to stay there as well.
         if (holder != old_owner.cend()) {
             if (target.copy || path == old_path)
-                stay(i, Conflict {ConflictKind::Exists, -1, path}, pending);
+                stay(i, held_by(ConflictKind::Exists, -1, path), pending);
             continue;
         }
         const QString& folder = target.folder.isEmpty() ? paths.folders.at(i) : target.folder;
@@ -264,7 +274,7 @@ QList<Conflict> find_conflicts(const QList<RenameRequest>& requests, BatchPaths&
         if (held == HeldName::ToTrash && !holds_batch_entries(path))
             conflicts[i].to_trash = path;
         else
-            stay(i, Conflict {ConflictKind::Exists, -1, path}, pending);
+            stay(i, held_by(ConflictKind::Exists, -1, path), pending);
     }
     return conflicts;
 }
