@@ -114,6 +114,21 @@ private Q_SLOTS:
         QCOMPARE(f.content(u"b.txt"_s), u"b.txt"_s);
     }
 
+    void folder_names_leave_the_sign_out()
+    {
+        ManualFixture f({u"a.txt"_s});
+        f.tree.folder(u"dir"_s);
+        f.h.w().load_folder(f.tree.path(), false);
+        f.edit_with_f2(u"dir"_s);
+        QCOMPARE(f.editor()->text(), u"dir"_s);
+        f.type_and_enter(u"📁 new"_s);
+        QTRY_COMPARE(f.h.w().manual_names.value(f.tree.at(u"dir"_s)), u"new"_s);
+        QCOMPARE(f.new_name(u"dir"_s), u"📁 new"_s);
+
+        f.rename_all();
+        QCOMPARE(f.tree.names(), (QStringList {u"a.txt"_s, u"new"_s}));
+    }
+
     void second_click_edits_and_escape_cancels()
     {
         ManualFixture f({u"a.txt"_s});

@@ -166,7 +166,7 @@ public:
     // Manual names
     void setup_manual_names();
     // The row's manual name (a leading folder mark dropped for a folder).
-    void set_manual_name(int row, QString name);
+    void set_manual_name(int row, const QString& name);
     void clear_manual_names();
     // Opens the editor of the row's new-name cell.
     void edit_new_name(int row);

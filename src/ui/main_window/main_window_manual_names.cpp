@@ -3,7 +3,6 @@
 
 #include "core/base/core_messages.h"
 #include "core/batch/rename_executor.h"
-#include "core/fs/paths.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/main_window/file_table_model.h"
 #include "ui/main_window/new_name_editor.h"
@@ -11,13 +10,22 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileInfo>
 #include <QTableView>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
 
 namespace quorlin {
+
+namespace {
+
+// The sign the table shows before a folder's name is no part of the name.
+QString without_folder_sign(const QString& name, bool is_folder)
+{
+    return is_folder && name.startsWith(folder_sign()) ? name.mid(folder_sign().size()) : name;
+}
+
+} // namespace
 
 void MainWindow::setup_manual_names()
 {
@@ -31,10 +39,7 @@ void MainWindow::setup_manual_names()
         const QString path = file_list.value(row);
         if (const auto manual = manual_names.constFind(path); manual != manual_names.cend())
             return *manual;
-        const QString text
-            = row < file_rows->size() ? file_rows->text(row, COLUMN_NEW_NAME) : file_name_of(path);
-        return QFileInfo(path).isDir() && text.startsWith(folder_sign()) ? text.mid(folder_sign().size())
-                                                                         : text;
+        return without_folder_sign(file_rows->text(row, COLUMN_NEW_NAME), file_rows->at(row).is_folder);
     };
     calls.problem = [](const QString& name) -> std::optional<QString> {
         if (const std::optional<QString> why = given_name_problem(name))
@@ -85,15 +90,13 @@ bool MainWindow::click_edits_new_name(int row, int column)
     return true;
 }
 
-void MainWindow::set_manual_name(int row, QString name)
+void MainWindow::set_manual_name(int row, const QString& name)
 {
     const QString path = file_list.value(row);
     if (path.isEmpty())
         return;
-    // A name copied from the table keeps the folder mark, which is no part of the name.
-    if (name.startsWith(folder_sign()) && QFileInfo(path).isDir())
-        name = name.mid(folder_sign().size());
-    manual_names.insert(path, name);
+    // A name copied from the table keeps the folder sign.
+    manual_names.insert(path, without_folder_sign(name, file_rows->at(row).is_folder));
 }
 
 void MainWindow::clear_manual_names()
