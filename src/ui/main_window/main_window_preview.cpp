@@ -35,6 +35,29 @@ struct DeferredReading {
     ~DeferredReading() { engine.metadata_reading = MetadataReading::Now; }
     RenameEngine& engine;
 };
+
+// Whether each row, asked in ascending order, is previewed: every row when
+// nothing is selected. The selection is ascending, so one cursor walks it.
+class PreviewedRows {
+public:
+    explicit PreviewedRows(const QList<int>& selected)
+        : selected_(selected)
+        , next_(selected.cbegin())
+    {
+    }
+    bool contains(int row)
+    {
+        if (selected_.isEmpty())
+            return true;
+        while (next_ != selected_.cend() && *next_ < row)
+            ++next_;
+        return next_ != selected_.cend() && *next_ == row;
+    }
+
+private:
+    const QList<int>& selected_;
+    QList<int>::const_iterator next_;
+};
 } // namespace
 
 void MainWindow::setup_metadata_reading()
@@ -75,16 +98,12 @@ void MainWindow::update_preview()
     }
     QList<MetadataRequest> waiting;
 
-    // The selection is ascending, so one cursor walks it beside the rows.
-    auto next_selected = selected.cbegin();
+    PreviewedRows previewed_at(selected);
     const int rows = int(file_rows->size());
     previewed_rows.reserve(selected.isEmpty() ? rows : selected.size());
     previewed_names.reserve(previewed_rows.capacity());
     for (int row = 0; row < rows; ++row) {
-        while (next_selected != selected.cend() && *next_selected < row)
-            ++next_selected;
-        const bool previewed
-            = selected.isEmpty() || (next_selected != selected.cend() && *next_selected == row);
+        const bool previewed = previewed_at.contains(row);
         const auto name = set_preview_cell(row, previewed, waiting);
         if (previewed && name) {
             previewed_rows.append(row);
@@ -112,11 +131,9 @@ void MainWindow::start_preview_pass(const QList<int>& selected)
     QList<PreviewInput> inputs;
     const int rows = int(file_rows->size());
     inputs.reserve(selected.isEmpty() ? rows : selected.size());
-    auto next_selected = selected.cbegin();
+    PreviewedRows previewed_at(selected);
     for (int row = 0; row < rows; ++row) {
-        while (next_selected != selected.cend() && *next_selected < row)
-            ++next_selected;
-        if (!selected.isEmpty() && (next_selected == selected.cend() || *next_selected != row))
+        if (!previewed_at.contains(row))
             continue;
         if (const FileRow& shown = file_rows->at(row); !shown.path.isEmpty())
             inputs.append({row, preview_numbering.of(row), shown.path, shown.is_folder});
