@@ -38,14 +38,6 @@ std::optional<CommandLine> parse(const QStringList& args, const CommandSyntax& s
     return line && !line->help ? line : std::nullopt;
 }
 
-// The folder, pruned as every command that reads it does first.
-QString journal_folder()
-{
-    const QString folder = default_journal_folder();
-    prune_journals(folder, QDateTime::currentDateTimeUtc());
-    return folder;
-}
-
 // The entries left alone and the failures of an undo, on the error output;
 // true when there were none.
 bool report_undo(const UndoResult& undo)
@@ -59,6 +51,13 @@ bool report_undo(const UndoResult& undo)
 }
 
 } // namespace
+
+QString journal_folder()
+{
+    const QString folder = default_journal_folder();
+    prune_journals(folder, QDateTime::currentDateTimeUtc());
+    return folder;
+}
 
 int run_recover(const QStringList& args)
 {

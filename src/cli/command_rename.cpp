@@ -125,8 +125,7 @@ int run_rename(const QStringList& args)
     // unless the user asked for that.
     std::optional<JournalFile> journal;
     if (!line->extra.contains(u"--no-journal"_s)) {
-        const QString folder = default_journal_folder();
-        prune_journals(folder, QDateTime::currentDateTimeUtc());
+        const QString folder = journal_folder();
         journal.emplace(folder);
         JournalStart start = rename_batch_start(u"quorlin-cli"_s, target, line->rules, entries.size());
         if (!journal->begin(start))
