@@ -72,13 +72,24 @@ bool same_ignoring_case(char32_t a, char32_t b)
     return a == b || QChar::toCaseFolded(a) == QChar::toCaseFolded(b);
 }
 
-// Every whole word that matches an exception, ignoring case, is written as
-// the exception is typed ("iPhone;USB;of").
-Text with_exceptions(Text text, const QString& exceptions)
+// The exceptions as typed ("iPhone;USB;of").
+std::vector<Text> exception_words(const QString& typed)
 {
-    for (const QString& typed : exceptions.split(QRegularExpression(u"[;,]"_s), Qt::SkipEmptyParts)) {
-        const Text word = to_text(typed.trimmed());
-        if (word.empty() || word.size() > text.size())
+    std::vector<Text> words;
+    for (const QString& word : typed.split(QRegularExpression(u"[;,]"_s), Qt::SkipEmptyParts)) {
+        Text text = to_text(word.trimmed());
+        if (!text.empty())
+            words.push_back(std::move(text));
+    }
+    return words;
+}
+
+// Every whole word that matches an exception, ignoring case, is written as
+// the exception is typed.
+Text with_exceptions(Text text, const std::vector<Text>& exceptions)
+{
+    for (const Text& word : exceptions) {
+        if (word.size() > text.size())
             continue;
         for (std::size_t at = 0; at + word.size() <= text.size(); ++at) {
             if (at > 0 && is_word_char(text[at - 1]))
@@ -101,7 +112,7 @@ Text RenameEngine::_apply_case(Text text) const
 {
     Text out = changed_case(std::move(text), rules.case_mode);
     if (!rules.case_exception.isEmpty())
-        out = with_exceptions(std::move(out), rules.case_exception);
+        out = with_exceptions(std::move(out), case_exceptions_(rules.case_exception, exception_words));
     return out;
 }
 

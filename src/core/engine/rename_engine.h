@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/platform.h"
+#include "core/engine/made_from_text.h"
 #include "core/engine/numbering_indexes.h"
 #include "core/engine/rename_rules.h"
 #include "core/engine/rule_texts.h"
@@ -11,6 +12,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace quorlin {
 
@@ -116,6 +118,8 @@ private:
     // Compiled pattern, kept while the pattern text and flags stay the same.
     std::unique_ptr<RegexCache> regex_cache_;
     RuleTexts rule_text_;
+    // The case step's exceptions, split once per change of the rule text.
+    MadeFromText<std::vector<Text>> case_exceptions_;
     // Kept from one name to the next so that their room is allocated once:
     // the name part the steps start from, the numbering step's number, and
     // the new name in UTF-16.
