@@ -1,13 +1,13 @@
 #include "core/engine/rename_engine.h"
 
-#include "core/engine/tag_template.h"
 #include "core/fs/file_status.h"
 
 namespace quorlin {
 
 Text RenameEngine::apply_tag_template(Text text, const QString& filepath) const
 {
-    const auto tag_template = TagTemplate::parse(rule_text_(rules.name_fixed));
+    const auto& tag_template = tag_template_(
+        rules.name_fixed, [](const QString& typed) { return TagTemplate::parse(to_text(typed)); });
     if (!tag_template)
         return text;
     if (!tag_template->kinds())

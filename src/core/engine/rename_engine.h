@@ -5,6 +5,7 @@
 #include "core/engine/numbering_indexes.h"
 #include "core/engine/rename_rules.h"
 #include "core/engine/rule_texts.h"
+#include "core/engine/tag_template.h"
 #include "core/meta/metadata_cache.h"
 #include "core/text/text.h"
 
@@ -12,6 +13,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace quorlin {
@@ -120,6 +122,8 @@ private:
     RuleTexts rule_text_;
     // The case step's exceptions, split once per change of the rule text.
     MadeFromText<std::vector<Text>> case_exceptions_;
+    // The name step's tag template, parsed once per change of the rule text.
+    MadeFromText<std::optional<TagTemplate>> tag_template_;
     // Kept from one name to the next so that their room is allocated once:
     // the name part the steps start from, the numbering step's number, and
     // the new name in UTF-16.
