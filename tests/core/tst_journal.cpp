@@ -210,6 +210,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("refused");
         QTest::newRow("the first") << 0;
         QTest::newRow("a middle one") << 1;
+        QTest::newRow("the last") << 2;
     }
     void refused_record_ends_the_batch()
     {

@@ -275,6 +275,8 @@ public:
             report_up_to(k);
         }
         report_up_to(steps.size());
+        // A record refused at the last step ends the batch as well.
+        result_.stopped = result_.stopped || steps_.failed();
         for (qsizetype entry = 0; entry < ran_.size(); ++entry) {
             const RenameStatus status = result_.outcomes.at(entry).status;
             if (status == RenameStatus::Success)
