@@ -55,7 +55,7 @@ int run(int& argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setStyle(u"Fusion"_s);
     // Our texts and Qt's own in the chosen language, where its translation is installed.
-    quorlin::install_translations(app, quorlin::interface_language(quorlin::ConfigManager().CONFIG_DIR));
+    quorlin::install_translations(app, quorlin::interface_language(quorlin::data_folder()));
     translate_failure_texts();
     if (const QString icon = quorlin::find_application_icon(quorlin::icon_search_folders()); !icon.isEmpty())
         QApplication::setWindowIcon(QIcon(icon));

@@ -182,7 +182,7 @@ int main(int argc, char** argv)
     // Sets the C locale from the environment, as the window does, so that
     // locale-dependent date directives read the same.
     QCoreApplication app(argc, argv);
-    quorlin::install_translations(app, quorlin::interface_language(quorlin::ConfigManager().CONFIG_DIR));
+    quorlin::install_translations(app, quorlin::interface_language(quorlin::data_folder()));
 
     QString error;
     const auto args = decode_arguments(argc, argv, &error);

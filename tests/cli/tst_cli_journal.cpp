@@ -302,6 +302,22 @@ private Q_SLOTS:
         QCOMPARE(tree.names(), (QStringList {old_name(0), old_name(2)}));
     }
 
+    // Asking for the version or the help, or reading an empty history,
+    // leaves no data folder; the first batch makes it, private.
+    void data_folder_made_by_first_batch()
+    {
+        const QString data = home_->filePath(u".quorlin"_s);
+        TempTree tree;
+        tree.file(u"a.txt"_s, "a");
+        for (const QStringList& args : {QStringList {u"--version"_s}, {u"--help"_s}, {u"history"_s}})
+            QCOMPARE(cli(args, tree.path()).code, 0);
+        QVERIFY(!QFileInfo::exists(data));
+
+        QCOMPARE(cli(QStringList {u"rename"_s, u"a.txt"_s} + ADD_SUFFIX, tree.path()).code, 0);
+        QCOMPARE(QFileInfo(data).permissions() & 0x7077, // owner, group, others
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
     void unwritable_journal_refuses_the_batch()
     {
         TempTree tree;

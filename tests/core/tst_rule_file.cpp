@@ -1,4 +1,6 @@
+#include "core/batch/journal.h"
 #include "core/records/config_manager.h"
+#include "core/records/logger.h"
 #include "core/records/rule_file.h"
 #include "support/named_pipe.h"
 #include "support/temp_tree.h"
@@ -133,6 +135,8 @@ private Q_SLOTS:
     void initTestCase();
     void data_folder_is_created_with_parents();
     void works_without_data_folder();
+    void data_folder_made_by_first_write_data();
+    void data_folder_made_by_first_write();
     void default_rules_file_layout();
     void later_fields_only_when_set_data();
     void later_fields_only_when_set();
@@ -186,6 +190,37 @@ void TestRuleFile::works_without_data_folder()
     rules.add_prefix = u"x"_s;
     QVERIFY(config.save_rules(rules, tree.at(u"r.json"_s)));
     QCOMPARE(config.load_rules(tree.at(u"r.json"_s)), std::optional<RenameRules>(rules));
+}
+
+void TestRuleFile::data_folder_made_by_first_write_data()
+{
+    QTest::addColumn<bool>("journal");
+    QTest::newRow("journal") << true;
+    QTest::newRow("log") << false;
+}
+
+// Looking the folder up creates nothing; the first write beneath it makes it
+// private, as the window's start does.
+void TestRuleFile::data_folder_made_by_first_write()
+{
+    QFETCH(bool, journal);
+    TempTree tree;
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", tree.at(u"fresh"_s).toUtf8());
+    const QString data = data_folder();
+    const bool made_by_lookup = QFileInfo::exists(data);
+    const mode_t previous = umask(0);
+    QString error;
+    if (journal)
+        QVERIFY(prepare_journal_folder(default_journal_folder(), &error));
+    else
+        RenameToolLogger logger(QDir(data).filePath(u"logs"_s));
+    umask(previous);
+    qputenv("HOME", home);
+    QCOMPARE(data, tree.at(u"fresh/.quorlin"_s));
+    QVERIFY(!made_by_lookup);
+    QCOMPARE(QFileInfo(data).permissions() & 0x7077, // owner, group, others
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 void TestRuleFile::default_rules_file_layout()

@@ -45,7 +45,7 @@ void TestEnglishHelp::initTestCase()
 {
     use_temporary_home();
     qputenv("QUORLIN_LANG", "en");
-    QVERIFY(install_translations(*qApp, interface_language(ConfigManager().CONFIG_DIR)));
+    QVERIFY(install_translations(*qApp, interface_language(data_folder())));
 }
 
 void TestEnglishHelp::module_help_popup_speaks_english()

@@ -35,7 +35,7 @@ void TestEnglishLayout::initTestCase()
 {
     use_temporary_home();
     qputenv("QUORLIN_LANG", "en");
-    QVERIFY(install_translations(*qApp, interface_language(ConfigManager().CONFIG_DIR)));
+    QVERIFY(install_translations(*qApp, interface_language(data_folder())));
 }
 
 void TestEnglishLayout::every_text_fits_its_widget()

@@ -75,7 +75,7 @@ void TestEnglishOperations::initTestCase()
     use_temporary_home();
     use_temporary_logs();
     qputenv("QUORLIN_LANG", "en");
-    QVERIFY(install_translations(*qApp, interface_language(ConfigManager().CONFIG_DIR)));
+    QVERIFY(install_translations(*qApp, interface_language(data_folder())));
 }
 
 void TestEnglishOperations::loading_speaks_english()

@@ -32,7 +32,7 @@ void TestEnglishTexts::initTestCase()
 {
     use_temporary_home();
     qputenv("QUORLIN_LANG", "en");
-    QVERIFY(install_translations(*qApp, interface_language(ConfigManager().CONFIG_DIR)));
+    QVERIFY(install_translations(*qApp, interface_language(data_folder())));
 }
 
 void TestEnglishTexts::no_chinese_text_is_left()

@@ -54,7 +54,7 @@ void TestEnglishTools::initTestCase()
 {
     use_temporary_home();
     qputenv("QUORLIN_LANG", "en");
-    QVERIFY(install_translations(*qApp, interface_language(ConfigManager().CONFIG_DIR)));
+    QVERIFY(install_translations(*qApp, interface_language(data_folder())));
 }
 
 void TestEnglishTools::character_conversion_speaks_english()

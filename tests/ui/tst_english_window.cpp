@@ -34,7 +34,7 @@ void TestEnglishWindow::initTestCase()
 {
     use_temporary_home();
     qputenv("QUORLIN_LANG", "en");
-    QVERIFY(install_translations(*qApp, interface_language(ConfigManager().CONFIG_DIR)));
+    QVERIFY(install_translations(*qApp, interface_language(data_folder())));
 }
 
 void TestEnglishWindow::menus_speak_english()

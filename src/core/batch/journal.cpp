@@ -295,11 +295,12 @@ qsizetype JournalBatch::completed() const
 
 QString default_journal_folder()
 {
-    return QDir(QDir::homePath()).filePath(u".quorlin/journal"_s);
+    return QDir(data_folder()).filePath(u"journal"_s);
 }
 
 bool prepare_journal_folder(const QString& folder, QString* error)
 {
+    make_data_folder_for(folder);
     make_private_folder(folder);
     const QFileInfo info(folder);
     if (!info.isDir()) {

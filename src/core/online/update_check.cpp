@@ -117,7 +117,7 @@ bool start_updater(
     process.setWorkingDirectory(install_dir);
     // The updater speaks the window's language, stored choice included.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"QUORLIN_LANG"_s, language_code(interface_language(ConfigManager().CONFIG_DIR)));
+    environment.insert(u"QUORLIN_LANG"_s, language_code(interface_language(data_folder())));
     process.setProcessEnvironment(environment);
     if (!process.startDetached()) {
         *error = process.errorString();

@@ -38,8 +38,20 @@ void make_private_folder(const QString& path)
     QDir().mkdir(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
+QString data_folder()
+{
+    return QDir(QDir::homePath()).filePath(u".quorlin"_s);
+}
+
+void make_data_folder_for(const QString& path)
+{
+    const QString folder = data_folder();
+    if (QFileInfo(path).path() == folder)
+        make_private_folder(folder);
+}
+
 ConfigManager::ConfigManager()
-    : CONFIG_DIR(QDir(QDir::homePath()).filePath(u".quorlin"_s))
+    : CONFIG_DIR(data_folder())
 {
     make_private_folder(CONFIG_DIR);
 }

@@ -12,6 +12,14 @@ namespace quorlin {
 // the umask; an existing folder is left as it is. It holds the login token.
 void make_private_folder(const QString& path);
 
+// The per-user data folder, ".quorlin" in the home folder. Looking it up
+// creates nothing: a program that only reads leaves no folder behind.
+QString data_folder();
+
+// Creates the data folder, as make_private_folder does, when `path` lies
+// directly in it: whichever write comes first makes it private.
+void make_data_folder_for(const QString& path);
+
 // The failures of saving and of loading a rule file, in the interface language.
 QString rules_not_saved_text();
 QString rules_not_loaded_text();
@@ -24,7 +32,7 @@ public:
     // when it cannot be made.
     ConfigManager();
 
-    // The per-user data folder, ".quorlin" in the home folder.
+    // The per-user data folder, data_folder().
     const QString CONFIG_DIR;
 
     bool save_rules(const RenameRules& rules, const QString& path) const;

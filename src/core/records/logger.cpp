@@ -5,6 +5,7 @@
 #include "core/fs/file_status.h"
 #include "core/fs/paths.h"
 #include "core/meta/library_messages.h"
+#include "core/records/config_manager.h"
 #include "core/text/utf8_bytes.h"
 
 #include <QCoreApplication>
@@ -180,6 +181,7 @@ RenameToolLogger::RenameToolLogger(const QString& log_dir, Clock clock)
     : log_dir_(log_dir)
     , clock_(std::move(clock))
 {
+    make_data_folder_for(log_dir_);
     QDir().mkpath(log_dir_);
     const QString date = (clock_ ? clock_() : QDateTime::currentDateTime()).toString(u"yyyyMMdd"_s);
     operation_log_ = QDir(log_dir_).filePath(u"operations_"_s + date + u".log"_s);

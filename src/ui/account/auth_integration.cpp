@@ -40,7 +40,7 @@ QString error_title()
 OnlineOptions OnlineOptions::from_settings(const QString& storage_dir)
 {
     OnlineOptions options;
-    const QString folder = storage_dir.isEmpty() ? ConfigManager().CONFIG_DIR : storage_dir;
+    const QString folder = storage_dir.isEmpty() ? data_folder() : storage_dir;
     options.auth = AuthManager::options_from_settings(folder, open_web_address);
     options.downloads = http_options_from_settings();
     options.contact_email = setting_value(Setting::ContactEmail);
