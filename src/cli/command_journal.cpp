@@ -52,13 +52,6 @@ bool report_undo(const UndoResult& undo)
 
 } // namespace
 
-QString journal_folder()
-{
-    const QString folder = default_journal_folder();
-    prune_journals(folder, QDateTime::currentDateTimeUtc());
-    return folder;
-}
-
 int run_recover(const QStringList& args)
 {
     int status = EXIT_OK;
@@ -71,7 +64,7 @@ int run_recover(const QStringList& args)
     if (undo && keep)
         return usage_error(u"give --undo or --keep, not both"_s);
 
-    const QString folder = journal_folder();
+    const QString folder = pruned_journal_folder();
     const std::unique_ptr<FileOps> ops = command_file_ops();
     Output out(stdout);
     bool clean = true;
@@ -106,7 +99,7 @@ int run_history(const QStringList& args)
     const std::optional<CommandLine> line = parse(args, syntax, &status);
     if (!line)
         return status;
-    const QList<HistoryItem> items = journal_history(journal_folder());
+    const QList<HistoryItem> items = journal_history(pruned_journal_folder());
     Output out(stdout);
     if (line->json)
         out << "[";
@@ -141,7 +134,7 @@ int run_undo(const QStringList& args)
     if (!line)
         return status;
     const QString wanted = line->extra.value(u"--batch"_s);
-    const QString folder = journal_folder();
+    const QString folder = pruned_journal_folder();
     std::optional<JournalBatch> batch;
     for (HistoryItem& item : journal_history(folder)) {
         if (!wanted.isEmpty() && item.batch.start.id != wanted)

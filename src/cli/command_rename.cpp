@@ -125,7 +125,7 @@ int run_rename(const QStringList& args)
     // unless the user asked for that.
     std::optional<JournalFile> journal;
     if (!line->extra.contains(u"--no-journal"_s)) {
-        const QString folder = journal_folder();
+        const QString folder = pruned_journal_folder();
         journal.emplace(folder);
         JournalStart start = rename_batch_start(u"quorlin-cli"_s, target, line->rules, entries.size());
         if (!journal->begin(start))

@@ -16,7 +16,4 @@ int run_undo(const QStringList& args);
 // The whole help text on the standard output.
 void print_help();
 
-// The journal folder, pruned as every command that reads or writes it does first.
-QString journal_folder();
-
 } // namespace quorlin::cli

@@ -473,4 +473,11 @@ void prune_journals(const QString& folder, const QDateTime& now, const JournalLi
     }
 }
 
+QString pruned_journal_folder()
+{
+    const QString folder = default_journal_folder();
+    prune_journals(folder, QDateTime::currentDateTimeUtc());
+    return folder;
+}
+
 } // namespace quorlin

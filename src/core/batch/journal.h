@@ -191,4 +191,8 @@ struct JournalLimits {
 };
 void prune_journals(const QString& folder, const QDateTime& now, const JournalLimits& limits = {});
 
+// The per-user journal folder, pruned as a program does before it first reads
+// or writes it.
+QString pruned_journal_folder();
+
 } // namespace quorlin

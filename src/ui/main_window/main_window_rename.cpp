@@ -382,8 +382,7 @@ void MainWindow::undo_rename()
 
 void MainWindow::recover_interrupted_batches()
 {
-    const QString folder = default_journal_folder();
-    prune_journals(folder, QDateTime::currentDateTimeUtc());
+    const QString folder = pruned_journal_folder();
     FileOps& ops = operations(rename_file_ops);
     QList<JournalBatch> found;
     qsizetype completed = 0;
