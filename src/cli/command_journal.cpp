@@ -19,8 +19,8 @@ namespace {
 const QString PROGRAM = u"quorlin-cli"_s;
 
 constexpr QLatin1StringView KIND_WORDS[] = {"rename"_L1, "move"_L1, "copy"_L1, "undo"_L1};
-constexpr QLatin1StringView STATE_WORDS[] = {
-    "undoable"_L1, "undone"_L1, "unchanged"_L1, "undo"_L1, "interrupted"_L1};
+constexpr QLatin1StringView STATE_WORDS[]
+    = {"undoable"_L1, "undone"_L1, "unchanged"_L1, "undo"_L1, "interrupted"_L1};
 
 QString local_time(const QDateTime& time)
 {
@@ -45,8 +45,8 @@ bool report_undo(const UndoResult& undo)
     for (const QString& path : undo.replaced)
         std::fprintf(stderr, "quorlin-cli: %s holds another entry now; left as it is\n", qPrintable(path));
     for (const UndoFailure& failure : undo.failures)
-        std::fprintf(
-            stderr, "quorlin-cli: %s: %s\n", qPrintable(failure.path), qPrintable(shown_message(failure.reason)));
+        std::fprintf(stderr, "quorlin-cli: %s: %s\n", qPrintable(failure.path),
+            qPrintable(shown_message(failure.reason)));
     return undo.replaced.isEmpty() && undo.failures.isEmpty();
 }
 
@@ -72,7 +72,7 @@ int run_recover(const QStringList& args)
         const JournalBatch found = with_places_found(interrupted, *ops);
         out.text(found.start.id) << "\t";
         out.text(local_time(found.start.time)) << "\t" << QByteArray::number(found.completed()) << " of "
-            << QByteArray::number(found.start.count) << " done\t";
+                                               << QByteArray::number(found.start.count) << " done\t";
         if (!undo && !keep) {
             out << "interrupted\n";
             clean = false;
@@ -112,9 +112,9 @@ int run_history(const QStringList& args)
             out << (i == 0 ? "\n  {\"id\": " : ",\n  {\"id\": ");
             out.json_string(start.id) << ", \"time\": ";
             out.json_string(start.time.toUTC().toString(Qt::ISODateWithMs)) << ", \"program\": ";
-            out.json_string(start.program) << ", \"kind\": \"" << kind << "\", \"state\": \"" << state
-                                           << "\", \"entries\": " << QByteArray::number(start.count)
-                                           << ", \"done\": " << done << "}";
+            out.json_string(start.program)
+                << ", \"kind\": \"" << kind << "\", \"state\": \"" << state
+                << "\", \"entries\": " << QByteArray::number(start.count) << ", \"done\": " << done << "}";
         } else {
             out.text(start.id) << "\t";
             out.text(local_time(start.time)) << "\t" << kind << "\t" << state << "\t" << done << "\t";

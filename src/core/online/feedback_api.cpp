@@ -1,7 +1,7 @@
 #include "core/online/feedback_api.h"
 
-#include "core/records/logger.h"
 #include "core/base/version.h"
+#include "core/records/logger.h"
 
 using namespace Qt::StringLiterals;
 
