@@ -5,6 +5,8 @@
 #include "ui/widgets/resetable_group_box.h"
 
 #include <QAction>
+#include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -36,18 +38,25 @@ private Q_SLOTS:
         QFETCH(bool, keep);
         QFETCH(int, numbering_break);
         QFETCH(int, next_start);
-        FolderWindow f({u"a"_s, u"b"_s, u"c"_s, u"d"_s});
+        FolderWindow f({u"a"_s, u"b"_s, u"c"_s, u"dd"_s});
         WindowHarness& h = f.h;
         h.w().keep_numbering_action->setChecked(keep);
         h.w().numbering_check->setChecked(true);
         h.w().numbering_mode->setCurrentIndex(1);
         h.w().numbering_increment->setValue(2);
         h.w().numbering_break->setValue(numbering_break);
+        h.w().filter_max_name_len->setValue(1);
+        QVERIFY(h.w().file_table->isRowHidden(3));
         for (const int row : {0, 1, 2})
             h.click(row);
         h.w().confirm_selection();
         h.dialogs.question_answers.enqueue(true);
+        const QSignalSpy passes(&h.w(), &MainWindow::preview_started);
         h.w().execute_rename();
+        // The reset after the batch is one pass, and the filter it clears
+        // hides nothing any more.
+        QCOMPARE(passes.count(), 1);
+        QVERIFY(!h.w().file_table->isRowHidden(3));
         QCOMPARE(h.w().numbering_start->value(), next_start);
         QCOMPARE(h.w().numbering_check->isChecked(), keep);
         QCOMPARE(h.w().numbering_increment->value(), keep ? 2 : 1);

@@ -303,6 +303,8 @@ Q_SIGNALS:
     void load_batch_shown();
     // A load has shown everything it will show (after a cancel too).
     void load_finished();
+    // A pass over the new names has begun.
+    void preview_started();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -80,6 +80,7 @@ void MainWindow::setup_metadata_reading()
 void MainWindow::update_preview()
 {
     ++preview_generation;
+    Q_EMIT preview_started();
     metadata_reader->cancel();
     preview_pass->cancel();
     engine.reset_counter();

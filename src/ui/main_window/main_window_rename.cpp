@@ -256,25 +256,6 @@ void MainWindow::execute_rename()
         reset_all_modules();
 }
 
-void MainWindow::reset_all_but_numbering(qint64 next_start)
-{
-    QWidget* const kept[]
-        = {numbering_check, numbering_mode, numbering_at, numbering_increment, numbering_padding,
-            numbering_separator, numbering_break, numbering_folder, numbering_type, numbering_roman};
-    QList<QVariant> values;
-    for (QWidget* widget : kept)
-        values.append(rules_ui::widget_value(widget));
-    hold_changes();
-    reset_all_modules();
-    for (qsizetype i = 0; i < values.size(); ++i)
-        rules_ui::set_widget_value(kept[i], values.at(i));
-    numbering_start->setValue(
-        int(std::clamp<qint64>(next_start, numbering_start->minimum(), numbering_start->maximum())));
-    end_held_changes();
-    sync_rules_to_engine();
-    update_preview();
-}
-
 void MainWindow::run_file_batch(
     const QString& title, qsizetype total, const std::function<void(BackgroundBatch*)>& work)
 {

@@ -3,9 +3,11 @@
 
 #include "ui/dialogs/dialogs.h"
 #include "ui/main_window/main_window_rules_widgets.h"
+#include "ui/widgets/resetable_group_box.h"
 
 #include <QVariant>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -119,57 +121,86 @@ void reset_module(MainWindow& window, std::initializer_list<WidgetValue> values,
     window.update_preview();
     window.show_status(status);
 }
-} // namespace
 
-void MainWindow::reset_all_modules()
+// Every module and the filter and new location at their start values; the
+// changes are held for the caller to end.
+void set_start_values(MainWindow& window)
 {
-    engine.rules = RenameRules();
-    hold_changes();
-    set_all(*this,
+    window.engine.rules = RenameRules();
+    window.hold_changes();
+    set_all(window,
         {&W::regex_check, &W::replace_check, &W::remove_check, &W::add_check, &W::auto_date_check,
             &W::numbering_check, &W::name_check, &W::case_check, &W::move_check, &W::folder_name_check,
             &W::ext_check},
         UNTICKED);
-    set_all(*this,
+    set_all(window,
         {&W::regex_pattern, &W::regex_replace, &W::replace_find, &W::replace_with, &W::remove_chars,
             &W::remove_words, &W::remove_crop_text, &W::add_prefix, &W::add_suffix, &W::add_insert,
             &W::name_fixed, &W::ext_fixed, &W::auto_date_sep, &W::auto_date_custom, &W::case_exception,
             &W::move_separator, &W::folder_name_sep, &W::numbering_separator, &W::filter_pattern,
             &W::new_location_path},
         EMPTY);
-    set_all(*this,
+    set_all(window,
         {&W::remove_first_n, &W::remove_last_n, &W::remove_from, &W::remove_to, &W::add_insert_pos,
             &W::move_from, &W::move_count, &W::auto_date_distance, &W::filter_min_name_len,
             &W::filter_max_name_len, &W::filter_min_path_len, &W::filter_max_path_len},
         0);
-    set_values(*this,
+    set_values(window,
         {{&W::numbering_start, 1}, {&W::numbering_increment, 1}, {&W::numbering_padding, 0},
             {&W::numbering_break, 0}, {&W::numbering_at, 0}, {&W::numbering_mode, FIRST_ITEM},
             {&W::numbering_type, NUMBER_TYPE_START}, {&W::numbering_roman, FIRST_ITEM},
             {&W::numbering_folder, UNTICKED}});
-    set_all(*this,
+    set_all(window,
         {&W::name_mode, &W::case_mode, &W::move_copy_mode, &W::move_target, &W::folder_name_mode,
             &W::ext_mode, &W::auto_date_type, &W::auto_date_mode, &W::auto_date_format, &W::remove_crop_mode,
             &W::remove_lead_dots},
         FIRST_ITEM);
-    set_all(*this,
+    set_all(window,
         {&W::regex_include_ext, &W::replace_case_sensitive, &W::remove_digits, &W::remove_chinese,
             &W::remove_symbols, &W::remove_trim, &W::remove_ds, &W::remove_accents, &W::remove_chars_check,
             &W::add_word_space, &W::auto_date_center, &W::case_digits, &W::case_symbols,
             &W::filter_case_sensitive},
         UNTICKED);
-    set_all(*this, {&W::filter_folders, &W::filter_files}, TICKED);
-    set_all(*this, {&W::filter_hidden, &W::filter_subfolders, &W::new_location_copy}, UNTICKED);
-    set_values(*this,
+    set_all(window, {&W::filter_folders, &W::filter_files}, TICKED);
+    set_all(window, {&W::filter_hidden, &W::filter_subfolders, &W::new_location_copy}, UNTICKED);
+    set_values(window,
         {{&W::auto_date_connect, DATE_CONNECT_START}, {&W::folder_name_sep, FOLDER_NAME_SEP_START},
             {&W::folder_name_levels, 1}});
-    const HeldChanges due = end_held_changes();
+}
+
+// Ends the hold of set_start_values with one pass of each kind.
+void end_reset(MainWindow& window)
+{
+    const MainWindow::HeldChanges due = window.end_held_changes();
     if (due.rules)
-        sync_rules_to_engine();
+        window.sync_rules_to_engine();
     if (due.filter)
-        apply_filter();
+        window.apply_filter();
     // A pass even when no input changed: after a rename the names have.
-    update_preview();
+    window.update_preview();
+}
+} // namespace
+
+void MainWindow::reset_all_modules()
+{
+    set_start_values(*this);
+    end_reset(*this);
+}
+
+void MainWindow::reset_all_but_numbering(qint64 next_start)
+{
+    QWidget* const kept[]
+        = {numbering_check, numbering_mode, numbering_at, numbering_increment, numbering_padding,
+            numbering_separator, numbering_break, numbering_folder, numbering_type, numbering_roman};
+    QList<QVariant> values;
+    for (QWidget* widget : kept)
+        values.append(widget_value(widget));
+    set_start_values(*this);
+    for (qsizetype i = 0; i < values.size(); ++i)
+        set_widget_value(kept[i], values.at(i));
+    numbering_start->setValue(
+        int(std::clamp<qint64>(next_start, numbering_start->minimum(), numbering_start->maximum())));
+    end_reset(*this);
 }
 
 void MainWindow::clear_rules()
