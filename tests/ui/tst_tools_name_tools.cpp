@@ -158,8 +158,9 @@ void TestToolsNameTools::preview_and_apply_selected_rows()
         return dialog.result();
     });
     trigger("show_char_convert");
-    QCOMPARE(preview, u"a b.txt → ａ　ｂ.txt\nc.txt → ｃ.txt\n📁 my dir → 📁　ｍｙ　ｄｉｒ"_s);
-    // Each converted name is the row's manual name; a folder keeps its sign.
+    QCOMPARE(preview, u"a b.txt → ａ　ｂ.txt\nc.txt → ｃ.txt\n📁 my dir → 📁 ｍｙ　ｄｉｒ"_s);
+    // Each converted name is the row's manual name, as the preview showed
+    // it; a folder keeps its sign.
     QCOMPARE(column(1), (QStringList {u"ａ　ｂ.txt"_s, u"ｃ.txt"_s, u"d e.txt"_s, u"📁 ｍｙ　ｄｉｒ"_s}));
     QCOMPARE(window->statusBar()->currentMessage(), u"已应用字符转换到 3 个文件的预览"_s);
     QVERIFY(window->char_convert_dialog.isNull());

@@ -92,13 +92,13 @@ QString convert_name(const QString& text, const CharConvertOptions& options)
     return convert_special(from_text(name), options) + file_extension(text);
 }
 
-QString conversion_preview(const QStringList& names, const CharConvertOptions& options)
+QString conversion_preview(const QList<ShownName>& names, const CharConvertOptions& options)
 {
     QStringList lines;
-    for (const QString& name : names) {
+    for (const auto& [name, sign] : names) {
         const QString converted = convert_name(name, options);
         if (converted != name)
-            lines << name + u" → "_s + converted;
+            lines << sign + name + u" → "_s + sign + converted;
     }
     return lines.isEmpty() ? QCoreApplication::translate("NameConversion", "没有需要转换的文件名")
                            : lines.join(u'\n');

@@ -23,8 +23,14 @@ struct CharConvertOptions {
 // characters in a fixed order); the extension (file_extension) is never changed.
 QString convert_name(const QString& text, const CharConvertOptions& options);
 
-// The preview of a conversion: "{old} → {new}" for each name it changes,
-// one per line, or a notice that none changes.
-QString conversion_preview(const QStringList& names, const CharConvertOptions& options);
+// A name the preview converts, and the sign shown before it and its new name.
+struct ShownName {
+    QString name;
+    QString sign;
+};
+
+// The preview of a conversion: "{sign}{old} → {sign}{new}" for each name it
+// changes, one per line, or a notice that none changes.
+QString conversion_preview(const QList<ShownName>& names, const CharConvertOptions& options);
 
 } // namespace quorlin

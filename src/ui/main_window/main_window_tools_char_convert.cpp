@@ -144,10 +144,12 @@ void MainWindow::preview_char_convert()
         for (int row = 0; row < std::min<qsizetype>(10, file_rows->size()); ++row)
             rows.append(row);
     }
-    QStringList names;
+    // The bare names the apply converts, signed as the new-name cells are.
+    QList<ShownName> names;
     for (int row : rows) {
-        if (row < file_rows->size())
-            names.append(file_rows->text(row, COLUMN_NAME));
+        if (row < file_list.size())
+            names.append(
+                {file_name_of(file_list.at(row)), file_rows->at(row).is_folder ? folder_sign() : QString()});
     }
     char_preview_text->setPlainText(conversion_preview(names, options_of(*this)));
 }
