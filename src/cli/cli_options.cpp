@@ -12,7 +12,6 @@
 #include <QStringDecoder>
 
 #include <cstdio>
-#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -34,7 +33,6 @@ std::optional<QString> decode_utf8(QByteArrayView bytes)
     return text;
 }
 
-// One path per LF-ended line; a CR before the LF and empty lines are dropped.
 // The names of a pair file by entry path. Without paths the file's old names
 // are the entries, in its order; a CSV header row names no existing entry.
 bool read_pairs(const QString& file_name, CommandLine& line, QString* error)
@@ -68,65 +66,6 @@ bool read_pairs(const QString& file_name, CommandLine& line, QString* error)
         line.manual_names.insert(targets.at(match.row).path, match.name);
     line.unmatched_pairs = matched.unmatched;
     return true;
-}
-
-bool is_ascii(QByteArrayView bytes)
-{
-    // Eight bytes at a time, tested once at the end.
-    constexpr quint64 HIGH_BITS = 0x8080808080808080;
-    const char* at = bytes.data();
-    const char* const end = at + bytes.size();
-    quint64 all = 0;
-    for (; end - at >= 8; at += 8) {
-        quint64 word;
-        std::memcpy(&word, at, sizeof word);
-        all |= word;
-    }
-    for (; at != end; ++at)
-        all |= static_cast<unsigned char>(*at);
-    return (all & HIGH_BITS) == 0;
-}
-
-// The lines are cut in the bytes and each is decoded on its own, straight
-// into its path: no decoded copy of the whole file.
-std::optional<QStringList> read_paths_file(const QString& file_name, QString* error)
-{
-    const Result<QByteArray> read = read_regular_file(file_name);
-    if (!read) {
-        *error = u"cannot read the paths file %1: %2"_s.arg(file_name, shown_message(read.reason()));
-        return std::nullopt;
-    }
-    const QByteArray& content = *read;
-    // A byte order mark is skipped at the start of the file only; in a line
-    // it is part of the path.
-    constexpr QByteArrayView BOM("\xEF\xBB\xBF");
-    QStringDecoder decoder(
-        QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    const char* data = content.constData();
-    const qsizetype size = content.size();
-    QStringList paths;
-    qsizetype line_number = 0;
-    for (qsizetype start = content.startsWith(BOM) ? BOM.size() : 0; start < size;) {
-        const auto* line_end
-            = static_cast<const char*>(std::memchr(data + start, '\n', std::size_t(size - start)));
-        const qsizetype end = line_end ? line_end - data : size;
-        ++line_number;
-        qsizetype length = end - start;
-        if (length > 0 && data[end - 1] == '\r')
-            --length;
-        if (length > 0) {
-            const QByteArrayView bytes(data + start, length);
-            // ASCII needs no decoding; Latin-1 widens it the fastest way.
-            QString path = is_ascii(bytes) ? QString::fromLatin1(bytes) : decoder(bytes);
-            if (decoder.hasError()) {
-                *error = u"line %1 of the paths file %2 is not valid UTF-8"_s.arg(line_number).arg(file_name);
-                return std::nullopt;
-            }
-            paths.append(std::move(path));
-        }
-        start = end + 1;
-    }
-    return paths;
 }
 
 } // namespace
@@ -259,10 +198,14 @@ std::optional<CommandLine> parse_command_line(
             return std::nullopt;
     }
     if (paths_file) {
-        auto read = read_paths_file(*paths_file, error);
+        auto read = PathLines::read(*paths_file, error);
         if (!read)
             return std::nullopt;
-        paths = std::move(*read);
+        // A pair file is matched against every path.
+        if (syntax.streamed_paths && !pairs_file)
+            line.path_lines = std::move(read);
+        else
+            paths = read->rest();
     }
     line.paths = std::move(paths);
     if (pairs_file && !read_pairs(*pairs_file, line, error))
@@ -294,23 +237,26 @@ namespace {
 // backslash is left to cleanPath, where it may be a separator).
 bool is_clean_relative(QStringView path)
 {
-    qsizetype start = 0;
+    qsizetype part_start = 0;
     for (qsizetype i = 0; i <= path.size(); ++i) {
-        if (i < path.size() && path[i] == u'\\')
+        const char16_t unit = i < path.size() ? path[i].unicode() : u'/';
+        if (unit == u'\\')
             return false;
-        if (i < path.size() && path[i] != u'/')
+        if (unit != u'/')
             continue;
-        const QStringView part = path.sliced(start, i - start);
-        if (part.isEmpty() || part == u"." || part == u"..")
+        const qsizetype length = i - part_start;
+        if (length == 0)
             return false;
-        start = i + 1;
+        if (length <= 2 && path[part_start] == u'.' && (length == 1 || path[part_start + 1] == u'.'))
+            return false;
+        part_start = i + 1;
     }
     return true;
 }
 
 } // namespace
 
-QString engine_path(const QString& path)
+const QString& engine_path(const QString& path, QString& room)
 {
     // Without a leading "/" only a path with a colon (a drive, a resource)
     // can be absolute; the general test builds a QFileInfo.
@@ -322,11 +268,19 @@ QString engine_path(const QString& path)
         const QString folder = QDir::currentPath();
         return folder.endsWith(u'/') ? folder : folder + u'/';
     }();
-    // One allocation: QString + QString copies the first and grows it.
-    QString joined;
-    joined.reserve(current_folder.size() + path.size());
-    joined.append(current_folder).append(path);
-    return is_clean_relative(path) ? joined : QDir::cleanPath(joined);
+    // Written over the room's earlier path: no allocation once it is large enough.
+    room.resize(current_folder.size() + path.size());
+    QChar* at = std::copy(current_folder.cbegin(), current_folder.cend(), room.data());
+    std::copy(path.cbegin(), path.cend(), at);
+    if (!is_clean_relative(path))
+        room = QDir::cleanPath(room);
+    return room;
+}
+
+QString engine_path(const QString& path)
+{
+    QString room;
+    return engine_path(path, room);
 }
 
 QStringList engine_paths(const CommandLine& line)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/path_lines.h"
+
 #include "core/batch/rename_executor.h"
 #include "core/engine/rename_rules.h"
 #include "core/names/rename_pairs.h"
@@ -28,6 +30,9 @@ struct CommandSyntax {
     bool rules = true; // --rules and --set
     bool json = false;
     bool paths = false;
+    // The paths file's lines may be left in CommandLine::path_lines, to be
+    // read one by one.
+    bool streamed_paths = false;
     QList<ExtraOption> extra;
 };
 
@@ -39,6 +44,9 @@ struct CommandLine {
     bool json = false;
     // From the arguments or the paths file, in order; the position is the index.
     QStringList paths;
+    // With `streamed_paths`, the paths file's lines instead, unless a pair
+    // file is given.
+    std::optional<PathLines> path_lines;
     // From --pairs: the new name of each entry the pair file names, by the
     // entry's full path, and the pairs that named no entry.
     QHash<QString, QString> manual_names;
@@ -64,6 +72,8 @@ void warn_unmatched_pairs(const CommandLine& line);
 
 // The path the engine sees: relative paths are taken from the current folder.
 QString engine_path(const QString& path);
+// The same, written into `room` (whose storage is reused) unless it is `path` itself.
+const QString& engine_path(const QString& path, QString& room);
 
 // The command's paths as the engine sees them, in order.
 QStringList engine_paths(const CommandLine& line);

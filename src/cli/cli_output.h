@@ -32,7 +32,9 @@ private:
     QByteArray buffer_;
     qsizetype used_ = 0;
     QByteArray json_;
-    QStringEncoder encoder_ {QStringEncoder::Utf8};
+    // Each text on its own: a lone surrogate at the end of one is written
+    // as U+FFFD rather than held over to the next.
+    QStringEncoder encoder_ {QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
     bool failed_ = false;
 };
 

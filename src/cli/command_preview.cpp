@@ -25,10 +25,24 @@ const char* conflict_word(ConflictKind kind)
     return "";
 }
 
-void print_line(Output& out, const QString& path, const QString& new_name)
+void print_line(Output& out, const QString& path, QStringView new_name)
 {
     out.text(path) << "\t";
     out.text(new_name) << "\n";
+}
+
+// The plain listing of a paths file: each line is named and written before
+// the next is read, in room kept from line to line.
+void list_path_lines(Output& out, const RenameEngine& engine, PathLines& lines)
+{
+    QByteArrayView bytes;
+    QString path;
+    QString room;
+    for (qint64 index = 0; lines.next(bytes, path); ++index) {
+        // The line's UTF-8 is the path's own.
+        out << bytes << "\t";
+        out.text(engine.new_name(engine_path(path, room), index)) << "\n";
+    }
 }
 
 } // namespace
@@ -36,8 +50,9 @@ void print_line(Output& out, const QString& path, const QString& new_name)
 int run_preview(const QStringList& args)
 {
     QString error;
-    const CommandSyntax syntax {.json = true, .paths = true, .extra = {{"--check"_L1, false}}};
-    const auto line = parse_command_line(args, syntax, &error);
+    const CommandSyntax syntax {
+        .json = true, .paths = true, .streamed_paths = true, .extra = {{"--check"_L1, false}}};
+    auto line = parse_command_line(args, syntax, &error);
     if (!line)
         return usage_error(error);
     if (line->help) {
@@ -49,16 +64,24 @@ int run_preview(const QStringList& args)
     RenameEngine engine;
     engine.rules = line->rules;
     warn_unmatched_pairs(*line);
-    const NewNameFunction new_name_of = new_names_of(engine, line->manual_names);
     Output out(stdout);
     // Only the JSON objects and --check show conflicts; the plain listing
     // stays a pure name computation, written as each name is known (numbering
     // per folder counts every folder's entries first).
-    if (!line->json && !check) {
+    const bool listing = !line->json && !check;
+    if (listing && line->path_lines && !line->rules.numbering_folder) {
+        list_path_lines(out, engine, *line->path_lines);
+        return finish_output(out);
+    }
+    if (line->path_lines)
+        line->paths = line->path_lines->rest();
+    const NewNameFunction new_name_of = new_names_of(engine, line->manual_names);
+    if (listing) {
+        const QStringList paths = engine_paths(*line);
         const NumberingIndexes indexes
-            = line->rules.numbering_folder ? engine.numbering_indexes(engine_paths(*line)) : NumberingIndexes();
-        for (qsizetype i = 0; i < line->paths.size(); ++i)
-            print_line(out, line->paths[i], new_name_of(engine_path(line->paths[i]), indexes.of(i)));
+            = line->rules.numbering_folder ? engine.numbering_indexes(paths) : NumberingIndexes();
+        for (qsizetype i = 0; i < paths.size(); ++i)
+            print_line(out, line->paths[i], new_name_of(paths[i], indexes.of(i)));
         return finish_output(out);
     }
 

@@ -18,6 +18,7 @@ private Q_SLOTS:
     void paths_file_byte_order_mark_only_at_its_start();
     void rule_file_then_settings();
     void relative_paths_use_the_current_folder();
+    void relative_lines_of_a_paths_file();
     void names_from_file_metadata();
     void numbering_per_folder_data();
     void numbering_per_folder();
@@ -207,6 +208,23 @@ void TestCliPreview::relative_paths_use_the_current_folder()
     QCOMPARE(r.out, QByteArray("2024/a.jpg\t20241208+2024.jpg\n"));
 }
 
+// Each line is joined to the current folder in room kept from the line
+// before: a shorter line after a longer one, a part to clean, a CR.
+void TestCliPreview::relative_lines_of_a_paths_file()
+{
+    TempTree lists;
+    const QString paths = lists.file(
+        u"paths.txt"_s, "2024/a.jpg\r\n2024/../2024/./a.jpg\n\nb.jpg\n2024/../../photos/c.jpg\n");
+    const ProcessResult r
+        = cli({u"preview"_s, u"--set"_s, u"folder_name_enabled=true"_s, u"--set"_s, u"folder_name_pos=1"_s,
+                  u"--set"_s, u"folder_name_separator=+"_s, u"--paths-from"_s, paths},
+            tree_.at(u"photos"_s));
+    QCOMPARE(r.exit_code, 0);
+    QCOMPARE(r.out,
+        QByteArray("2024/a.jpg\t2024+a.jpg\n2024/../2024/./a.jpg\t2024+a.jpg\nb.jpg\tphotos+b.jpg\n"
+                   "2024/../../photos/c.jpg\tphotos+c.jpg\n"));
+}
+
 // The metadata libraries are loaded only once a rule asks for them, from
 // beside the program's folder as in an installation.
 void TestCliPreview::names_from_file_metadata()
@@ -234,6 +252,7 @@ void TestCliPreview::bad_arguments_data()
     const QString extra_member = files_.file(u"extra.json"_s, "{\"regex_enabled\": false, \"note\": 1}");
     const QString missing = files_.at(u"missing.json"_s);
     const QString not_utf8 = files_.file(u"latin1.txt"_s, "/ok\n/caf\xe9.txt\n");
+    const QString late_not_utf8 = files_.file(u"late.txt"_s, "/ok\n\r\n\n/a\xed\xa0\x80.txt\n/b\n");
 
     QTest::newRow("no command") << QStringList {} << u"no command"_s;
     QTest::newRow("unknown command") << QStringList {u"move"_s} << u"unknown command move"_s;
@@ -256,6 +275,8 @@ void TestCliPreview::bad_arguments_data()
     QTest::newRow("missing paths file") << QStringList {u"preview"_s, u"--paths-from"_s, missing} << missing;
     QTest::newRow("paths file not UTF-8")
         << QStringList {u"preview"_s, u"--paths-from"_s, not_utf8} << u"line 2"_s;
+    QTest::newRow("paths file with a surrogate after empty lines")
+        << QStringList {u"preview"_s, u"--paths-from"_s, late_not_utf8} << u"line 4 of"_s;
     QTest::newRow("paths and paths file")
         << QStringList {u"preview"_s, u"--paths-from"_s, extra_member, u"/a"_s} << u"--paths-from"_s;
     const QString refused = pipe_.path() + u": 不是普通文件"_s;

@@ -1,15 +1,19 @@
 #include "core/base/path_syntax.h"
 
-#include <algorithm>
-
 namespace quorlin {
 
 qsizetype PathSyntax::last_separator(QStringView path) const
 {
-    qsizetype last = -1;
-    for (char16_t separator : separators)
-        last = std::max(last, path.lastIndexOf(QChar(separator)));
-    return last;
+    // From the end: the name after the last separator is short, the path
+    // before it often long. The first separator is compared directly.
+    const char16_t first = separators.front();
+    const bool others = separators.size() > 1;
+    for (qsizetype at = path.size() - 1; at >= 0; --at) {
+        const char16_t unit = path[at].unicode();
+        if (unit == first || (others && is_separator(unit)))
+            return at;
+    }
+    return -1;
 }
 
 std::size_t PathSyntax::root_length(std::u32string_view path) const

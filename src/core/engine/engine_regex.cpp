@@ -21,25 +21,29 @@ Text RenameEngine::_apply_regex(Text text) const
     const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(regex->match_data);
     const std::span<const std::size_t> groups(ovector, 2 * pcre2_get_ovector_count(regex->match_data));
 
-    Text out;
+    Text out = std::move(spare_);
+    out.clear();
     std::size_t copied = 0;
     std::size_t from = 0;
     uint32_t options = 0;
     bool matched = false;
+    bool failed = false;
     while (from <= length) {
         const int rc = regex->jit ? pcre2_jit_match(regex->code, subject, length, from, options,
                            regex->match_data, regex->match_context)
                                   : pcre2_match(regex->code, subject, length, from, options,
                                       regex->match_data, regex->match_context);
-        if (rc == PCRE2_ERROR_NOMATCH)
+        if (rc < 0) {
+            failed = rc != PCRE2_ERROR_NOMATCH;
             break;
-        if (rc < 0)
-            return text;
+        }
         const std::size_t start = ovector[0];
         const std::size_t end = ovector[1];
         // \K inside a look-around can report a match that ends before it starts.
-        if (start > end)
-            return text;
+        if (start > end) {
+            failed = true;
+            break;
+        }
         if (!matched) {
             out.reserve(length + 16);
             matched = true;
@@ -50,9 +54,12 @@ Text RenameEngine::_apply_regex(Text text) const
         from = end;
         options = start == end ? PCRE2_NOTEMPTY_ATSTART : 0;
     }
-    if (!matched)
+    if (!matched || failed) {
+        spare_ = std::move(out);
         return text;
+    }
     out.append(text, copied);
+    spare_ = std::move(text);
     return out;
 }
 

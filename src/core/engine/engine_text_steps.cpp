@@ -44,7 +44,7 @@ Text RenameEngine::_apply_name(Text text, const QString& filepath) const
 Text RenameEngine::_apply_replace(Text text) const
 {
     return replace_all(std::move(text), rule_text_(rules.replace_find), rule_text_(rules.replace_with),
-        !rules.replace_case_sensitive);
+        !rules.replace_case_sensitive, spare_);
 }
 
 namespace {

@@ -90,7 +90,7 @@ bool RenameEngine::regex_on_whole_name() const
 }
 
 // Called for every previewed row on every edit: one conversion in, one out.
-QString RenameEngine::preview_rename(const QString& filepath, qint64 index) const
+QStringView RenameEngine::new_name(const QString& filepath, qint64 index) const
 {
     notes_ = {};
     QStringView file_name = path_syntax.file_name(filepath);
@@ -117,7 +117,7 @@ QString RenameEngine::preview_rename(const QString& filepath, qint64 index) cons
     else
         at = std::copy(kept_ext.utf16(), kept_ext.utf16() + kept_ext.size(), at);
     name_buffer_ = std::move(name);
-    return QString(reinterpret_cast<const QChar*>(start), at - start);
+    return QStringView(start, at - start);
 }
 
 Text RenameEngine::_apply_rules(Text text, const QString& filepath, qint64 index) const

@@ -65,7 +65,13 @@ public:
     MetadataReading metadata_reading = MetadataReading::Now;
 
     // The new file name (name part and extension part, no folder).
-    QString preview_rename(const QString& filepath, qint64 index = 0) const;
+    QString preview_rename(const QString& filepath, qint64 index = 0) const
+    {
+        return new_name(filepath, index).toString();
+    }
+    // The same name in the engine's own room, valid until the next call:
+    // for a caller that only writes it out.
+    QStringView new_name(const QString& filepath, qint64 index = 0) const;
     // The numbering index of each of `paths`, a batch in its order, under the rules.
     NumberingIndexes numbering_indexes(const QStringList& paths) const { return {paths, rules, path_syntax}; }
     void reset_counter();
@@ -125,9 +131,11 @@ private:
     // The name step's tag template, parsed once per change of the rule text.
     MadeFromText<std::optional<TagTemplate>> tag_template_;
     // Kept from one name to the next so that their room is allocated once:
-    // the name part the steps start from, the numbering step's number, and
-    // the new name in UTF-16.
+    // the name part the steps start from, a step's spare text (a step that
+    // writes a new text writes it there and leaves its input as the spare),
+    // the numbering step's number, and the new name in UTF-16.
     mutable Text name_buffer_;
+    mutable Text spare_;
     mutable Text number_;
     mutable std::u16string utf16_buffer_;
 };

@@ -59,10 +59,13 @@ QString file_name_of(const QString& path, const PathSyntax& syntax)
 
 qsizetype rule_extension_start(QStringView file_name)
 {
-    const qsizetype dot = file_name.lastIndexOf(u'.');
-    if (dot < 0 || file_name.startsWith(u'.'))
+    if (file_name.startsWith(u'.'))
         return file_name.size();
-    return dot;
+    for (qsizetype at = file_name.size() - 1; at > 0; --at) {
+        if (file_name[at] == u'.')
+            return at;
+    }
+    return file_name.size();
 }
 
 NameParts split_file_name(const QString& file_name)

@@ -26,7 +26,7 @@ std::size_t find_folded(const Text& text, const Text& needle, std::size_t from)
 
 } // namespace
 
-Text replace_all(Text text, const Text& find, const Text& with, bool ignore_case)
+Text replace_all(Text text, const Text& find, const Text& with, bool ignore_case, Text& spare)
 {
     if (find.empty() || find.size() > text.size())
         return text;
@@ -42,7 +42,8 @@ Text replace_all(Text text, const Text& find, const Text& with, bool ignore_case
     std::size_t at = next(0);
     if (at == Text::npos)
         return text;
-    Text out;
+    Text out = std::move(spare);
+    out.clear();
     out.reserve(text.size() + with.size());
     std::size_t copied = 0;
     while (at != Text::npos) {
@@ -52,6 +53,7 @@ Text replace_all(Text text, const Text& find, const Text& with, bool ignore_case
         at = copied <= text.size() - needle.size() ? next(copied) : Text::npos;
     }
     out.append(text, copied);
+    spare = std::move(text);
     return out;
 }
 

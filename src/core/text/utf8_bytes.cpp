@@ -14,6 +14,81 @@ void append_bytes(QByteArray& out, QByteArrayView bytes)
     std::memcpy(out.data() + at, bytes.data(), std::size_t(bytes.size()));
 }
 
+namespace {
+
+// Walks `bytes` as UTF-8, writing UTF-16 at `out` when `Write`; false at
+// the first ill-formed sequence (an overlong form, a surrogate, beyond U+10FFFF,
+// a stray or missing continuation byte). ASCII goes eight bytes at a time.
+template <bool Write> bool decode_utf8(QByteArrayView bytes, char16_t*& out)
+{
+    constexpr quint64 HIGH_BITS = 0x8080808080808080;
+    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = at + bytes.size();
+    const auto continuation = [](unsigned char b) { return (b & 0xC0) == 0x80; };
+    while (at != end) {
+        if (end - at >= 8) {
+            quint64 word;
+            std::memcpy(&word, at, sizeof word);
+            if ((word & HIGH_BITS) == 0) {
+                if constexpr (Write)
+                    out = std::copy(at, at + 8, out);
+                at += 8;
+                continue;
+            }
+        }
+        const unsigned char lead = *at;
+        if (lead < 0x80) {
+            if constexpr (Write)
+                *out++ = lead;
+            ++at;
+            continue;
+        }
+        const std::ptrdiff_t left = end - at;
+        char32_t c = 0;
+        if (lead >= 0xC2 && lead <= 0xDF && left >= 2 && continuation(at[1])) {
+            c = char32_t(lead & 0x1F) << 6 | (at[1] & 0x3F);
+            at += 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF && left >= 3 && continuation(at[1]) && continuation(at[2])) {
+            c = char32_t(lead & 0x0F) << 12 | char32_t(at[1] & 0x3F) << 6 | (at[2] & 0x3F);
+            if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))
+                return false;
+            at += 3;
+        } else if (lead >= 0xF0 && lead <= 0xF4 && left >= 4 && continuation(at[1]) && continuation(at[2])
+            && continuation(at[3])) {
+            c = char32_t(lead & 0x07) << 18 | char32_t(at[1] & 0x3F) << 12 | char32_t(at[2] & 0x3F) << 6
+                | (at[3] & 0x3F);
+            if (c < 0x10000 || c > 0x10FFFF)
+                return false;
+            at += 4;
+        } else {
+            return false;
+        }
+        if constexpr (Write) {
+            if (c >= 0x10000) {
+                *out++ = QChar::highSurrogate(c);
+                *out++ = QChar::lowSurrogate(c);
+            } else {
+                *out++ = char16_t(c);
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool is_utf8(QByteArrayView bytes)
+{
+    char16_t* unused = nullptr;
+    return decode_utf8<false>(bytes, unused);
+}
+
+char16_t* append_utf16_of_utf8(QByteArrayView bytes, char16_t* out)
+{
+    decode_utf8<true>(bytes, out);
+    return out;
+}
+
 void append_utf8(QByteArray& out, QStringView text)
 {
     // toUtf8() writes a lone surrogate as "?", the encoder as U+FFFD: text

@@ -14,4 +14,11 @@ void append_bytes(QByteArray& out, QByteArrayView bytes);
 // straight into `out`.
 void append_utf8(QByteArray& out, QStringView text);
 
+// Whether `bytes` is well-formed UTF-8, as QStringDecoder judges it.
+bool is_utf8(QByteArrayView bytes);
+
+// `bytes`, well-formed UTF-8, decoded into UTF-16 at `out`, which has room
+// for bytes.size() units; returns the end of what was written.
+char16_t* append_utf16_of_utf8(QByteArrayView bytes, char16_t* out);
+
 } // namespace quorlin
