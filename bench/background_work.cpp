@@ -8,6 +8,7 @@
 //    call per previewed row on one thread; once without a selection, once with every second row selected;
 //  - a click, a confirm and select-all until their passes have ended, and
 //    select-all against one pass over every row;
+//  - a header click sorting by name, against sorting the paths alone;
 //  - the selection filter hiding most rows and showing them again;
 //  - renaming every row through the window (progress dialog), against a
 //    rename(2) loop over the same number of files;
@@ -16,9 +17,12 @@
 //   bench_background [COUNT...]   default 10000 100000
 #include "bench_support.h"
 #include "core/batch/undo_script.h"
+#include "core/fs/file_sort.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/main_window_rules_widgets.h"
 #include "ui/main_window/preview_pass.h"
+#include "ui/main_window/row_sorter.h"
+#include "ui/main_window/table_columns.h"
 #include "ui/widgets/resetable_group_box.h"
 
 #include <QApplication>
@@ -220,8 +224,7 @@ int main(int argc, char** argv)
         wait_until(pass_ended);
         for (const bool half : {false, true}) {
             if (half) {
-                for (int row = 0; row < count; row += 2)
-                    window.multi_selected_rows.insert(row);
+                bench::select_half_of_rows(window, true);
                 window.update_preview();
                 wait_until(pass_ended);
             }
@@ -276,6 +279,24 @@ int main(int argc, char** argv)
             select.ended / every.ended);
         window.deselect_all_files();
         wait_until(pass_ended);
+
+        // A header click sorting by name, each time the other way, until
+        // its rows and pass are shown; against the sort of the paths alone.
+        QList<Cost> sorts;
+        QList<double> sort_floors;
+        for (int round = 0; round < ROUNDS; ++round) {
+            QElapsedTimer floor_timer;
+            floor_timer.start();
+            const quorlin::SortOutcome order
+                = quorlin::sort_order(window.file_list, quorlin::SortKey::Name, true);
+            sort_floors << (order.order.isEmpty() ? 0 : ms_since(floor_timer));
+            sorts << cost_of([&] { window.on_header_clicked(quorlin::COLUMN_NAME); },
+                [&] { return !window.row_sorter->running() && pass_ended(); });
+        }
+        const Cost sort = median_cost(sorts);
+        print_cost("sort", count, sort);
+        std::printf("sort       %8d: %.2fx sorting the paths alone (%.1f ms)\n", count,
+            sort.ended / bench::median(sort_floors), bench::median(sort_floors));
 
         // The filter hides all but a tenth of the rows, then shows them all again.
         QList<Cost> hides, shows;

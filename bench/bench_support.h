@@ -69,6 +69,15 @@ inline void wait_for_conflict_marks(quorlin::MainWindow& window)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
 }
 
+// Every second row confirmed when `half`, else none; without the pass a confirm runs.
+inline void select_half_of_rows(quorlin::MainWindow& window, bool half)
+{
+    quorlin::RowBits& confirmed = window.file_rows->selection().confirmed;
+    confirmed.fill(false);
+    for (int row = 0; half && row < confirmed.size(); row += 2)
+        confirmed.set(row, true);
+}
+
 // The process's peak memory (VmHWM) in KiB, or -1.
 inline long peak_rss_kb()
 {

@@ -70,11 +70,7 @@ double floor_ms(const quorlin::MainWindow& window, const QList<int>& selected)
 
 void run(quorlin::MainWindow& window, int count, const char* rule, bool half_selected)
 {
-    window.multi_selected_rows.clear();
-    if (half_selected) {
-        for (int row = 0; row < count; row += 2)
-            window.multi_selected_rows.insert(row);
-    }
+    bench::select_half_of_rows(window, half_selected);
     window.update_preview();
     bench::wait_for_conflict_marks(window);
     const QList<int> selected = window.get_selected_rows();
@@ -106,7 +102,7 @@ double timed_ms(const std::function<void()>& run)
 // widgets, which together must cost about one pass, not one per widget.
 void run_reset(quorlin::MainWindow& window, int count, double pass_ms)
 {
-    window.multi_selected_rows.clear();
+    bench::select_half_of_rows(window, false);
     window.add_check->setChecked(true);
     window.add_prefix->setText(QStringLiteral("p_"));
     window.replace_check->setChecked(true);

@@ -3230,10 +3230,6 @@ You are using the latest version!</translation>
 Tip: click a file&apos;s row to select it, or use Select All</translation>
     </message>
     <message>
-        <source>没有有效的文件被选中</source>
-        <translation>No valid files are selected</translation>
-    </message>
-    <message>
         <source>新位置</source>
         <translation>New Location</translation>
     </message>
@@ -3520,6 +3516,10 @@ These %n entries were not undone: other files now stand under their new names:</
     <message>
         <source>已取消重命名，未改动任何文件</source>
         <translation>Rename cancelled; nothing was changed</translation>
+    </message>
+    <message>
+        <source>正在排序，请等排序结束</source>
+        <translation>Sorting; wait until it ends</translation>
     </message>
 </context>
 <context>

@@ -75,8 +75,8 @@ private Q_SLOTS:
         QVERIFY(TempTree::set_times(y2024, base, base.addYears(-176)));
         if (format_local_time(status_of(y2300, false).modified) != u"2300-01-01 00:00"_s)
             QSKIP("the temporary folder's file system does not keep 2300");
-        const SortOutcome sorted = sort_paths({y2300, y2200, y2024}, SortKey::Modified, true);
-        QCOMPARE(sorted.paths, (QStringList {y2024, y2200, y2300}));
+        const SortOutcome sorted = sort_order({y2300, y2200, y2024}, SortKey::Modified, true);
+        QCOMPARE(sorted.order, (QList<int> {2, 1, 0}));
     }
 };
 

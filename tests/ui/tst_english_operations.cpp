@@ -31,12 +31,6 @@ namespace {
 
 struct EnglishFixture : FolderWindow {
     using FolderWindow::FolderWindow;
-    void select(const QStringList& names)
-    {
-        for (const QString& name : names)
-            h.click(row_of(name));
-        h.w().confirm_selection();
-    }
     void fixed_name(const QString& name)
     {
         h.w().name_check->setChecked(true);

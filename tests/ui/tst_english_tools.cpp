@@ -72,7 +72,7 @@ void TestEnglishTools::character_conversion_speaks_english()
         unchanged_preview = h.w().char_preview_text->toPlainText();
         click(dialog, "apply_char_convert");
         h.w().char_space_to_underscore->click();
-        h.w().multi_selected_rows = {0};
+        select_rows(h.w(), {0});
         click(dialog, "apply_char_convert");
         return dialog.result();
     });
@@ -83,8 +83,7 @@ void TestEnglishTools::character_conversion_speaks_english()
     QCOMPARE(h.dialogs.shown.at(1).title, u"Note"_s);
     QCOMPARE(h.dialogs.shown.at(1).text, u"Select the files to convert first"_s);
     QCOMPARE(h.cell(0, COLUMN_NEW_NAME), u"a_b.txt"_s);
-    QCOMPARE(
-        h.w().statusBar()->currentMessage(), u"Character conversion applied to the preview of 1 file"_s);
+    QCOMPARE(h.w().statusBar()->currentMessage(), u"Character conversion applied to the preview of 1 file"_s);
 }
 
 void TestEnglishTools::pair_import_reports_in_english()

@@ -1,6 +1,7 @@
 #include "support/temp_tree.h"
 #include "support/ui/opened_urls.h"
 #include "support/ui/window_harness.h"
+#include "ui/main_window/row_sorter.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -59,6 +60,7 @@ private Q_SLOTS:
     void header_sort_keys_data();
     void header_sort_keys();
     void menu_sorts_and_shuffle();
+    void sort_in_its_thread();
     void extract_commands();
     void whole_row_selection();
     void double_click_shows_the_entry();
@@ -85,7 +87,7 @@ void TestMainWindowSelection::clicks_and_confirm()
     h.click(3);
     h.click(5, 4);
     h.click(3, 2);
-    QCOMPARE(h.w().temp_clicked_rows, QSet<int> {5});
+    QCOMPARE(clicked_rows(h.w()), QList<int> {5});
     QCOMPARE(h.status(), u"已点击 1 个文件，点击'确认选择'确认 | 已确认选择: 0 个"_s);
     QCOMPARE(row_colours(h), (QStringList {WHITE, WHITE, WHITE, WHITE, WHITE, CLICKED, WHITE, WHITE}));
     QCOMPARE(h.background(5, 7), CLICKED);
@@ -127,7 +129,7 @@ void TestMainWindowSelection::view_draws_no_selection_of_its_own()
     click(4, Qt::ShiftModifier);
     click(6, Qt::ControlModifier);
     QVERIFY(!table->selectionModel()->hasSelection());
-    QCOMPARE(h.w().temp_clicked_rows, (QSet<int> {1, 4, 6}));
+    QCOMPARE(clicked_rows(h.w()), (QList<int> {1, 4, 6}));
     QCOMPARE(row_colours(h), (QStringList {WHITE, CLICKED, WHITE, WHITE, CLICKED, WHITE, CLICKED, WHITE}));
     h.w().select_all_files();
     QVERIFY(!table->selectionModel()->hasSelection());
@@ -143,7 +145,7 @@ void TestMainWindowSelection::selection_commands()
 
     h.w().action("invert_selection")->trigger();
     QCOMPARE(h.w().get_selected_rows(), (QList<int> {0, 2, 3, 4, 5, 6, 7}));
-    QVERIFY(h.w().temp_clicked_rows.isEmpty());
+    QVERIFY(clicked_rows(h.w()).isEmpty());
     QCOMPARE(h.status(), u"已反向选择，当前选中 7 个文件"_s);
     QCOMPARE(row_colours(h),
         (QStringList {CONFIRMED, WHITE, CONFIRMED, CONFIRMED, CONFIRMED, CONFIRMED, CONFIRMED, CONFIRMED}));
@@ -206,7 +208,7 @@ void TestMainWindowSelection::clipboard_marks_rows_to_confirm()
     h.w().action("select_from_clipboard")->trigger();
     QCOMPARE(h.status(), u"从剪贴板选择了 2 个文件"_s);
     // The named rows are clicked rows until a confirm selects them.
-    QCOMPARE(h.w().temp_clicked_rows, (QSet<int> {1, 8}));
+    QCOMPARE(clicked_rows(h.w()), (QList<int> {1, 8}));
     QCOMPARE(h.background(8, 0), CLICKED);
     QVERIFY(!h.w().file_table->selectionModel()->hasSelection());
     QVERIFY(h.w().get_selected_rows().isEmpty());
@@ -343,7 +345,50 @@ void TestMainWindowSelection::menu_sorts_and_shuffle()
     QVERIFY(QFile::remove(gone));
     h.w().sort_files(u"size"_s);
     QCOMPARE(h.w().file_list, (QStringList {gone, kept}));
-    QCOMPARE(h.cell(0, 2), QString());
+    // Rows move as they are: the size its listing read stays until a refresh.
+    QCOMPARE(h.cell(0, 2), u"5.0 B"_s);
+}
+
+// A sort of many rows runs in its thread while the window waits for it; its
+// order is taken only for the rows it sorted.
+void TestMainWindowSelection::sort_in_its_thread()
+{
+    WindowHarness h;
+    h.w().sort_in_thread_from = 2;
+    QVERIFY(h.drop(files));
+    const QString folder = tree.folder(u"dir"_s);
+    h.w().add_folder_to_table(folder);
+    h.click(2);
+    h.w().confirm_selection();
+    QSignalSpy sorted(h.w().row_sorter, &RowSorter::finished);
+
+    h.w().sort_files(u"name"_s);
+    QCOMPARE(h.status(), u"正在排序..."_s);
+    h.w().execute_rename();
+    h.w().random_sort();
+    QCOMPARE(h.status(), u"正在排序，请等排序结束"_s);
+    QVERIFY(h.dialogs.shown.isEmpty());
+    QCOMPARE(h.w().file_list.first(), files.first());
+    QVERIFY(sorted.wait());
+    const QStringList by_name {u"a1b22c.txt"_s, u"B.md"_s, u"c.txt"_s, u"d.jpg"_s, u"📁 dir"_s, u"e.txt"_s,
+        u"f.txt"_s, u"g.txt"_s, u"report.txt"_s};
+    QCOMPARE(h.column(0), by_name);
+    QCOMPARE(h.row_paths(), h.w().file_list);
+    QCOMPARE(h.status(), u"已按name排序"_s);
+    QVERIFY(h.w().get_selected_rows().isEmpty());
+    QCOMPARE(h.background(2, 0), WHITE);
+    // The folder's size, measured after the sort, lands in its new row.
+    h.w()._on_folder_size_calculated(folder, 2048);
+    QCOMPARE(h.cell(4, 2), u"2.0 KB"_s);
+
+    // Rows added while a shuffle runs: the order it found is not taken.
+    h.w().random_sort();
+    h.w().add_file_to_table(tree.file(u"late.txt"_s));
+    QVERIFY(sorted.wait());
+    QCOMPARE(h.column(0), by_name + QStringList {u"late.txt"_s});
+
+    // A window closed during a sort ends it.
+    h.w().sort_files(u"size"_s);
 }
 
 void TestMainWindowSelection::extract_commands()

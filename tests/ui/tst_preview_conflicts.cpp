@@ -21,12 +21,6 @@ const QString BLUE = u"#0000ff"_s;
 
 struct ConflictFixture : FolderWindow {
     using FolderWindow::FolderWindow;
-    void select(const QList<int>& rows)
-    {
-        for (const int row : rows)
-            h.click(row);
-        h.w().confirm_selection();
-    }
     void fixed_name(const QString& name)
     {
         h.w().name_check->setChecked(true);

@@ -23,12 +23,6 @@ const QString DARK_GREEN = u"#008000"_s;
 // Rows confirmed by clicking, as the user does.
 struct RenameFixture : FolderWindow {
     using FolderWindow::FolderWindow;
-    void select(const QStringList& names)
-    {
-        for (const QString& name : names)
-            h.click(row_of(name));
-        h.w().confirm_selection();
-    }
     void replace(const QString& find, const QString& with)
     {
         h.w().replace_check->setChecked(true);
@@ -65,8 +59,10 @@ private Q_SLOTS:
                                   << u"没有文件需要重命名"_s;
         QTest::newRow("no selection") << 2 << QList<int>() << true << u"information"_s << u"提示"_s
                                       << u"请先选择要重命名的文件\n\n提示：点击文件行选中，或使用全选按钮"_s;
+        // Rows beyond the list cannot be selected.
         QTest::newRow("rows beyond the list")
-            << 2 << QList<int> {5} << true << u"information"_s << u"提示"_s << u"没有有效的文件被选中"_s;
+            << 2 << QList<int> {5} << true << u"information"_s << u"提示"_s
+            << u"请先选择要重命名的文件\n\n提示：点击文件行选中，或使用全选按钮"_s;
         QTest::newRow("no module")
             << 2 << QList<int> {0} << false << u"warning"_s << u"未勾选模块"_s
             << u"您尚未勾选任何重命名模块！\n\n请先在下方规则面板中：\n1. "
@@ -84,7 +80,7 @@ private Q_SLOTS:
         RenameFixture f(QStringList {u"a.txt"_s, u"b.txt"_s}.mid(0, files));
         if (module)
             f.replace(u"a"_s, u"z"_s);
-        f.h.w().multi_selected_rows = QSet<int>(rows.begin(), rows.end());
+        select_rows(f.h.w(), rows);
         // A ticked module without input does not count.
         f.h.w().regex_check->setChecked(true);
         f.h.w().action("execute_rename")->trigger();

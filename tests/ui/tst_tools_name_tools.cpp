@@ -1,5 +1,6 @@
 #include "support/temp_tree.h"
 #include "support/ui/scripted_dialogs.h"
+#include "support/ui/window_harness.h"
 #include "ui/main_window/main_window.h"
 #include "ui/widgets/resetable_group_box.h"
 
@@ -148,7 +149,7 @@ void TestToolsNameTools::preview_without_selection_samples_first_ten_rows()
 void TestToolsNameTools::preview_and_apply_selected_rows()
 {
     fill({u"a b.txt"_s, u"c.txt"_s, u"d e.txt"_s, u"📁 my dir"_s});
-    window->multi_selected_rows = {0, 1, 3};
+    select_rows(*window, {0, 1, 3});
     QString preview;
     dialogs->exec_handlers.enqueue([&](QDialog& dialog) {
         window->char_fullwidth_to_full->click();
@@ -249,13 +250,13 @@ void TestToolsNameTools::clear_empties_list_and_selection()
     tree->file(u"b.txt"_s);
     window->load_folder(tree->path());
     QCOMPARE(window->file_rows->rowCount(), 2);
-    window->multi_selected_rows = {0};
-    window->temp_clicked_rows = {1};
+    select_rows(*window, {0});
+    window->on_file_cell_clicked(1, 0);
     trigger("clear_import_pairs");
     QCOMPARE(window->file_rows->rowCount(), 0);
     QVERIFY(window->file_list.isEmpty());
-    QVERIFY(window->multi_selected_rows.isEmpty());
-    QVERIFY(window->temp_clicked_rows.isEmpty());
+    QVERIFY(window->get_selected_rows().isEmpty());
+    QVERIFY(clicked_rows(*window).isEmpty());
     QCOMPARE(window->statusBar()->currentMessage(), u"已清除所有导入配对"_s);
     // The folder stays the current one.
     QCOMPARE(window->current_folder, std::optional<QString>(tree->path()));
@@ -280,7 +281,7 @@ void TestToolsNameTools::rules_replace_imported_names_and_rename_uses_rules()
     QCOMPARE(column(1), QStringList {u"x_a.txt"_s});
 
     window->file_rows->setData(window->file_rows->index(0, 1), u"imported.txt"_s, Qt::EditRole);
-    window->multi_selected_rows = {0};
+    select_rows(*window, {0});
     dialogs->question_answers.enqueue(true);
     trigger("execute_rename");
     QCOMPARE(tree->names(), QStringList {u"x_a.txt"_s});
@@ -290,7 +291,7 @@ void TestToolsNameTools::rename_after_clearing_has_nothing_to_do()
 {
     tree->file(u"a.txt"_s);
     window->load_folder(tree->path());
-    window->multi_selected_rows = {0};
+    select_rows(*window, {0});
     trigger("clear_import_pairs");
     trigger("execute_rename");
     QCOMPARE(dialogs->last().title, u"提示"_s);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <numeric>
 #include <random>
 #include <variant>
 #include <vector>
@@ -47,12 +48,14 @@ std::optional<Key> key_of(const QString& path, SortKey key, QString& error)
 
 } // namespace
 
-SortOutcome sort_paths(const QStringList& paths, SortKey key, bool ascending)
+SortOutcome sort_order(const QStringList& paths, SortKey key, bool ascending, const std::atomic<bool>* stop)
 {
     SortOutcome out;
-    std::vector<std::pair<Key, qsizetype>> keyed;
+    std::vector<std::pair<Key, int>> keyed;
     keyed.reserve(std::size_t(paths.size()));
-    for (qsizetype i = 0; i < paths.size(); ++i) {
+    for (int i = 0; i < int(paths.size()); ++i) {
+        if (stop && (i & 255) == 0 && stop->load(std::memory_order_relaxed))
+            return out;
         auto k = key_of(paths.at(i), key, out.error);
         if (!k)
             return out;
@@ -64,18 +67,20 @@ SortOutcome sort_paths(const QStringList& paths, SortKey key, bool ascending)
     else
         std::stable_sort(
             keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
-    out.paths.reserve(paths.size());
+    out.order.reserve(paths.size());
     for (const auto& k : keyed)
-        out.paths.append(paths.at(k.second));
+        out.order.append(k.second);
     return out;
 }
 
-QStringList shuffled_paths(QStringList paths)
+QList<int> shuffled_order(int count)
 {
+    QList<int> order(count);
+    std::iota(order.begin(), order.end(), 0);
     std::random_device seed;
     std::mt19937_64 generator(seed());
-    std::shuffle(paths.begin(), paths.end(), generator);
-    return paths;
+    std::shuffle(order.begin(), order.end(), generator);
+    return order;
 }
 
 } // namespace quorlin

@@ -2,6 +2,7 @@
 
 #include "core/fs/file_types.h"
 #include "core/text/text.h"
+#include "ui/main_window/release_in_background.h"
 #include "ui/main_window/table_columns.h"
 
 #include <QBrush>
@@ -14,17 +15,6 @@ namespace quorlin {
 namespace {
 
 const QString SIZE_FOLDER = u"<DIR>"_s;
-
-QRgb shade_colour(RowShade shade)
-{
-    switch (shade) {
-    case RowShade::Clicked: return qRgb(200, 220, 255);
-    case RowShade::Confirmed: return qRgb(180, 220, 180);
-    case RowShade::ConfirmedAfterClick: return qRgb(200, 230, 200);
-    case RowShade::Plain: break;
-    }
-    return qRgb(255, 255, 255);
-}
 
 QString size_text(const FileRow& row)
 {
@@ -53,6 +43,16 @@ void FileRow::set_path(const QString& full_path, const QString& name)
 QString FileRow::signed_name() const
 {
     return is_folder ? folder_sign() + name() : name();
+}
+
+void FileRow::clear_shown_results()
+{
+    clear_preview_look();
+    new_name_shaded = true;
+    new_name = QString();
+    status = QString();
+    status_tint = StatusTint::None;
+    bare_name = false;
 }
 
 void FileRow::clear_preview_look()
@@ -110,7 +110,7 @@ QVariant FileTableModel::data(const QModelIndex& index, int role) const
     case Qt::BackgroundRole:
         if (column == COLUMN_NEW_NAME && !row.new_name_shaded)
             return {};
-        return QBrush(QColor::fromRgb(shade_colour(row.shade)));
+        return QBrush(QColor::fromRgb(background(index.row())));
     case Qt::ForegroundRole:
         if (column == COLUMN_STATUS && row.status_tint != StatusTint::None)
             return QBrush(row.status_tint == StatusTint::Red ? Qt::red : Qt::darkGreen);
@@ -158,6 +158,13 @@ QVariant FileTableModel::new_name_data(const FileRow& row, int role) const
     return {};
 }
 
+QRgb FileTableModel::background(int row) const
+{
+    if (selection_.confirmed.test(row))
+        return clicked_shown_ ? qRgb(200, 230, 200) : qRgb(180, 220, 180);
+    return clicked_shown_ && selection_.clicked.test(row) ? qRgb(200, 220, 255) : qRgb(255, 255, 255);
+}
+
 bool FileTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     // Only the new-name cell takes a text from outside: a name tool's name.
@@ -197,14 +204,44 @@ void FileTableModel::append(QList<FileRow> rows)
         rows_ = std::move(rows);
     else
         rows_.append(std::move(rows));
+    selection_.clicked.resize(int(rows_.size()));
+    selection_.confirmed.resize(int(rows_.size()));
     endInsertRows();
 }
 
 void FileTableModel::replace_all(QList<FileRow> rows)
 {
     beginResetModel();
-    rows_ = std::move(rows);
+    release_in_background(std::exchange(rows_, std::move(rows)));
+    reset_selection();
     endResetModel();
+}
+
+void FileTableModel::reorder(const QList<int>& order)
+{
+    Q_ASSERT(order.size() == rows_.size());
+    QList<FileRow> reordered;
+    reordered.reserve(rows_.size());
+    for (const int from : order) {
+        reordered.append(std::move(rows_[from]));
+        reordered.back().clear_shown_results();
+    }
+    replace_all(std::move(reordered));
+}
+
+void FileTableModel::reset_selection()
+{
+    selection_ = {};
+    selection_.clicked.resize(int(rows_.size()));
+    selection_.confirmed.resize(int(rows_.size()));
+}
+
+void FileTableModel::show_selection(bool clicked_shown)
+{
+    clicked_shown_ = clicked_shown;
+    for (FileRow& row : rows_)
+        row.new_name_shaded = true;
+    all_changed();
 }
 
 void FileTableModel::clear()

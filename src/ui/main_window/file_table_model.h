@@ -1,15 +1,14 @@
 #pragma once
 
 #include "core/fs/file_status.h"
+#include "ui/main_window/row_bits.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QList>
 #include <QString>
 
 namespace quorlin {
-
-// How a row is drawn behind its cells: the two stages of the selection.
-enum class RowShade : quint8 { Plain, Clicked, Confirmed, ConfirmedAfterClick };
 
 // What the size column shows.
 enum class SizeShown : quint8 { Blank, Bytes, Pending, Folder };
@@ -36,7 +35,6 @@ struct FileRow {
     int name_start = 0;
     int name_length = 0;
     SizeShown size_shown = SizeShown::Blank;
-    RowShade shade = RowShade::Plain;
     NameMarking marking = NameMarking::None;
     StatusTint status_tint = StatusTint::None;
     bool is_folder : 1 = false;
@@ -56,6 +54,8 @@ struct FileRow {
     void set_path(const QString& full_path, const QString& name);
     // The new-name cell back to a fresh pass's state.
     void clear_preview_look();
+    // Back to the row its listing made: no new name, rename status or look.
+    void clear_shown_results();
 };
 
 } // namespace quorlin
@@ -96,13 +96,28 @@ public:
     void column_changed(int column) { rows_changed(0, int(rows_.size()) - 1, column, column); }
     void all_changed() { rows_changed(0, int(rows_.size()) - 1); }
 
+    // The selection, row by row: whoever changes it redraws it (show_selection).
+    RowSelection& selection() { return selection_; }
+    const RowSelection& selection() const { return selection_; }
+    // Every row's background anew from the selection, with or without the
+    // clicked rows; the new-name cells too, which a pass leaves without one.
+    void show_selection(bool clicked_shown);
+    // The rows in a new order, row i the one that was row order[i], each as
+    // its listing made it; nothing is selected.
+    void reorder(const QList<int>& order);
+
     // The arrow behind the header of the column the rows are sorted by; -1 for none.
     void set_sort_indicator(int column, bool ascending);
 
 private:
     QVariant new_name_data(const FileRow& row, int role) const;
+    QRgb background(int row) const;
+    void reset_selection();
 
     QList<FileRow> rows_;
+    RowSelection selection_;
+    // Whether the clicked rows are drawn (until the next confirm or command).
+    bool clicked_shown_ = false;
     int sort_column_ = -1;
     bool sort_ascending_ = true;
     mutable TimeFormatter times_;

@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -18,9 +17,10 @@ namespace quorlin {
 class FileTableModel;
 class FolderLoadWorker;
 class FolderSizeWorker;
+class RowSorter;
 
 // The file table, the folder it shows, the running folder-size measurement
-// and the selection and sort order of its rows.
+// and the sort order of its rows (the selection is the model's).
 struct FileTableState {
     QTableView* file_table = nullptr;
     // The rows file_table shows.
@@ -47,8 +47,10 @@ struct FileTableState {
     QLabel* load_progress_label = nullptr;
     QPushButton* cancel_load_button = nullptr;
     QShortcut* cancel_load_shortcut = nullptr;
-    QSet<int> temp_clicked_rows;
-    QSet<int> multi_selected_rows;
+    // Orders the rows for the sort commands; from sort_in_thread_from rows
+    // in a thread of its own, while sorting and renaming wait.
+    RowSorter* row_sorter = nullptr;
+    qsizetype sort_in_thread_from = 5000;
     int sort_column = -1;
     bool sort_ascending = true;
 };

@@ -40,6 +40,8 @@ struct EntryStatus;
 struct PreviewInput;
 struct PreviewOutput;
 struct PreviewNotes;
+struct RowOrdering;
+struct SortedRows;
 struct WalkedEntry;
 struct UpdateOffer;
 enum class RenameOrder;
@@ -147,7 +149,10 @@ public:
     void sort_files_by_column(int column);
     void sort_files(const QString& key);
     void random_sort();
-    void refresh_file_table();
+    // Starts sorting the rows; `done_text` is shown once they stand in their new order.
+    void reorder_rows(RowOrdering ordering, const QString& done_text);
+    // The rows in the order a sort found, unless they changed meanwhile.
+    void refresh_file_table(const SortedRows& sorted);
 
     // Folder tree
     QWidget* create_folder_tree();
@@ -335,7 +340,8 @@ private:
     void ask_whether_to_go_on(qsizetype found);
     void finish_load(int error, int undecodable, bool cancelled);
     void end_load_thread();
-    // Whether a load or a rename batch is running; a load also tells the user to wait.
+    // Whether a load, a sort or a rename batch is running; a load or a sort
+    // also tells the user to wait.
     bool busy();
     bool subfolders_setting() const;
 

@@ -6,6 +6,7 @@
 #include "ui/dialogs/dialogs.h"
 #include "ui/main_window/background_batch.h"
 #include "ui/main_window/folder_load_worker.h"
+#include "ui/main_window/row_sorter.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,6 +50,10 @@ bool MainWindow::busy()
 {
     if (running_batch)
         return true;
+    if (row_sorter->running()) {
+        show_status(tr("正在排序，请等排序结束"));
+        return true;
+    }
     if (!is_loading())
         return false;
     show_status(tr("正在加载，请等加载结束或取消加载"));

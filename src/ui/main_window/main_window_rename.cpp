@@ -126,18 +126,11 @@ void MainWindow::execute_rename()
             this, tr(NOTICE), tr("请先选择要重命名的文件\n\n提示：点击文件行选中，或使用全选按钮"));
         return;
     }
-    QList<int> entry_rows;
+    // Only rows of the list can be selected.
     QStringList paths;
-    for (const int row : rows) {
-        if (row < file_list.size()) {
-            paths.append(file_list.at(row));
-            entry_rows.append(row);
-        }
-    }
-    if (paths.isEmpty()) {
-        dialogs.information(this, tr(NOTICE), tr("没有有效的文件被选中"));
-        return;
-    }
+    paths.reserve(rows.size());
+    for (const int row : rows)
+        paths.append(file_list.at(row));
 
     // The engine's flags are the panel's ticked-and-filled tests.
     sync_rules_to_engine();
@@ -227,7 +220,7 @@ void MainWindow::execute_rename()
         // An entry a cancelled batch never reached keeps its row as it was.
         if (outcome.path.isEmpty())
             continue;
-        const int row = entry_rows.at(i);
+        const int row = rows.at(i);
         FileRow& shown = file_rows->row(row);
         shown.status = shown_message(outcome.status_text);
         if (outcome.status == RenameStatus::Failed)

@@ -16,57 +16,18 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace quorlin {
 
-namespace {
-
-const char* const ALL_CLEARED = QT_TRANSLATE_NOOP("quorlin::MainWindow", "已取消所有选择");
-
-} // namespace
-
 QList<int> MainWindow::get_selected_rows() const
 {
-    // In row order without sorting the set: one mark per row, then one walk.
-    int highest = -1;
-    for (const int row : multi_selected_rows)
-        highest = std::max(highest, row);
-    std::vector<bool> selected(std::size_t(highest + 1));
-    for (const int row : multi_selected_rows) {
-        if (row >= 0)
-            selected[std::size_t(row)] = true;
-    }
-    QList<int> rows;
-    rows.reserve(multi_selected_rows.size());
-    for (int row = 0; row <= highest; ++row) {
-        if (selected[std::size_t(row)])
-            rows.append(row);
-    }
-    return rows;
+    return file_rows->selection().confirmed.rows();
 }
 
 void MainWindow::shade_rows(bool show_clicked)
 {
-    const int rows = int(file_rows->size());
-    for (int row = 0; row < rows; ++row) {
-        FileRow& shown = file_rows->row(row);
-        shown.shade = RowShade::Plain;
-        shown.new_name_shaded = true;
-    }
-    if (show_clicked) {
-        for (const int row : std::as_const(temp_clicked_rows)) {
-            if (row >= 0 && row < rows)
-                file_rows->row(row).shade = RowShade::Clicked;
-        }
-    }
-    for (const int row : std::as_const(multi_selected_rows)) {
-        if (row >= 0 && row < rows)
-            file_rows->row(row).shade = show_clicked ? RowShade::ConfirmedAfterClick : RowShade::Confirmed;
-    }
-    file_rows->all_changed();
+    file_rows->show_selection(show_clicked);
 }
 
 void MainWindow::highlight_temp_clicked()
@@ -83,79 +44,69 @@ void MainWindow::on_file_cell_clicked(int row, int column)
 {
     if (click_edits_new_name(row, column))
         return;
-    if (!temp_clicked_rows.remove(row))
-        temp_clicked_rows.insert(row);
+    RowSelection& selection = file_rows->selection();
+    selection.clicked.flip(row);
     highlight_temp_clicked();
     if (row < 0 || row >= file_rows->size() || file_rows->path(row).isEmpty())
         return;
-    if (!temp_clicked_rows.isEmpty())
+    if (!selection.clicked.isEmpty())
         show_status(tr("已点击 %1 个文件，点击'确认选择'确认 | 已确认选择: %2 个")
-                        .arg(temp_clicked_rows.size())
-                        .arg(multi_selected_rows.size()));
+                        .arg(selection.clicked.count())
+                        .arg(selection.confirmed.count()));
     else
-        show_status(tr("已确认选择: %1 个文件").arg(multi_selected_rows.size()));
+        show_status(tr("已确认选择: %1 个文件").arg(selection.confirmed.count()));
 }
 
 void MainWindow::confirm_selection()
 {
-    if (temp_clicked_rows.isEmpty()) {
+    RowSelection& selection = file_rows->selection();
+    if (selection.clicked.isEmpty()) {
         show_status(tr("请先点击要选择的文件"));
         return;
     }
-    const qsizetype added = temp_clicked_rows.size();
-    multi_selected_rows.unite(temp_clicked_rows);
-    temp_clicked_rows.clear();
+    const int added = selection.clicked.count();
+    selection.confirmed.unite(selection.clicked);
+    selection.clicked.fill(false);
     file_table->clearSelection();
     highlight_all_selections();
     file_table->viewport()->repaint();
     update_preview();
-    show_status(
-        tr("已确认选择 %n 个文件，共选中 %1 个", nullptr, int(added)).arg(multi_selected_rows.size()));
+    show_status(tr("已确认选择 %n 个文件，共选中 %1 个", nullptr, added).arg(selection.confirmed.count()));
 }
 
 void MainWindow::clear_selection()
 {
-    multi_selected_rows.clear();
-    temp_clicked_rows.clear();
+    file_rows->selection().confirmed.fill(false);
+    file_rows->selection().clicked.fill(false);
     highlight_all_selections();
     update_preview();
-    show_status(tr(ALL_CLEARED));
+    show_status(tr("已取消所有选择"));
 }
 
 void MainWindow::deselect_all_files()
 {
-    multi_selected_rows.clear();
-    temp_clicked_rows.clear();
     file_table->clearSelection();
-    highlight_all_selections();
-    update_preview();
-    show_status(tr(ALL_CLEARED));
+    clear_selection();
 }
 
 void MainWindow::select_all_files()
 {
-    multi_selected_rows.clear();
-    multi_selected_rows.reserve(file_rows->size());
-    for (int row = 0; row < file_rows->size(); ++row)
-        multi_selected_rows.insert(row);
-    temp_clicked_rows.clear();
+    RowSelection& selection = file_rows->selection();
+    selection.confirmed.fill(true);
+    selection.clicked.fill(false);
     highlight_all_selections();
     update_preview();
-    show_status(tr("已全选 %n 个文件", nullptr, int(multi_selected_rows.size())));
+    show_status(tr("已全选 %n 个文件", nullptr, selection.confirmed.count()));
 }
 
 void MainWindow::invert_selection()
 {
-    QSet<int> inverted;
-    for (int row = 0; row < file_rows->size(); ++row) {
-        if (!multi_selected_rows.contains(row))
-            inverted.insert(row);
-    }
-    multi_selected_rows = inverted;
-    temp_clicked_rows.clear();
+    RowSelection& selection = file_rows->selection();
+    selection.confirmed.invert();
+    selection.clicked.fill(false);
     highlight_all_selections();
     update_preview();
-    show_status(tr("已反向选择，当前选中 %n 个文件", nullptr, int(multi_selected_rows.size())));
+    show_status(tr("已反向选择，当前选中 %n 个文件", nullptr, selection.confirmed.count()));
 }
 
 void MainWindow::select_from_clipboard()
@@ -174,13 +125,14 @@ void MainWindow::select_from_clipboard()
     // The named rows become clicked rows, which a confirm then selects: the
     // table shows no selection of its own that would differ from the rows
     // that are renamed.
-    temp_clicked_rows.clear();
+    RowBits& clicked = file_rows->selection().clicked;
+    clicked.fill(false);
     for (int row = 0; row < file_rows->size(); ++row) {
         if (names.contains(file_rows->text(row, COLUMN_NAME)))
-            temp_clicked_rows.insert(row);
+            clicked.set(row, true);
     }
     highlight_temp_clicked();
-    show_status(tr("从剪贴板选择了 %n 个文件", nullptr, int(temp_clicked_rows.size())));
+    show_status(tr("从剪贴板选择了 %n 个文件", nullptr, clicked.count()));
 }
 
 void MainWindow::on_file_cell_double_clicked(int row, int)

@@ -1,16 +1,13 @@
-// Sorting the rows: header clicks, the sort menu, the shuffle, and the rebuild they share.
+// Sorting the rows: header clicks, the sort menu, the shuffle, and the new order they share.
 #include "ui/main_window/main_window.h"
 
 #include "core/fs/file_sort.h"
-#include "core/fs/file_status.h"
-#include "core/fs/paths.h"
 #include "ui/main_window/file_table_model.h"
+#include "ui/main_window/release_in_background.h"
+#include "ui/main_window/row_sorter.h"
 #include "ui/main_window/table_columns.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
-
-#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -75,17 +72,10 @@ void MainWindow::sort_files_by_column(int column)
     const HeaderSort* sort = header_sort(column);
     if (!sort || file_list.isEmpty())
         return;
-    show_status(tr("正在排序..."));
-    SortOutcome sorted = sort_paths(file_list, sort->key, sort_ascending);
-    if (!sorted.ok()) {
-        show_status(tr("排序失败: ") + sorted.error);
-        return;
-    }
-    file_list = std::move(sorted.paths);
-    refresh_file_table();
-    show_status(tr("已按%1 %2排序")
-                    .arg(QCoreApplication::translate("Sorting", sort->label),
-                        sort_ascending ? tr("升序 ↑") : tr("降序 ↓")));
+    reorder_rows({sort->key, sort_ascending},
+        tr("已按%1 %2排序")
+            .arg(QCoreApplication::translate("Sorting", sort->label),
+                sort_ascending ? tr("升序 ↑") : tr("降序 ↓")));
 }
 
 void MainWindow::sort_files(const QString& key)
@@ -94,60 +84,41 @@ void MainWindow::sort_files(const QString& key)
         return;
     static const QHash<QString, SortKey> keys = {{u"name"_s, SortKey::Name}, {u"size"_s, SortKey::Size},
         {u"date"_s, SortKey::Modified}, {u"type"_s, SortKey::Type}};
-    SortOutcome sorted = sort_paths(file_list, keys.value(key, SortKey::Name), true);
-    if (!sorted.ok()) {
-        show_status(tr("排序失败: ") + sorted.error);
-        return;
-    }
-    file_list = std::move(sorted.paths);
-    refresh_file_table();
-    show_status(tr("已按%1排序").arg(key));
+    reorder_rows({keys.value(key, SortKey::Name), true}, tr("已按%1排序").arg(key));
 }
 
 void MainWindow::random_sort()
 {
     if (file_list.isEmpty() || busy())
         return;
-    file_list = shuffled_paths(file_list);
-    refresh_file_table();
-    show_status(tr("已随机排序"));
+    reorder_rows({}, tr("已随机排序"));
 }
 
-void MainWindow::refresh_file_table()
+void MainWindow::reorder_rows(RowOrdering ordering, const QString& done_text)
 {
-    // The rows are made anew in the new order; the folder sizes measured
-    // so far go with their paths.
-    const QStringList order = file_list;
-    QHash<QString, std::pair<SizeShown, qint64>> folder_sizes;
-    for (auto it = folder_rows.cbegin(); it != folder_rows.cend(); ++it) {
-        if (it.value() < file_rows->size()) {
-            const FileRow& row = file_rows->at(it.value());
-            folder_sizes.insert(it.key(), {row.size_shown, row.size});
-        }
+    show_status(tr("正在排序..."));
+    row_sorter->start(file_list, folder_rows, ordering, done_text, sort_in_thread_from);
+}
+
+void MainWindow::refresh_file_table(const SortedRows& sorted)
+{
+    // Rows added, removed or renamed while they were sorted are another list.
+    if (sorted.from != file_list)
+        return;
+    if (!sorted.error.isEmpty()) {
+        show_status(tr("排序失败: ") + sorted.error);
+        return;
     }
-    QList<FileRow> rows;
-    rows.reserve(order.size());
-    for (const QString& path : order) {
-        const QString name = path_file_name(path);
-        if (!QFileInfo(path).isDir()) {
-            rows.append(entry_row(path, name, status_of(path, true)));
-            continue;
-        }
-        FileRow row = entry_row(path, name, status_of(path, true), SizeShown::Folder);
-        if (const auto size = folder_sizes.constFind(path); size != folder_sizes.cend())
-            std::tie(row.size_shown, row.size) = *size;
-        rows.append(std::move(row));
-    }
-    file_list.clear();
-    folder_rows.clear();
-    file_rows->clear();
-    append_rows(std::move(rows));
-    multi_selected_rows.clear();
-    temp_clicked_rows.clear();
+    // The rows move as they are: what the listing read of each entry, the
+    // folder sizes measured so far. Nothing stays selected.
+    release_in_background(std::exchange(file_list, sorted.paths));
+    folder_rows = sorted.folder_rows;
+    file_rows->reorder(sorted.order);
     highlight_all_selections();
     update_preview();
     // The rows the filter hides stay hidden in their new places.
     apply_filter();
+    show_status(sorted.done_text);
 }
 
 } // namespace quorlin

@@ -12,6 +12,7 @@
 #include "ui/dialogs/dialogs.h"
 #include "ui/main_window/file_table_model.h"
 #include "ui/main_window/name_cell_delegate.h"
+#include "ui/main_window/row_sorter.h"
 #include "ui/main_window/table_columns.h"
 
 #include <QAction>
@@ -177,8 +178,9 @@ QWidget* MainWindow::create_file_table()
         file_table->horizontalHeader(), &QHeaderView::sectionClicked, this, &MainWindow::on_header_clicked);
     layout->addWidget(file_table);
 
-    temp_clicked_rows.clear();
-    multi_selected_rows.clear();
+    row_sorter = new RowSorter(this);
+    row_sorter->setObjectName(u"row_sorter"_s);
+    connect(row_sorter, &RowSorter::finished, this, &MainWindow::refresh_file_table);
     sort_column = -1;
     sort_ascending = true;
     create_load_progress();
@@ -246,8 +248,6 @@ void MainWindow::load_folder(const QString& folder, std::optional<bool> include_
     metadata_reader->cancel();
     engine.metadata_cache->clear();
     file_list.clear();
-    multi_selected_rows.clear();
-    temp_clicked_rows.clear();
     _stop_folder_size_calculation();
     pending_folder_sizes.clear();
     folder_rows.clear();
@@ -261,8 +261,7 @@ void MainWindow::load_folder(const QString& folder, std::optional<bool> include_
     const qsizetype ask_at = loading_nested ? load_question_at : 0;
     // A walk reads a folder's names whole before its first entry: a large
     // folder is read in the thread from the start, or the window would wait.
-    const qsizetype at_once
-        = status_of(folder, true).size > LARGE_LISTING_BYTES ? 0 : load_entries_at_once;
+    const qsizetype at_once = status_of(folder, true).size > LARGE_LISTING_BYTES ? 0 : load_entries_at_once;
     std::vector<WalkedEntry> first;
     walk->read(first, std::size_t(ask_at > 0 ? std::min(at_once, ask_at) : at_once));
     add_walked_rows(QList<WalkedEntry>(first.begin(), first.end()));
@@ -409,8 +408,6 @@ void MainWindow::clear_file_list()
     folder_rows.clear();
     forget_sort_order();
     preview_conflicts->forget();
-    multi_selected_rows.clear();
-    temp_clicked_rows.clear();
     show_status(tr("文件列表已清除"));
 }
 

@@ -3,6 +3,7 @@
 #include "support/temp_tree.h"
 #include "support/ui/window_harness.h"
 
+#include <QList>
 #include <QStringList>
 
 namespace quorlin::test {
@@ -15,6 +16,9 @@ struct FolderWindow {
 
     explicit FolderWindow(const QStringList& names);
     int row_of(const QString& name) const;
+    // Clicks the rows and confirms them, as the user does.
+    void select(const QList<int>& rows);
+    void select(const QStringList& names);
 };
 
 } // namespace quorlin::test

@@ -32,6 +32,20 @@ void use_temporary_logs()
     qputenv("QUORLIN_LOG_DIR", QFile::encodeName(logs.path()));
 }
 
+void select_rows(MainWindow& window, const QList<int>& rows)
+{
+    RowSelection& selection = window.file_rows->selection();
+    selection.clicked.fill(false);
+    selection.confirmed.fill(false);
+    for (const int row : rows)
+        selection.confirmed.set(row, true);
+}
+
+QList<int> clicked_rows(const MainWindow& window)
+{
+    return window.file_rows->selection().clicked.rows();
+}
+
 WindowHarness::WindowHarness()
     : window(std::make_unique<MainWindow>(dialogs))
 {

@@ -22,6 +22,12 @@ void use_temporary_home();
 // to the real logs. Call once per test program.
 void use_temporary_logs();
 
+// The confirmed rows become exactly `rows` and nothing is clicked, as if
+// set by hand: no redraw and no pass. Rows beyond the table are ignored.
+void select_rows(MainWindow& window, const QList<int>& rows);
+// The rows clicked and not yet confirmed, ascending.
+QList<int> clicked_rows(const MainWindow& window);
+
 // One cell of the file table, read through its model.
 struct TableCellView {
     QModelIndex index;
