@@ -29,9 +29,10 @@ constexpr char SUFFIX[] = ".journal";
 // How often the file reaches the disk: every few hundred steps, and at
 // least once a second for a slow batch. A kill loses no record (each is
 // written before the next step); a power cut may lose the records of the
-// steps since the last sync, whose renames the file system may have kept.
-// A sync also commits the file system's own record of every rename so far,
-// which is most of its cost.
+// steps since the last sync that finished, whose renames the file system
+// may have kept. A sync also commits the file system's own record of every
+// rename so far, which is most of its cost: the periodic ones run beside
+// the batch (DeferredSync), those at the start and the end are waited for.
 constexpr int SYNC_EVERY_STEPS = 512;
 constexpr auto SYNC_INTERVAL = std::chrono::seconds(1);
 // How many following milliseconds a batch tries when its own is taken.
@@ -144,6 +145,7 @@ void JournalFile::close()
     if (fd_ < 0)
         return;
     write_line();
+    sync_.reset();
     ::fdatasync(fd_);
     ::close(fd_); // releases the lock
     fd_ = -1;
@@ -255,7 +257,9 @@ void JournalFile::outcome(const JournalOutcome& outcome)
     const auto now = std::chrono::steady_clock::now();
     if (++steps_since_sync_ >= SYNC_EVERY_STEPS || now - synced_ >= SYNC_INTERVAL) {
         write_line();
-        ::fdatasync(fd_);
+        if (!sync_)
+            sync_ = std::make_unique<DeferredSync>(fd_);
+        sync_->request();
         synced_ = now;
         steps_since_sync_ = 0;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/batch/rename_conflicts.h"
+#include "core/fs/deferred_sync.h"
 #include "core/fs/file_ops.h"
 
 #include <QByteArray>
@@ -9,6 +10,7 @@
 #include <QString>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 
 namespace quorlin {
@@ -112,6 +114,7 @@ private:
     QString error_;
     QByteArray line_;
     int fd_ = -1;
+    std::unique_ptr<DeferredSync> sync_;
     std::chrono::steady_clock::time_point synced_;
     int steps_since_sync_ = 0;
 };
