@@ -237,21 +237,21 @@ namespace {
 // backslash is left to cleanPath, where it may be a separator).
 bool is_clean_relative(QStringView path)
 {
-    qsizetype part_start = 0;
-    for (qsizetype i = 0; i <= path.size(); ++i) {
-        const char16_t unit = i < path.size() ? path[i].unicode() : u'/';
-        if (unit == u'\\')
-            return false;
-        if (unit != u'/')
+    const char16_t* at = path.utf16();
+    const char16_t* const end = at + path.size();
+    for (const char16_t* part = at;; ++at) {
+        if (at != end && *at != u'/') {
+            if (*at == u'\\')
+                return false;
             continue;
-        const qsizetype length = i - part_start;
-        if (length == 0)
+        }
+        const std::ptrdiff_t length = at - part;
+        if (length == 0 || (length <= 2 && part[0] == u'.' && at[-1] == u'.'))
             return false;
-        if (length <= 2 && path[part_start] == u'.' && (length == 1 || path[part_start + 1] == u'.'))
-            return false;
-        part_start = i + 1;
+        if (at == end)
+            return true;
+        part = at + 1;
     }
-    return true;
 }
 
 } // namespace

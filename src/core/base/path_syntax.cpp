@@ -8,10 +8,11 @@ qsizetype PathSyntax::last_separator(QStringView path) const
     // before it often long. The first separator is compared directly.
     const char16_t first = separators.front();
     const bool others = separators.size() > 1;
-    for (qsizetype at = path.size() - 1; at >= 0; --at) {
-        const char16_t unit = path[at].unicode();
-        if (unit == first || (others && is_separator(unit)))
-            return at;
+    const char16_t* const begin = path.utf16();
+    for (const char16_t* at = begin + path.size(); at != begin;) {
+        --at;
+        if (*at == first || (others && is_separator(*at)))
+            return at - begin;
     }
     return -1;
 }

@@ -24,16 +24,20 @@ namespace {
 // `s` as the engine's text, in `room`'s storage when it is large enough.
 Text text_of(QStringView s, Text room = {})
 {
-    const char16_t* begin = s.utf16();
-    const char16_t* end = begin + s.size();
-    room.clear();
-    // Without surrogates every unit is a code point: copied in one go.
-    if (std::none_of(begin, end, [](char16_t u) { return QChar::isSurrogate(u); })) {
-        room.resize(std::size_t(s.size()));
-        std::copy(begin, end, room.begin());
-        return room;
+    const char16_t* units = s.utf16();
+    const std::size_t size = std::size_t(s.size());
+    // Widened in one pass that also looks for surrogates; a name rarely has
+    // one, and then it is converted again pair by pair.
+    room.resize(size);
+    char16_t surrogate_bits = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        surrogate_bits |= char16_t((units[i] & 0xF800) == 0xD800);
+        room[i] = units[i];
     }
-    unicode::append_utf16(begin, std::size_t(s.size()), room);
+    if (surrogate_bits != 0) {
+        room.clear();
+        unicode::append_utf16(units, size, room);
+    }
     return room;
 }
 
