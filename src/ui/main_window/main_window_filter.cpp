@@ -17,8 +17,6 @@
 #include <QSpinBox>
 #include <QTableView>
 
-#include <utility>
-
 using namespace Qt::StringLiterals;
 
 namespace quorlin {
@@ -27,41 +25,23 @@ using namespace rules_ui;
 
 namespace {
 
-// Hides the rows `to_hide` and shows the rows `to_show` (ascending). One
-// setRowHidden per row re-walks every section of the header each time, which
-// is quadratic on a large table. Under an automatic resize mode the header
-// only flags a section when it hides it and defers the sizing, so the flags go
-// in first and the sizes follow in two linear passes: hidden sections to 0,
-// shown ones to the row height (a row shown again comes back at that height).
+// Hides the rows `to_hide` and shows the rows `to_show`. A header that
+// paints resizes each section in view of its position, which walks every
+// section before it; without painting each change is a constant step, and the
+// header keeps each hidden row's height (one dragged by hand too) for when it
+// shows again.
 void set_rows_hidden(QTableView* table, const QList<int>& to_hide, const QList<int>& to_show)
 {
     if (to_hide.isEmpty() && to_show.isEmpty())
         return;
     QHeaderView* header = table->verticalHeader();
-    const QHeaderView::ResizeMode mode = header->sectionResizeMode(0);
-    const int height = header->defaultSectionSize();
-    // Heights the user gave shown rows by hand; the bulk sizing resets them.
-    QList<std::pair<int, int>> dragged;
-    for (int row = 0; row < header->count(); ++row) {
-        if (const int size = header->sectionSize(row); size != 0 && size != height)
-            dragged.append({row, size});
-    }
-    header->setSectionResizeMode(QHeaderView::Stretch);
-    // From the end, so the header's search for its first shown section stays short.
-    for (auto row = to_hide.crbegin(); row != to_hide.crend(); ++row)
-        header->setSectionHidden(*row, true);
-    for (int row : to_show) {
-        // A remembered size of 0 equals the hidden section's size, so showing it resizes nothing yet.
-        header->resizeSection(row, 0);
+    header->setUpdatesEnabled(false);
+    for (int row : to_hide)
+        header->setSectionHidden(row, true);
+    for (int row : to_show)
         header->setSectionHidden(row, false);
-    }
-    header->setSectionResizeMode(mode);
-    header->resizeSections(QHeaderView::Fixed);
-    header->setDefaultSectionSize(height);
-    for (const auto& [row, size] : dragged) {
-        if (!header->isSectionHidden(row))
-            header->resizeSection(row, size);
-    }
+    header->setUpdatesEnabled(true);
+    table->viewport()->update();
 }
 
 } // namespace
