@@ -55,6 +55,7 @@ private Q_SLOTS:
     void selection_while_reading_keeps_other_rows();
     void conflicts_marked_once_every_name_is_read();
     void marks_of_the_last_pass_leave_while_names_are_read();
+    void clearing_the_list_drops_the_answers_on_their_way();
 
 private:
     TempTree songs_;
@@ -166,6 +167,25 @@ void TestMetadataPreview::marks_of_the_last_pass_leave_while_names_are_read()
     QTRY_VERIFY(!any_reading(h) && !h.w().preview_conflicts->checking());
     QCOMPARE(h.column(1), (QStringList {u"甲.mp3"_s, u"乙.mp3"_s}));
     QCOMPARE(h.column(COLUMN_STATUS), (QStringList {QString(), QString()}));
+}
+
+void TestMetadataPreview::clearing_the_list_drops_the_answers_on_their_way()
+{
+    WindowHarness h;
+    // No event is handled while typing: every answer of the last pass is still to come.
+    type_template(h, songs_.path(), u"{title}"_s);
+    QVERIFY(any_reading(h));
+    h.w().clear_file_list();
+    // Rows added without a pass of their own, in the places of the songs.
+    TempTree plain;
+    for (int i = 0; i < 300; ++i)
+        h.w().add_file_to_table(plain.file(u"plain%1.txt"_s.arg(i, 3, 10, QLatin1Char('0'))));
+    int changed = 0;
+    connect(h.w().file_rows, &QAbstractItemModel::dataChanged, this, [&changed] { ++changed; });
+    h.w().metadata_reader->wait();
+    QCoreApplication::processEvents();
+    QCOMPARE(changed, 0);
+    QCOMPARE(h.column(1), h.column(0));
 }
 
 QTEST_MAIN(TestMetadataPreview)

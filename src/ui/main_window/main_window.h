@@ -323,6 +323,9 @@ private:
         std::optional<SizeShown> folder_size = std::nullopt);
     // Rows at the end of the table, their paths at the end of file_list.
     void append_rows(QList<FileRow> rows);
+    // Every row goes, with the work still running for them: the load, the
+    // folder sizes, the metadata reads and the conflict check.
+    void remove_all_rows();
     void warn_undecodable(int count);
     // The name given by hand for `path`, shown in its row; nothing without one.
     std::optional<QString> show_manual_name(int row, const QString& path, bool is_folder);

@@ -12,6 +12,7 @@
 #include "ui/dialogs/dialogs.h"
 #include "ui/main_window/file_table_model.h"
 #include "ui/main_window/name_cell_delegate.h"
+#include "ui/main_window/release_in_background.h"
 #include "ui/main_window/row_sorter.h"
 #include "ui/main_window/table_columns.h"
 
@@ -213,7 +214,6 @@ FileRow MainWindow::entry_row(
 
 void MainWindow::append_rows(QList<FileRow> rows)
 {
-    file_list.reserve(file_list.size() + rows.size());
     for (const FileRow& row : std::as_const(rows)) {
         if (row.is_folder)
             folder_rows.insert(row.path, int(file_list.size()));
@@ -238,21 +238,12 @@ void MainWindow::load_folder(const QString& folder, std::optional<bool> include_
 {
     if (running_batch)
         return;
-    end_load_thread();
     // Manual names are kept by path: a reload of the same folder keeps them.
     if (current_folder != folder)
         manual_names.clear();
     current_folder = folder;
     path_label->setText(tr("路径: ") + folder);
-    // What was read of the last folder's files is kept while it is shown.
-    metadata_reader->cancel();
-    engine.metadata_cache->clear();
-    file_list.clear();
-    _stop_folder_size_calculation();
-    pending_folder_sizes.clear();
-    folder_rows.clear();
-    file_rows->clear();
-    forget_sort_order();
+    remove_all_rows();
 
     loading_nested = include_subfolders.value_or(subfolders_setting());
     loaded_files = 0;
@@ -399,15 +390,30 @@ void MainWindow::on_subfolders_changed()
         load_folder(*current_folder);
 }
 
-void MainWindow::clear_file_list()
+void MainWindow::remove_all_rows()
 {
     end_load_thread();
-    file_list.clear();
-    manual_names.clear();
-    file_rows->clear();
-    folder_rows.clear();
-    forget_sort_order();
+    // Answers still on their way belong to no row any more; what was read of
+    // a folder's files is kept only while it is shown.
+    ++preview_generation;
+    metadata_reader->cancel();
+    engine.metadata_cache->clear();
+    rows_waiting = 0;
+    previewed_rows.clear();
+    release_in_background(std::exchange(previewed_names, {}));
     preview_conflicts->forget();
+    _stop_folder_size_calculation();
+    pending_folder_sizes.clear();
+    folder_rows.clear();
+    file_list.clear();
+    file_rows->clear();
+    forget_sort_order();
+}
+
+void MainWindow::clear_file_list()
+{
+    remove_all_rows();
+    manual_names.clear();
     show_status(tr("文件列表已清除"));
 }
 
