@@ -1,7 +1,8 @@
-// Names per second of RenameEngine::preview_rename on one core, for three
+// Names per second of RenameEngine::preview_rename on one core, for five
 // rule sets. Run: build/bin/bench_engine
 #include "core/engine/rename_engine.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -137,6 +138,28 @@ void BM_all_modules(benchmark::State& state)
     run(state, engine);
 }
 
+// Title case with exceptions written as typed: the exceptions are split
+// once, then every word of every name is compared with each.
+void BM_case_exceptions(benchmark::State& state)
+{
+    RenameEngine engine;
+    engine.rules.case_enabled = true;
+    engine.rules.case_mode = CaseMode::TITLE;
+    engine.rules.case_exception = u"IMG;of;PDF;live"_s;
+    run(state, engine);
+}
+
+// A tag template over files without tags: parsed once, then each name
+// asks for its file's status and the metadata cache.
+void BM_tag_template(benchmark::State& state)
+{
+    RenameEngine engine;
+    engine.rules.name_enabled = true;
+    engine.rules.name_mode = 4;
+    engine.rules.name_fixed = u"{track:02} {artist} - {title}"_s;
+    run(state, engine);
+}
+
 // The per-folder numbering index of a batch's paths, spread over 64
 // folders: what the window adds to a pass with 文件夹 ticked.
 void BM_numbering_indexes_per_folder(benchmark::State& state)
@@ -161,4 +184,15 @@ BENCHMARK(BM_numbering_indexes_per_folder);
 BENCHMARK(BM_replace_case_numbering);
 BENCHMARK(BM_regex_group_reference);
 BENCHMARK(BM_all_modules);
-BENCHMARK_MAIN();
+BENCHMARK(BM_case_exceptions);
+BENCHMARK(BM_tag_template);
+// An application object, as in the programs: the metadata readers are
+// found beside the program.
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

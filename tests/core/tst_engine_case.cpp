@@ -80,6 +80,8 @@ void TestEngineCase::exceptions_data()
         << title << u"iPhone;USB;of"_s << u"my iphone OF usb cables"_s << u"My iPhone of USB Cables"_s;
     QTest::newRow("comma and spaces") << upper << u" pdf , x "_s << u"a pdf x y"_s << u"A pdf x Y"_s;
     QTest::newRow("only whole words") << title << u"of"_s << u"office of"_s << u"Office of"_s;
+    QTest::newRow("underscore ends a word, as in title case")
+        << title << u"USB"_s << u"my_usb_drive usb2"_s << u"My_USB_Drive Usb2"_s;
     QTest::newRow("empty items") << title << u";;"_s << u"a b"_s << u"A B"_s;
 }
 

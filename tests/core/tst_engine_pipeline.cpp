@@ -16,6 +16,8 @@ private Q_SLOTS:
     void split_file_name();
     void steps_run_in_fixed_order_data();
     void steps_run_in_fixed_order();
+    void changed_rule_texts_reach_the_next_name_data();
+    void changed_rule_texts_reach_the_next_name();
 };
 
 void TestEnginePipeline::default_record_changes_no_name_data()
@@ -106,6 +108,45 @@ void TestEnginePipeline::steps_run_in_fixed_order()
     RenameEngine engine;
     test::apply_settings(engine.rules, settings);
     QCOMPARE(engine.preview_rename(path), expected);
+}
+
+// The engine keeps what it made of a rule text (converted, split, parsed)
+// until the text changes: the next name on the same engine sees the change.
+void TestEnginePipeline::changed_rule_texts_reach_the_next_name_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("case exceptions") << QStringList {u"case_enabled=true"_s, u"case_mode=3"_s,
+        u"case_exception=usb"_s} << QStringList {u"case_exception=DISK;USB"_s}
+                                     << u"/d/my_usb disk.txt"_s << u"My_usb Disk.txt"_s
+                                     << u"My_USB DISK.txt"_s;
+    QTest::newRow("tag template") << QStringList {u"name_enabled=true"_s, u"name_mode=4"_s,
+        u"name_fixed=x{{1}}"_s} << QStringList {u"name_fixed={title}y"_s}
+                                  << u"/missing/a.mp3"_s << u"x{1}.mp3"_s << u"y.mp3"_s;
+    QTest::newRow("three texts of one step")
+        << QStringList {u"add_enabled=true"_s, u"add_prefix=P"_s, u"add_suffix=S"_s, u"add_insert=I"_s,
+               u"add_insert_pos=1"_s}
+        << QStringList {u"add_prefix=Q"_s, u"add_insert=J"_s} << u"/d/abc"_s << u"PaIbcS"_s << u"QaJbcS"_s;
+    QTest::newRow("replace") << QStringList {u"replace_enabled=true"_s, u"replace_find=a"_s,
+        u"replace_with=b"_s} << QStringList {u"replace_find=c"_s, u"replace_with=dd"_s}
+                             << u"/d/abc"_s << u"bbc"_s << u"abdd"_s;
+}
+
+void TestEnginePipeline::changed_rule_texts_reach_the_next_name()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(QStringList, changes);
+    QFETCH(QString, path);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    RenameEngine engine;
+    test::apply_settings(engine.rules, settings);
+    QCOMPARE(engine.preview_rename(path), before);
+    test::apply_settings(engine.rules, changes);
+    QCOMPARE(engine.preview_rename(path), after);
 }
 
 QTEST_GUILESS_MAIN(TestEnginePipeline)

@@ -1,51 +1,19 @@
 #include "core/engine/rename_engine.h"
 
+#include "core/engine/digits.h"
+
 #include <algorithm>
-#include <iterator>
 
 namespace quorlin {
 
 namespace {
 
-// No file system takes a longer name component, and a width from a rule
-// file must not make every name gigabytes long.
-constexpr qint64 MAX_PADDING = 255;
-
-// Appends the digits of |n| in `base`, most significant first, zero-padded
-// to `width` (at most MAX_PADDING) characters; a negative n gets a leading
-// "-" before the zeros, so -5 padded to 3 reads "-05". The magnitude is
-// unsigned so the most negative value works. Written back to front into a
-// buffer on the stack, then appended in one go.
-void append_digits(Text& out, qint64 n, int base, const char32_t* alphabet, qint64 width = 0)
-{
-    char32_t digits[MAX_PADDING + 72];
-    char32_t* const end = digits + std::size(digits);
-    char32_t* first = end;
-    quint64 magnitude = n < 0 ? 0 - quint64(n) : quint64(n);
-    // Decimal with a constant divisor, which compiles to multiplications.
-    const auto next_digit = [&first, &magnitude, alphabet](quint64 divisor) {
-        *--first = alphabet[magnitude % divisor];
-        magnitude /= divisor;
-    };
-    do
-        base == 10 ? next_digit(10) : next_digit(quint64(base));
-    while (magnitude != 0);
-    const qint64 digit_width = width - (n < 0 ? 1 : 0);
-    while (end - first < digit_width)
-        *--first = U'0';
-    if (n < 0)
-        *--first = U'-';
-    out.append(first, end);
-}
-
-Text digits_of(qint64 n, int base, const char32_t* alphabet)
+Text digits_of(qint64 n, int base)
 {
     Text out;
-    append_digits(out, n, base, alphabet);
+    append_digits(out, n, base);
     return out;
 }
-
-constexpr const char32_t* DIGITS = U"0123456789ABCDEF";
 
 Text lower_ascii(Text text)
 {
@@ -61,7 +29,7 @@ Text lower_ascii(Text text)
 Text RenameEngine::_to_roman(qint64 n)
 {
     if (n < 1 || n > 3999)
-        return digits_of(n, 10, DIGITS);
+        return digits_of(n, 10);
     struct Numeral {
         int value;
         std::u32string_view text;
@@ -92,7 +60,7 @@ Text RenameEngine::_to_base26(qint64 n)
 
 Text RenameEngine::_to_base_n(qint64 n, int base)
 {
-    return digits_of(n, std::clamp(base, 2, 16), DIGITS);
+    return digits_of(n, std::clamp(base, 2, 16));
 }
 
 Text RenameEngine::_format_number(qint64 n) const
@@ -109,10 +77,10 @@ void RenameEngine::append_number(Text& out, qint64 n) const
         out += r.numbering_roman == 1 ? _to_roman(n) : lower_ascii(_to_roman(n));
         return;
     }
-    const qint64 width = std::min<qint64>(r.numbering_padding, MAX_PADDING);
+    const qint64 width = std::min<qint64>(r.numbering_padding, MAX_DIGITS_WIDTH);
     if (r.numbering_type != 15 && r.numbering_type != 16) {
         const bool listed = r.numbering_type >= 0 && r.numbering_type <= 14;
-        append_digits(out, n, listed ? r.numbering_type + 2 : 10, DIGITS, width);
+        append_digits(out, n, listed ? r.numbering_type + 2 : 10, width);
         return;
     }
     const Text letters = r.numbering_type == 15 ? _to_base26(n) : lower_ascii(_to_base26(n));

@@ -2,6 +2,7 @@
 
 #include "core/text/case_mapping.h"
 #include "core/text/text_search.h"
+#include "core/text/unicode_text.h"
 
 #include <QRegularExpression>
 
@@ -62,14 +63,9 @@ Text changed_case(Text text, CaseMode mode)
     return text;
 }
 
-bool is_word_char(char32_t c)
-{
-    return QChar::isLetterOrNumber(c);
-}
-
 bool same_ignoring_case(char32_t a, char32_t b)
 {
-    return a == b || QChar::toCaseFolded(a) == QChar::toCaseFolded(b);
+    return a == b || unicode::fold_case(a) == unicode::fold_case(b);
 }
 
 // The exceptions as typed ("iPhone;USB;of").
@@ -85,17 +81,18 @@ std::vector<Text> exception_words(const QString& typed)
 }
 
 // Every whole word that matches an exception, ignoring case, is written as
-// the exception is typed.
+// the exception is typed. Words end at anything but a letter or a number,
+// "_" too, as title case sees them ("my_usb" takes "USB").
 Text with_exceptions(Text text, const std::vector<Text>& exceptions)
 {
     for (const Text& word : exceptions) {
         if (word.size() > text.size())
             continue;
         for (std::size_t at = 0; at + word.size() <= text.size(); ++at) {
-            if (at > 0 && is_word_char(text[at - 1]))
+            if (at > 0 && unicode::is_letter_or_number(text[at - 1]))
                 continue;
             const std::size_t end = at + word.size();
-            if (end < text.size() && is_word_char(text[end]))
+            if (end < text.size() && unicode::is_letter_or_number(text[end]))
                 continue;
             if (std::equal(word.begin(), word.end(), text.begin() + std::ptrdiff_t(at), same_ignoring_case)) {
                 text.replace(at, word.size(), word);

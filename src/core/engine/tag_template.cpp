@@ -1,6 +1,7 @@
 #include "core/engine/tag_template.h"
 
 #include "core/engine/date_pattern.h"
+#include "core/engine/digits.h"
 
 #include <array>
 
@@ -138,9 +139,7 @@ Text TagTemplate::expand(const FileMetadata& metadata) const
         case FieldType::Text: append_name_safe(out, field.text(metadata)); break;
         case FieldType::Number:
             if (const qint64 value = field.number(metadata)) {
-                const Text digits = to_text(QString::number(value));
-                out.append(std::max(digits.size(), *padding_of(piece.spec)) - digits.size(), U'0');
-                out += digits;
+                append_digits(out, value, 10, qint64(*padding_of(piece.spec)));
             }
             break;
         case FieldType::Taken:

@@ -21,11 +21,12 @@ bool is_decimal_digit(char32_t c)
     return u_charType(UChar32(c)) == U_DECIMAL_DIGIT_NUMBER;
 }
 
-bool is_word_char(char32_t c)
+bool is_letter_or_number(char32_t c)
 {
-    if (c == U'_' || (U_GET_GC_MASK(UChar32(c)) & U_GC_L_MASK) != 0)
-        return true;
-    return u_getNumericValue(UChar32(c)) != U_NO_NUMERIC_VALUE;
+    // Every character of category N has a numeric value and every other
+    // character with one is a letter: the same set as letters and numeric
+    // values, found without the numeric lookup.
+    return (U_GET_GC_MASK(UChar32(c)) & (U_GC_L_MASK | U_GC_N_MASK)) != 0;
 }
 
 bool is_cased_beyond_ascii(char32_t c)

@@ -9,8 +9,13 @@ namespace quorlin::unicode {
 bool is_white_space(char32_t c);
 // General category Nd.
 bool is_decimal_digit(char32_t c);
-// A letter of any script, a character with a numeric value, or "_".
-bool is_word_char(char32_t c);
+// A letter or a number of any script (general category L or N).
+bool is_letter_or_number(char32_t c);
+// A letter or a number, or "_".
+inline bool is_word_char(char32_t c)
+{
+    return c == U'_' || is_letter_or_number(c);
+}
 // Has an upper-case, lower-case or title-case form.
 bool is_cased_beyond_ascii(char32_t c);
 inline bool is_cased(char32_t c)
