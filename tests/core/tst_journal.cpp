@@ -19,7 +19,7 @@ namespace {
 
 // Kills the process (SIGKILL) just before or just after its nth rename
 // call, as a crash would.
-class KilledAtStep : public CaseInsensitiveOps {
+template <typename Ops> class KilledAtStep : public Ops {
 public:
     KilledAtStep(int step, bool after)
         : step_(step)
@@ -31,7 +31,7 @@ public:
         const bool here = ++taken_ == step_;
         if (here && !after_)
             std::raise(SIGKILL);
-        const FileResult r = CaseInsensitiveOps::rename_no_replace(from, to);
+        const FileResult r = Ops::rename_no_replace(from, to);
         if (here && after_)
             std::raise(SIGKILL);
         return r;
@@ -269,7 +269,7 @@ private Q_SLOTS:
         const QString folder = tree.at(u"journal"_s);
         const pid_t child = ::fork();
         if (child == 0) {
-            KilledAtStep ops(step, after);
+            KilledAtStep<CaseInsensitiveOps> ops(step, after);
             JournalFile journal(folder);
             JournalStart start = start_of(3);
             if (!journal.begin(start))
@@ -296,6 +296,85 @@ private Q_SLOTS:
         QCOMPARE(interrupted_batches(folder).size(), 0);
         QDir(folder).removeRecursively();
         QCOMPARE(tree_listing(tree.path()), (QStringList {u"a.txt=a.txt"_s, u"b.txt=b.txt"_s, u"c.txt=c.txt"_s}));
+    }
+
+    // Plain renames go to the journal several intents at a time, each found
+    // on disk by itself after a kill; a chain and a cycle keep their steps
+    // apart. A kill before or after any rename call recovers to the old
+    // names (undo), or leaves every entry under a name of its records that
+    // the batch's undo then gives back (keep).
+    void kill_inside_intents_given_together_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("after");
+        QTest::addColumn<bool>("undo");
+        // Calls: a1 a2 c2 | c1 a3 | p→temporary q→p temporary→q | z1 z2.
+        for (int step = 1; step <= 10; ++step) {
+            for (const bool after : {false, true}) {
+                for (const bool undo : {true, false})
+                    QTest::addRow("%s call %d, %s", after ? "after" : "before", step, undo ? "undo" : "keep")
+                        << step << after << undo;
+            }
+        }
+    }
+    void kill_inside_intents_given_together()
+    {
+        QFETCH(int, step);
+        QFETCH(bool, after);
+        QFETCH(bool, undo);
+        const QHash<QString, QString> renamed {{u"a1"_s, u"a1_r"_s}, {u"a2"_s, u"a2_r"_s}, {u"c1"_s, u"c2"_s},
+            {u"c2"_s, u"c3"_s}, {u"a3"_s, u"a3_r"_s}, {u"p"_s, u"q"_s}, {u"q"_s, u"p"_s},
+            {u"z1"_s, u"z1_r"_s}, {u"z2"_s, u"z2_r"_s}};
+        TempTree tree;
+        QList<RenameEntry> entries;
+        for (const QString& name :
+            {u"a1"_s, u"a2"_s, u"c1"_s, u"c2"_s, u"a3"_s, u"p"_s, u"q"_s, u"z1"_s, u"z2"_s})
+            entries.append({tree.file(u"d/"_s + name, name.toUtf8()), entries.size()});
+        const QStringList old_listing = tree_listing(tree.at(u"d"_s));
+        const QString folder = tree.at(u"journal"_s);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            KilledAtStep<SystemFileOps> ops(step, after);
+            JournalFile journal(folder);
+            JournalStart start = start_of(entries.size());
+            if (!journal.begin(start))
+                ::_exit(1);
+            BatchHooks hooks;
+            hooks.journal = &journal;
+            const auto new_name
+                = [&](const QString& path, qint64) { return renamed.value(path_file_name(path)); };
+            run_rename_batch(new_name, entries, {}, ops, nullptr, RenameOrder::Planned, hooks);
+            ::_exit(0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status));
+
+        SystemFileOps ops;
+        const QList<JournalBatch> interrupted = interrupted_batches(folder);
+        QCOMPARE(interrupted.size(), 1);
+        if (step == 1 && !after)
+            QCOMPARE(interrupted.first().entries.size(), 3); // a1, a2 and c2 announced together
+        const JournalBatch found = with_places_found(interrupted.first(), ops);
+        qsizetype at_new_names = 0;
+        for (const QString& file : tree_listing(tree.at(u"d"_s)))
+            at_new_names += file.section(u'=', 0, 0) == renamed.value(file.section(u'=', 1));
+        QCOMPARE(found.completed(), at_new_names);
+
+        const RecoveryResult result = recover_batch(
+            found, undo ? RecoveryChoice::Undo : RecoveryChoice::Keep, ops, folder, u"test"_s);
+        QCOMPARE(result.notes, QStringList());
+        QCOMPARE(result.undo.failures.size(), 0);
+        QCOMPARE(interrupted_batches(folder).size(), 0);
+        if (!undo) {
+            const QList<JournalBatch> kept = undoable_batches(folder, 1);
+            if (at_new_names > 0) {
+                QCOMPARE(kept.size(), 1);
+                QString error;
+                QVERIFY(undo_journal_batch(kept.first(), ops, folder, u"test"_s, &error));
+            }
+        }
+        QCOMPARE(tree_listing(tree.at(u"d"_s)), old_listing);
     }
 };
 

@@ -130,6 +130,14 @@ JournalStart undo_batch_start(const QString& program, qsizetype count, const QSt
     return {{}, QDateTime::currentDateTimeUtc(), program, BatchKind::Undo, {}, count, undoes};
 }
 
+qsizetype BatchJournal::intents(const QList<JournalIntent>& intents)
+{
+    qsizetype recorded = 0;
+    while (recorded < intents.size() && intent(intents.at(recorded)))
+        ++recorded;
+    return recorded;
+}
+
 JournalFile::JournalFile(QString folder)
     : folder_(std::move(folder))
 {
@@ -226,10 +234,8 @@ bool JournalFile::begin(JournalStart& start)
     return true;
 }
 
-bool JournalFile::intent(const JournalIntent& intent)
+void JournalFile::add_intent(const JournalIntent& intent)
 {
-    if (fd_ < 0)
-        return false;
     append_bytes(line_, "{\"i\":");
     add_digits(line_, intent.index);
     add_string(line_, "old", intent.old_path);
@@ -239,7 +245,23 @@ bool JournalFile::intent(const JournalIntent& intent)
     if (intent.hop)
         append_bytes(line_, ",\"hop\":true");
     append_bytes(line_, "}\n");
+}
+
+bool JournalFile::intent(const JournalIntent& intent)
+{
+    if (fd_ < 0)
+        return false;
+    add_intent(intent);
     return write_line();
+}
+
+qsizetype JournalFile::intents(const QList<JournalIntent>& intents)
+{
+    if (fd_ < 0)
+        return 0;
+    for (const JournalIntent& intent : intents)
+        add_intent(intent);
+    return write_line() ? intents.size() : 0;
 }
 
 void JournalFile::outcome(const JournalOutcome& outcome)

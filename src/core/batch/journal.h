@@ -71,6 +71,9 @@ public:
     virtual ~BatchJournal() = default;
     virtual bool begin(JournalStart& start) = 0;
     virtual bool intent(const JournalIntent& intent) = 0;
+    // The intents of steps about to be taken one after another, at once:
+    // how many of them, from the first, are on record.
+    virtual qsizetype intents(const QList<JournalIntent>& intents);
     virtual void outcome(const JournalOutcome& outcome) = 0;
     virtual void end(const JournalEnd& end) = 0;
     // The system's text of the last failure.
@@ -78,9 +81,9 @@ public:
 };
 
 // A batch journal in a file of its own in a journal folder. Records are
-// whole lines, each written with one write call before the next step (an
-// outcome goes out with the intent that follows it), so a kill leaves at
-// most one incomplete last line; the file is synced at the start, every
+// whole lines, written before the next step (outcomes go out with the
+// intents that follow them, intents given together in one write call), so
+// a kill leaves at most one incomplete last line; the file is synced at the start, every
 // 512 steps (and at least once a second) and at the end. The file stays
 // locked while it is written, so that no other process takes a running
 // batch for an interrupted one.
@@ -96,6 +99,7 @@ public:
 
     bool begin(JournalStart& start) override;
     bool intent(const JournalIntent& intent) override;
+    qsizetype intents(const QList<JournalIntent>& intents) override;
     void outcome(const JournalOutcome& outcome) override;
     void end(const JournalEnd& end) override;
     // A recovery's closing record: the batch ends with what was found.
@@ -105,6 +109,7 @@ public:
     QString path() const { return path_; }
 
 private:
+    void add_intent(const JournalIntent& intent);
     // Writes the records gathered in line_.
     bool write_line();
     void close();

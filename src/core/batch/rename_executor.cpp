@@ -114,6 +114,23 @@ public:
 
     FileOps& ops() { return ops_; }
 
+    // Records the intents of plain renames about to be taken, each (from,
+    // to), at once; each is then taken without a record of its own. One
+    // passed over, or not taken when the announcement ends, is recorded as
+    // not done. Any other step ends the announcement first.
+    void announce(const QList<std::pair<QString, QString>>& renames)
+    {
+        announced_.resize(0);
+        for (const auto& [from, to] : renames)
+            announced_.append({next_++, from, to, {}, false});
+        recorded_ = journal_->intents(announced_);
+        turn_ = 0;
+    }
+
+    bool announcing() const { return turn_ < announced_.size(); }
+
+    void end_announcement() { pass_over(announced_.size()); }
+
     // `hop`: a step to or from a temporary name or the trash, not an entry's own.
     StepResult take(Operation operation, const QString& from, const QString& to, bool hop = false)
     {
@@ -126,8 +143,14 @@ public:
                 return step;
             }
         }
-        const qsizetype position = next_++;
-        if (journal_ && !journal_->intent({position, from, to, temp, hop})) {
+        const std::optional<qsizetype> turn
+            = operation == Operation::Rename && !hop ? turn_of(from, to) : std::nullopt;
+        if (!turn)
+            end_announcement();
+        const qsizetype position = turn ? announced_.at(*turn).index : next_++;
+        const bool on_record
+            = turn ? *turn < recorded_ : !journal_ || journal_->intent({position, from, to, temp, hop});
+        if (!on_record) {
             step.unrecorded = true;
             failed_ = true;
             step.done = FileResult::failure(EIO, NO_RECORD.arg(journal_->error()));
@@ -156,10 +179,67 @@ public:
     bool failed() const { return failed_; }
 
 private:
+    // The place among the announced steps of the one from `from` to `to`,
+    // when it is still to come; those before it are passed over.
+    std::optional<qsizetype> turn_of(const QString& from, const QString& to)
+    {
+        for (qsizetype k = turn_; k < announced_.size(); ++k) {
+            if (announced_.at(k).old_path == from && announced_.at(k).new_path == to) {
+                pass_over(k);
+                turn_ = k + 1;
+                return k;
+            }
+        }
+        return std::nullopt;
+    }
+
+    void pass_over(qsizetype until)
+    {
+        for (; turn_ < until; ++turn_) {
+            if (turn_ < recorded_)
+                journal_->outcome({announced_.at(turn_).index, EntryPlace::Old, {}, {}});
+        }
+    }
+
     FileOps& ops_;
     BatchJournal* journal_;
     qsizetype next_ = 0;
     bool failed_ = false;
+    QList<JournalIntent> announced_;
+    qsizetype recorded_ = 0; // of announced_, from the first
+    qsizetype turn_ = 0; // the next of announced_ to be taken
+};
+
+// Steps whose intents may go out together: none names an entry another one
+// names or a folder above one, so that recovery can find each on disk by
+// itself, whatever the others did.
+class IndependentSteps {
+public:
+    // Adds the step from `from` to `to` (keys of paths in one folder) unless
+    // it touches a path of the steps added.
+    bool add(QStringView from, QStringView to)
+    {
+        if (paths_.contains(from) || paths_.contains(to) || above_.contains(from) || above_.contains(to))
+            return false;
+        const QStringView folder = path_folder_view(from);
+        if (folder != last_folder_) {
+            for (QStringView f = folder; f.size() > 1; f = path_folder_view(f)) {
+                if (paths_.contains(f))
+                    return false;
+            }
+            for (QStringView f = folder; f.size() > 1 && !above_.contains(f); f = path_folder_view(f))
+                above_.insert(f);
+            last_folder_ = folder;
+        }
+        paths_.insert(from);
+        paths_.insert(to);
+        return true;
+    }
+
+private:
+    QSet<QStringView> paths_;
+    QSet<QStringView> above_;
+    QStringView last_folder_;
 };
 
 struct EntryResult {
@@ -265,6 +345,8 @@ public:
             }
             qsizetype end = k + 1;
             if (steps.at(k).cycle < 0) {
+                if (!steps_.announcing())
+                    announce_from(k);
                 run_step(steps.at(k));
             } else {
                 while (end < steps.size() && steps.at(end).cycle == steps.at(k).cycle)
@@ -274,6 +356,7 @@ public:
             k = end;
             report_up_to(k);
         }
+        steps_.end_announcement();
         report_up_to(steps.size());
         // A record refused at the last step ends the batch as well.
         result_.stopped = result_.stopped || steps_.failed();
@@ -292,6 +375,33 @@ public:
     }
 
 private:
+    // The plain renames in their own folders from step `k` on go out to the
+    // journal together, up to the first that touches another's path.
+    void announce_from(qsizetype k)
+    {
+        constexpr qsizetype ANNOUNCED_STEPS = 64;
+        if (!hooks_.journal || plan_.new_keys.isEmpty() || !plan_.target.folder.isEmpty()
+            || plan_.target.copy)
+            return;
+        const QList<RenameStep>& steps = plan_.steps;
+        IndependentSteps independent;
+        announced_.resize(0);
+        for (qsizetype j = k; j < steps.size() && announced_.size() < ANNOUNCED_STEPS; ++j) {
+            const RenameStep& step = steps.at(j);
+            if (step.kind != StepKind::Rename || step.cycle >= 0 || trashed_.contains(step.entry)
+                || trash_failed_.contains(step.entry))
+                break;
+            const RenameRequest& request = plan_.requests.at(step.entry);
+            if (is_unchanged(request, plan_.target))
+                continue; // takes no step
+            if (!independent.add(plan_.old_keys.at(step.entry), plan_.new_keys.at(step.entry)))
+                break;
+            announced_.append({request.path, step.to});
+        }
+        if (announced_.size() > 1)
+            steps_.announce(announced_);
+    }
+
     void log(const QString& from, const QString& to, bool ok, const QString& message)
     {
         if (logger_)
@@ -567,6 +677,7 @@ private:
     QHash<qsizetype, qsizetype> step_of_entry_; // entry: its step's place in the batch
     QHash<QString, std::pair<QString, qsizetype>> moved_; // old path: new path, place in the batch
     QList<bool> ran_; // per entry: its step was taken (or refused)
+    QList<std::pair<QString, QString>> announced_; // see announce_from
     // Entries whose target's holder went to the trash: (its path, its place there).
     QHash<qsizetype, std::pair<QString, QString>> trashed_;
     QSet<qsizetype> trash_failed_;

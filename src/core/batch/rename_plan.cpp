@@ -20,7 +20,7 @@ namespace {
 
 RenamePlan in_order(QList<RenameRequest> requests, const RenameTarget& target, bool reverse)
 {
-    RenamePlan plan {std::move(requests), target, {}, {}};
+    RenamePlan plan {std::move(requests), target, {}, {}, {}, {}};
     const qsizetype n = plan.requests.size();
     plan.steps.reserve(n);
     for (qsizetype k = 0; k < n; ++k) {
@@ -65,7 +65,7 @@ RenamePlan plan_batch(QList<RenameRequest> requests, const RenameTarget& target,
     if (order != RenameOrder::Planned)
         return in_order(std::move(requests), target, order == RenameOrder::Reverse);
 
-    RenamePlan plan {std::move(requests), target, {}, {}};
+    RenamePlan plan {std::move(requests), target, {}, {}, {}, {}};
     BatchPaths paths = batch_paths(plan.requests, target);
     plan.conflicts = find_conflicts(plan.requests, paths, target, ops, held, look);
     const QList<RenameRequest>& req = plan.requests;
@@ -235,6 +235,8 @@ RenamePlan plan_batch(QList<RenameRequest> requests, const RenameTarget& target,
         if (!emitted.at(u))
             emit_unit(u);
     }
+    plan.old_keys = std::move(paths.old_keys);
+    plan.new_keys = std::move(paths.new_keys);
     return plan;
 }
 

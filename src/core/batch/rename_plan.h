@@ -41,6 +41,10 @@ struct RenamePlan {
     // One per request in the planned order; empty otherwise.
     QList<Conflict> conflicts;
     QList<RenameStep> steps;
+    // Planned: each request's path and, for an entry that moves, its target,
+    // as their folders' file systems compare names; empty otherwise.
+    QList<QString> old_keys;
+    QList<QString> new_keys;
 };
 
 // The steps that run `requests`. Planned: entries with a conflict are
