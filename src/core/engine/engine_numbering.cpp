@@ -114,8 +114,13 @@ Text RenameEngine::_apply_numbering(Text text, qint64 index) const
     const Text& number = number_;
     const Text& separator = rule_text_(r.numbering_separator);
     switch (r.numbering_mode) {
-    // In place: the text often has room left from an earlier step.
-    case 1: return std::move(text.insert(0, separator).insert(0, number));
+    case 1: {
+        // Written into the spare text's room, which takes the text's.
+        Text out = std::move(spare_);
+        out.assign(number).append(separator).append(text);
+        spare_ = std::move(text);
+        return out;
+    }
     case 2: return std::move(text.append(separator).append(number));
     case 3: return joined({number, separator, text, separator, number});
     default: {

@@ -6,11 +6,11 @@ namespace quorlin {
 
 const Text& RuleTexts::operator()(const QString& field) const
 {
-    auto entry = std::find_if(
-        entries_.begin(), entries_.end(), [&field](const Entry& e) { return e.field == &field; });
+    auto entry = std::find_if(entries_.begin(), entries_.end(),
+        [&field](const std::unique_ptr<Entry>& e) { return e->field == &field; });
     if (entry == entries_.end())
-        return entries_.emplace_back(&field).text(field, to_text);
-    return entry->text(field, to_text);
+        entry = entries_.insert(entry, std::make_unique<Entry>(&field));
+    return (*entry)->text(field, to_text);
 }
 
 } // namespace quorlin

@@ -5,7 +5,8 @@
 
 #include <QString>
 
-#include <deque>
+#include <memory>
+#include <vector>
 
 namespace quorlin {
 
@@ -22,7 +23,7 @@ private:
         const QString* field;
         MadeFromText<Text> text;
     };
-    mutable std::deque<Entry> entries_;
+    mutable std::vector<std::unique_ptr<Entry>> entries_;
 };
 
 } // namespace quorlin
