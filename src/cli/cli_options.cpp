@@ -57,8 +57,9 @@ bool read_pairs(const QString& file_name, CommandLine& line, QString* error)
     }
     QList<PairTarget> targets;
     targets.reserve(line.paths.size());
+    line.full_paths = engine_paths(line);
     for (qsizetype i = 0; i < line.paths.size(); ++i) {
-        const QString path = engine_path(line.paths.at(i));
+        const QString& path = line.full_paths.at(i);
         targets.append({int(i), file_name_of(path), path});
     }
     const PairMatches matched = match_pairs(targets, pairs, QDir::currentPath(), read.may_have_header);
@@ -285,6 +286,8 @@ QString engine_path(const QString& path)
 
 QStringList engine_paths(const CommandLine& line)
 {
+    if (line.full_paths.size() == line.paths.size())
+        return line.full_paths;
     QStringList paths;
     paths.reserve(line.paths.size());
     for (const QString& path : line.paths)

@@ -47,6 +47,9 @@ struct CommandLine {
     // With `streamed_paths`, the paths file's lines instead, unless a pair
     // file is given.
     std::optional<PathLines> path_lines;
+    // The paths as the engine sees them, once a pair file was matched
+    // against them: made once for the matching and the names.
+    QStringList full_paths;
     // From --pairs: the new name of each entry the pair file names, by the
     // entry's full path, and the pairs that named no entry.
     QHash<QString, QString> manual_names;
