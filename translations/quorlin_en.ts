@@ -3521,6 +3521,10 @@ These %n entries were not undone: other files now stand under their new names:</
         <source>正在排序，请等排序结束</source>
         <translation>Sorting; wait until it ends</translation>
     </message>
+    <message>
+        <source>正在检查上次未完成的重命名，请稍候</source>
+        <translation>Checking for an unfinished rename from last time; please wait</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::PreviewConflicts</name>

@@ -70,8 +70,8 @@ int run(int& argc, char** argv)
     quorlin::QtDialogs dialogs;
     quorlin::MainWindow window(dialogs);
     window.show();
-    window.recover_interrupted_batches();
-    quorlin::open_start_arguments(window, arguments);
+    // The start folder opens after the recovery, which may rename in it.
+    window.recover_interrupted_batches([&] { quorlin::open_start_arguments(window, arguments); });
     return QApplication::exec();
 }
 

@@ -207,7 +207,7 @@ void TestEnglishOperations::recovery_speaks_english()
 
     WindowHarness h;
     h.dialogs.question_answers.enqueue(false);
-    h.w().recover_interrupted_batches();
+    QVERIFY(h.recover_interrupted_batches());
     QCOMPARE(h.dialogs.last().kind, u"choice"_s);
     QCOMPARE(h.dialogs.last().title, u"Recovery"_s);
     QCOMPARE(h.dialogs.last().dir, u"Undo|Keep"_s);

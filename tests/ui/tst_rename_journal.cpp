@@ -123,7 +123,7 @@ private Q_SLOTS:
 
         WindowHarness h;
         h.dialogs.question_answers.enqueue(undo);
-        h.w().recover_interrupted_batches();
+        QVERIFY(h.recover_interrupted_batches());
         QCOMPARE(h.dialogs.shown.size(), 1);
         QCOMPARE(h.dialogs.last().kind, u"choice"_s);
         QCOMPARE(h.dialogs.last().dir, u"撤消|保留"_s);
@@ -133,8 +133,28 @@ private Q_SLOTS:
 
         // Asked once: the batch is ended either way.
         WindowHarness again;
-        again.w().recover_interrupted_batches();
+        QVERIFY(again.recover_interrupted_batches());
         QCOMPARE(again.dialogs.shown.size(), 0);
+    }
+
+    // The journals are read off the GUI thread; meanwhile the window starts
+    // no batch that could rename what the recovery undoes.
+    void recovery_reads_the_journals_in_the_background()
+    {
+        TempTree tree;
+        QVERIFY(interrupt_a_cli_rename(tree));
+        WindowHarness h;
+        h.dialogs.question_answers.enqueue(false);
+        bool ended = false;
+        h.w().recover_interrupted_batches([&ended] { ended = true; });
+        QCOMPARE(h.dialogs.shown.size(), 0);
+        h.w().execute_rename();
+        QCOMPARE(h.status(), u"正在检查上次未完成的重命名，请稍候"_s);
+        QCOMPARE(h.dialogs.shown.size(), 0);
+        QVERIFY(QTest::qWaitFor([&ended] { return ended; }, 10000));
+        QCOMPARE(h.dialogs.last().kind, u"choice"_s);
+        h.w().execute_rename();
+        QCOMPARE(h.dialogs.last().text, u"没有文件需要重命名"_s);
     }
 
     void unwritable_journal_asks_before_renaming()

@@ -198,8 +198,9 @@ public:
     void run_file_batch(
         const QString& title, qsizetype total, const std::function<void(BackgroundBatch*)>& work);
     // At start: prunes the journal and asks once what becomes of the batches
-    // an earlier run left unfinished.
-    void recover_interrupted_batches();
+    // an earlier run left unfinished. The journals are read on a pool thread;
+    // `then` runs once the question is answered, or at once when none is asked.
+    void recover_interrupted_batches(const std::function<void()>& then = {});
     // The batches of earlier runs, read from the journal once.
     void read_earlier_history();
     // Begins the journal of a batch; false when the user would rather not go

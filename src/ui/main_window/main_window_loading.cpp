@@ -54,6 +54,11 @@ bool MainWindow::busy()
         show_status(tr("正在排序，请等排序结束"));
         return true;
     }
+    // A batch now could rename what the recovery is about to undo.
+    if (recovery_scan) {
+        show_status(tr("正在检查上次未完成的重命名，请稍候"));
+        return true;
+    }
     if (!is_loading())
         return false;
     show_status(tr("正在加载，请等加载结束或取消加载"));

@@ -13,12 +13,14 @@
 #include "core/records/logger.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/main_window/background_batch.h"
+#include "ui/main_window/interrupted_batch_scan.h"
 #include "ui/main_window/main_window_rules_widgets.h"
 #include "ui/main_window/table_columns.h"
 #include "ui/widgets/resetable_group_box.h"
 
 #include <QAction>
 #include <QDir>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -354,37 +356,46 @@ void MainWindow::undo_rename()
     dialogs.warning(this, tr("撤消完成"), text);
 }
 
-void MainWindow::recover_interrupted_batches()
+void MainWindow::recover_interrupted_batches(const std::function<void()>& then)
 {
-    const QString folder = pruned_journal_folder();
     FileOps& ops = operations(rename_file_ops);
-    QList<JournalBatch> found;
-    qsizetype completed = 0;
-    for (const JournalBatch& batch : interrupted_batches(folder)) {
-        found.append(with_places_found(batch, ops));
-        completed += found.last().completed();
-    }
-    if (found.isEmpty())
-        return;
-    // Its own context: the restore button's 恢复 is another word in English.
-    const QString title = QCoreApplication::translate("Recovery", "恢复");
-    const bool undo = dialogs.choice(this, title,
-        tr("上次的重命名没有完成（%1，%n 个条目已完成）。撤消已完成的部分吗？", nullptr, int(completed))
-            .arg(date_text(found.first().start.time)),
-        tr("撤消"), tr("保留"));
-    QStringList notes;
-    for (const JournalBatch& batch : found) {
-        const RecoveryResult result = recover_batch(
-            batch, undo ? RecoveryChoice::Undo : RecoveryChoice::Keep, ops, folder, u"quorlin"_s);
-        for (const QString& note : result.notes)
-            notes << shown_message(note);
-        notes << result.undo.replaced;
-        for (const UndoFailure& failure : result.undo.failures)
-            notes << failure.path + u"\n    "_s + shown_message(failure.reason);
-    }
-    if (!notes.isEmpty())
-        dialogs.warning(
-            this, tr("恢复完成"), listed(tr("以下 %n 项需要查看:", nullptr, int(notes.size())), notes));
+    auto* scan = new InterruptedBatchScan(this);
+    recovery_scan = scan;
+    connect(scan, &InterruptedBatchScan::finished, this,
+        [this, scan, &ops, then](const InterruptedBatches& found) {
+            scan->deleteLater();
+            const auto recovered = qScopeGuard([&] {
+                recovery_scan = nullptr;
+                if (then)
+                    then();
+            });
+            if (found.batches.isEmpty())
+                return;
+            qsizetype completed = 0;
+            for (const JournalBatch& batch : found.batches)
+                completed += batch.completed();
+            // Its own context: the restore button's 恢复 is another word in English.
+            const QString title = QCoreApplication::translate("Recovery", "恢复");
+            const bool undo = dialogs.choice(this, title,
+                tr("上次的重命名没有完成（%1，%n 个条目已完成）。撤消已完成的部分吗？", nullptr,
+                    int(completed))
+                    .arg(date_text(found.batches.first().start.time)),
+                tr("撤消"), tr("保留"));
+            QStringList notes;
+            for (const JournalBatch& batch : found.batches) {
+                const RecoveryResult result = recover_batch(batch,
+                    undo ? RecoveryChoice::Undo : RecoveryChoice::Keep, ops, found.folder, u"quorlin"_s);
+                for (const QString& note : result.notes)
+                    notes << shown_message(note);
+                notes << result.undo.replaced;
+                for (const UndoFailure& failure : result.undo.failures)
+                    notes << failure.path + u"\n    "_s + shown_message(failure.reason);
+            }
+            if (!notes.isEmpty())
+                dialogs.warning(this, tr("恢复完成"),
+                    listed(tr("以下 %n 项需要查看:", nullptr, int(notes.size())), notes));
+        });
+    scan->start(ops);
 }
 
 void MainWindow::create_undo_batch()

@@ -10,6 +10,7 @@ namespace quorlin {
 
 class BackgroundBatch;
 class FileOps;
+class InterruptedBatchScan;
 class PreviewConflicts;
 struct UndoScriptFormat;
 
@@ -35,6 +36,8 @@ struct RenameState {
     const UndoScriptFormat* undo_script_format = nullptr;
     // The rename or undo running on its own thread, if one is.
     BackgroundBatch* running_batch = nullptr;
+    // The look for batches an earlier run left unfinished, until it ends.
+    InterruptedBatchScan* recovery_scan = nullptr;
     // The conflict marks of the preview.
     PreviewConflicts* preview_conflicts = nullptr;
 };

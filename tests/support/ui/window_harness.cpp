@@ -12,6 +12,8 @@
 #include <QThread>
 #include <QUrl>
 
+#include <memory>
+
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -139,6 +141,13 @@ void WindowHarness::click(int row, int column)
 bool WindowHarness::wait_for_folder_sizes(int timeout_ms)
 {
     return QTest::qWaitFor([this] { return window->folder_size_worker.isNull(); }, timeout_ms);
+}
+
+bool WindowHarness::recover_interrupted_batches(int timeout_ms)
+{
+    const auto ended = std::make_shared<bool>(false);
+    window->recover_interrupted_batches([ended] { *ended = true; });
+    return QTest::qWaitFor([ended] { return *ended; }, timeout_ms);
 }
 
 UnprivilegedRun run_unprivileged(const char* test_function)

@@ -69,6 +69,8 @@ struct WindowHarness {
     bool drop(const QStringList& paths);
     // Waits until the folder-size worker of the last load has finished.
     bool wait_for_folder_sizes(int timeout_ms = 10000);
+    // Runs the start's recovery of interrupted batches to its end.
+    bool recover_interrupted_batches(int timeout_ms = 10000);
 };
 
 // Runs this test program again as an unprivileged user (when running as
