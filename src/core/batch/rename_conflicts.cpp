@@ -156,8 +156,9 @@ QList<Conflict> find_conflicts(
 }
 
 QList<Conflict> find_conflicts(const QList<RenameRequest>& requests, BatchPaths& paths,
-    const RenameTarget& target, FileOps& ops, HeldName held, DiskLook look)
+    const RenameTarget& target, FileOps& ops, HeldName held, DiskLook look, const std::atomic<bool>* stop)
 {
+    const auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
     const qsizetype n = requests.size();
     QList<Conflict> conflicts(n);
     PathKeys keys(ops);
@@ -169,7 +170,7 @@ QList<Conflict> find_conflicts(const QList<RenameRequest>& requests, BatchPaths&
     QHash<QString, qsizetype> old_owner;
     old_owner.reserve(n);
 
-    for (qsizetype i = 0; i < n; ++i) {
+    for (qsizetype i = 0; i < n && !stopped(); ++i) {
         const RenameRequest& r = requests.at(i);
         const QString& old_folder = paths.folders.at(i);
         old_keys[i] = keys.key(old_folder, r.path);
@@ -190,6 +191,9 @@ QList<Conflict> find_conflicts(const QList<RenameRequest>& requests, BatchPaths&
         new_keys[i] = keys.key(new_folder, paths.targets.at(i));
         moving[i] = true;
     }
+
+    if (stopped())
+        return conflicts;
 
     // A name several entries would get: an entry that keeps it holds it,
     // else the first entry that gets it.
@@ -243,7 +247,7 @@ QList<Conflict> find_conflicts(const QList<RenameRequest>& requests, BatchPaths&
     QList<qsizetype> pending;
     for (qsizetype i = n - 1; i >= 0; --i)
         pending.append(i);
-    while (!pending.isEmpty()) {
+    while (!pending.isEmpty() && !stopped()) {
         const qsizetype i = pending.takeLast();
         if (!moving.at(i))
             continue;

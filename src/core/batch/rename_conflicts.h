@@ -4,6 +4,8 @@
 #include <QSet>
 #include <QString>
 
+#include <atomic>
+
 namespace quorlin {
 
 class FileOps;
@@ -81,9 +83,10 @@ QSet<QString> folders_above(const QList<QString>& folders);
 // same outcome at the same place in the order; only a chain's free end must
 // be known to stay beforehand, because what waits on it changes the order.
 enum class DiskLook { Every, Chains };
+// Once `stop` is set the check ends early with conflicts not to be trusted.
 QList<Conflict> find_conflicts(const QList<RenameRequest>& requests, BatchPaths& paths,
     const RenameTarget& target, FileOps& ops, HeldName held = HeldName::Conflict,
-    DiskLook look = DiskLook::Every);
+    DiskLook look = DiskLook::Every, const std::atomic<bool>* stop = nullptr);
 
 qsizetype count_conflicts(const QList<Conflict>& conflicts);
 

@@ -699,12 +699,16 @@ QList<RenameEntry> rename_entries(const RenameEngine& engine, const QStringList&
     return entries;
 }
 
-QList<RenameRequest> name_requests(const NewNameFunction& new_name_of, const QList<RenameEntry>& entries)
+QList<RenameRequest> name_requests(
+    const NewNameFunction& new_name_of, const QList<RenameEntry>& entries, const std::atomic<bool>* stop)
 {
     QList<RenameRequest> requests;
     requests.reserve(entries.size());
-    for (const RenameEntry& entry : entries)
+    for (const RenameEntry& entry : entries) {
+        if (stop && stop->load(std::memory_order_relaxed))
+            break;
         requests.append({entry.path, new_name_of(entry.path, entry.index)});
+    }
     return requests;
 }
 
@@ -724,10 +728,10 @@ NewNameFunction new_names_of(RenameEngine& engine, const QHash<QString, QString>
     };
 }
 
-QList<RenameRequest> name_requests(
-    RenameEngine& engine, const QList<RenameEntry>& entries, const QHash<QString, QString>& manual_names)
+QList<RenameRequest> name_requests(RenameEngine& engine, const QList<RenameEntry>& entries,
+    const QHash<QString, QString>& manual_names, const std::atomic<bool>* stop)
 {
-    return name_requests(new_names_of(engine, manual_names), entries);
+    return name_requests(new_names_of(engine, manual_names), entries, stop);
 }
 
 RenameBatchResult run_rename_plan(

@@ -79,12 +79,14 @@ using NewNameFunction = std::function<QString(const QString& path, qint64 index)
 
 // Each entry's new name: from `new_name_of` (path, index), or the engine's
 // (after reset_counter), all asked before anything changes.
-QList<RenameRequest> name_requests(const NewNameFunction& new_name_of, const QList<RenameEntry>& entries);
+// Once `stop` is set the list ends early, not to be planned.
+QList<RenameRequest> name_requests(const NewNameFunction& new_name_of, const QList<RenameEntry>& entries,
+    const std::atomic<bool>* stop = nullptr);
 QList<RenameRequest> name_requests(RenameEngine& engine, const QList<RenameEntry>& entries);
 // The same, with the name given by hand (a pair file, the table's editor)
 // for each entry whose path `manual_names` holds.
-QList<RenameRequest> name_requests(
-    RenameEngine& engine, const QList<RenameEntry>& entries, const QHash<QString, QString>& manual_names);
+QList<RenameRequest> name_requests(RenameEngine& engine, const QList<RenameEntry>& entries,
+    const QHash<QString, QString>& manual_names, const std::atomic<bool>* stop = nullptr);
 // The names of those requests one at a time, for a caller that needs no
 // list: resets the engine's counter; asked in entry order.
 NewNameFunction new_names_of(RenameEngine& engine, const QHash<QString, QString>& manual_names);

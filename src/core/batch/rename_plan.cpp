@@ -60,14 +60,17 @@ private:
 } // namespace
 
 RenamePlan plan_batch(QList<RenameRequest> requests, const RenameTarget& target, RenameOrder order,
-    FileOps& ops, HeldName held, DiskLook look)
+    FileOps& ops, HeldName held, DiskLook look, const std::atomic<bool>* stop)
 {
+    const auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
     if (order != RenameOrder::Planned)
         return in_order(std::move(requests), target, order == RenameOrder::Reverse);
 
     RenamePlan plan {std::move(requests), target, {}, {}, {}, {}};
     BatchPaths paths = batch_paths(plan.requests, target);
-    plan.conflicts = find_conflicts(plan.requests, paths, target, ops, held, look);
+    plan.conflicts = find_conflicts(plan.requests, paths, target, ops, held, look, stop);
+    if (stopped())
+        return plan;
     const QList<RenameRequest>& req = plan.requests;
     const QList<QString>& targets = paths.targets;
     const qsizetype n = req.size();
@@ -184,6 +187,8 @@ RenamePlan plan_batch(QList<RenameRequest> requests, const RenameTarget& target,
             taken.insert(targets.at(i));
         }
     }
+    if (stopped())
+        return plan;
     TemporaryNames temporary(ops, taken);
     const auto emit_unit = [&](qsizetype u) {
         const std::span<const qsizetype> unit = members(u);

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
+
 namespace quorlin {
 
 // The order a batch runs in: planned (every name shown without a conflict
@@ -54,7 +56,9 @@ struct RenamePlan {
 // With HeldName::ToTrash (planned order only) a name held outside the batch
 // is freed by moving its holder to the trash first.
 // `look`: which new names are looked for on disk first (see DiskLook).
+// Once `stop` is set the planning ends early with a plan not to be run.
 RenamePlan plan_batch(QList<RenameRequest> requests, const RenameTarget& target, RenameOrder order,
-    FileOps& ops, HeldName held = HeldName::Conflict, DiskLook look = DiskLook::Every);
+    FileOps& ops, HeldName held = HeldName::Conflict, DiskLook look = DiskLook::Every,
+    const std::atomic<bool>* stop = nullptr);
 
 } // namespace quorlin
