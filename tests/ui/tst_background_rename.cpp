@@ -4,6 +4,7 @@
 #include "support/temp_tree.h"
 #include "support/ui/window_harness.h"
 #include "ui/main_window/main_window_rules_widgets.h"
+#include "ui/main_window/preview_conflicts.h"
 #include "ui/widgets/resetable_group_box.h"
 
 #include <QCheckBox>
@@ -44,6 +45,17 @@ struct HeldNamingOps : SystemFileOps {
         while (!released.load() && !limit.hasExpired())
             QThread::msleep(5);
         return SystemFileOps::naming(folder);
+    }
+};
+
+// Asks slowly whether each target is taken, as on a slow share, and counts.
+struct SlowLookOps : SystemFileOps {
+    std::atomic<int> looked {0};
+    bool exists(const QString& path) override
+    {
+        ++looked;
+        QThread::msleep(2);
+        return SystemFileOps::exists(path);
     }
 };
 
@@ -120,6 +132,7 @@ private Q_SLOTS:
     void stopped_batch_is_consistent();
     void cancelled_undo_can_be_finished();
     void cancelled_while_naming_renames_nothing();
+    void cancelled_while_planning_looks_no_further();
     void undo_script_in_the_background_data();
     void undo_script_in_the_background();
 };
@@ -222,6 +235,34 @@ void TestBackgroundRename::cancelled_while_naming_renames_nothing()
     QCOMPARE(h.status(), u"已取消重命名，未改动任何文件"_s);
     QCOMPARE(h.dialogs.shown.size(), shown);
     QCOMPARE(count_names(tree.path(), u"f*.txt"_s), FILES);
+    QVERIFY(h.w().rename_history.isEmpty());
+}
+
+// A cancel while the plan is made stops the planning where it is: it does
+// not first look on disk for every name still to check.
+void TestBackgroundRename::cancelled_while_planning_looks_no_further()
+{
+    SlowLookOps ops;
+    TempTree tree;
+    WindowHarness h;
+    h.w().rename_file_ops = &ops;
+    // Few enough targets per folder that each is looked for on its own.
+    QStringList paths;
+    for (int i = 0; i < FILES; ++i)
+        paths << tree.file(u"d%1/f%2.txt"_s.arg(i % 4).arg(i, 3, 10, QChar(u'0')));
+    QCOMPARE(h.w().add_entries(paths), FILES);
+    h.w().select_all_files();
+    h.w().replace_check->setChecked(true);
+    h.w().replace_find->setText(u"f"_s);
+    h.w().replace_with->setText(u"g"_s);
+    QTRY_VERIFY(!h.w().preview_conflicts->checking());
+    ops.looked = 0;
+
+    QVERIFY(stop_when_progress_shows(h, [&] { h.w().execute_rename(); }, {}, true));
+    QCOMPARE(h.status(), u"已取消重命名，未改动任何文件"_s);
+    QVERIFY2(ops.looked.load() < FILES, qPrintable(QString::number(ops.looked.load())));
+    for (int folder = 0; folder < 4; ++folder)
+        QCOMPARE(count_names(tree.at(u"d%1"_s.arg(folder)), u"f*.txt"_s), FILES / 4);
     QVERIFY(h.w().rename_history.isEmpty());
 }
 

@@ -1,9 +1,13 @@
 #include "support/temp_tree.h"
 #include "support/ui/window_harness.h"
+#include "ui/main_window/folder_size_worker.h"
+#include "ui/main_window/main_window_rules_widgets.h"
 #include "ui/main_window/name_cell_delegate.h"
 #include "ui/main_window/table_columns.h"
+#include "ui/widgets/resetable_group_box.h"
 
 #include <QAction>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QHeaderView>
@@ -60,6 +64,7 @@ private Q_SLOTS:
     void far_future_dates_show_and_sort();
     void size_limit_and_refresh();
     void folder_sizes_survive_reloads();
+    void folder_size_follows_a_renamed_folder();
     void sorts_keep_filter_and_folder_sizes();
     void drops();
     void goto_path_and_refresh_directory();
@@ -230,6 +235,42 @@ void TestMainWindowTable::folder_sizes_survive_reloads()
     h.w().clear_file_list();
     QVERIFY(h.wait_for_folder_sizes());
     QCOMPARE(h.rows(), 0);
+}
+
+void TestMainWindowTable::folder_size_follows_a_renamed_folder()
+{
+    TempTree tree;
+    const QString d1 = tree.folder(u"d1"_s);
+    const QString d2 = tree.folder(u"d2"_s);
+    tree.file(u"d1/x"_s, "xxxx");
+    tree.file(u"d2/y"_s, "yy");
+    const QString e1 = tree.at(u"e1"_s);
+
+    // A folder renamed before its turn is measured under its new path.
+    QVERIFY(QDir().rename(d1, e1));
+    FolderSizeWorker worker({d1, d2});
+    QList<std::pair<QString, qint64>> reported;
+    connect(&worker, &FolderSizeWorker::size_calculated, this,
+        [&reported](const QString& path, qint64 size) { reported.append({path, size}); });
+    worker.moved(d1, e1);
+    worker.run();
+    QCOMPARE(reported, (QList<std::pair<QString, qint64>> {{e1, 4}, {d2, 2}}));
+    QVERIFY(QDir().rename(e1, d1));
+
+    // The window's row of a renamed folder takes the size reported under its new path.
+    WindowHarness h;
+    h.w().load_folder(tree.path(), false);
+    QVERIFY(h.wait_for_folder_sizes());
+    h.w().select_all_files();
+    h.w().replace_check->setChecked(true);
+    h.w().replace_find->setText(u"d1"_s);
+    h.w().replace_with->setText(u"e1"_s);
+    h.dialogs.question_answers.enqueue(true);
+    h.w().execute_rename();
+    const int row = int(h.w().file_list.indexOf(e1));
+    QVERIFY(row >= 0);
+    h.w()._on_folder_size_calculated(e1, 7);
+    QCOMPARE(h.cell(row, 2), u"7.0 B"_s);
 }
 
 void TestMainWindowTable::sorts_keep_filter_and_folder_sizes()

@@ -85,6 +85,7 @@ void BackgroundBatch::run(const std::function<void()>& work)
     QTimer refresh;
     refresh.setInterval(REFRESH_MS);
     connect(&refresh, &QTimer::timeout, this, [&] {
+        Q_EMIT refreshed();
         if (!progress_ && clock.elapsed() >= SHOW_AFTER_MS)
             show_progress();
         const qsizetype done = done_.load(std::memory_order_relaxed);

@@ -35,6 +35,9 @@ public:
     void report(qsizetype done, const QString& current);
 
 Q_SIGNALS:
+    // On the window's thread while `work` runs, a few times a second: the
+    // moment to show what has been reported so far.
+    void refreshed();
     void ended();
 
 private:

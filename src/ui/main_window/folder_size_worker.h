@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -15,10 +17,11 @@ class FolderSizeWorker : public QObject {
 public:
     explicit FolderSizeWorker(QStringList folders);
 
-    QStringList folders;
-
     void run();
     void stop();
+    // From any thread: the listed folder at `from` is now at `to` (renamed);
+    // it is measured there, again if its measurement was running.
+    void moved(const QString& from, const QString& to);
 
 Q_SIGNALS:
     // size: bytes, -2 above SIZE_LIMIT, -1 when the folder could not be measured.
@@ -26,7 +29,12 @@ Q_SIGNALS:
     void finished();
 
 private:
+    QString path_of(qsizetype folder);
+
     std::atomic<bool> running {true};
+    QMutex lock_;
+    QStringList folders_;
+    QHash<QString, qsizetype> place_;
 };
 
 } // namespace quorlin

@@ -125,6 +125,10 @@ public:
     void _stop_folder_size_calculation();
     void _on_folder_size_calculated(const QString& path, qint64 size);
     void _on_folder_size_finished(FolderSizeWorker* worker);
+    // A folder row renamed from `from` to `to`: its size is measured there.
+    void folder_row_moved(int row, const QString& from, const QString& to);
+    // Renamed folders (old path: new) wait for their size under their new paths.
+    void pending_folders_moved(const QHash<QString, QString>& moved);
 
     // Selection and sorting
     QList<int> get_selected_rows() const;
@@ -194,9 +198,14 @@ public:
     void undo_rename();
     void create_undo_batch();
     // Runs a batch of `total` entries: a small one at once, a larger one on
-    // its own thread with progress (`work` then gets its BackgroundBatch).
-    void run_file_batch(
-        const QString& title, qsizetype total, const std::function<void(BackgroundBatch*)>& work);
+    // its own thread with progress (`work` then gets its BackgroundBatch, and
+    // `refresh` runs on this thread a few times a second meanwhile).
+    void run_file_batch(const QString& title, qsizetype total,
+        const std::function<void(BackgroundBatch*)>& work, const std::function<void()>& refresh = {});
+    // The rows of a batch's outcomes (entry, outcome), `rows` giving each
+    // entry's row; adds each renamed folder to `moved_folders` (old path: new).
+    void show_rename_outcomes(const QList<std::pair<qsizetype, RenameOutcome>>& outcomes,
+        const QList<int>& rows, QHash<QString, QString>& moved_folders);
     // At start: prunes the journal and asks once what becomes of the batches
     // an earlier run left unfinished. The journals are read on a pool thread;
     // `then` runs once the question is answered, or at once when none is asked.

@@ -54,6 +54,24 @@ void MainWindow::_on_folder_size_calculated(const QString& path, qint64 size)
     file_rows->rows_changed(row, row, COLUMN_SIZE, COLUMN_SIZE);
 }
 
+void MainWindow::folder_row_moved(int row, const QString& from, const QString& to)
+{
+    if (folder_rows.remove(from))
+        folder_rows.insert(to, row);
+    if (folder_size_worker)
+        folder_size_worker->moved(from, to);
+}
+
+void MainWindow::pending_folders_moved(const QHash<QString, QString>& moved)
+{
+    if (moved.isEmpty())
+        return;
+    for (QString& path : pending_folder_sizes) {
+        if (const auto to = moved.constFind(path); to != moved.cend())
+            path = *to;
+    }
+}
+
 void MainWindow::_on_folder_size_finished(FolderSizeWorker* worker)
 {
     // A finish report of a worker that was stopped and replaced leaves the newer one alone.

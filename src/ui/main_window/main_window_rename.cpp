@@ -15,11 +15,13 @@
 #include "ui/main_window/background_batch.h"
 #include "ui/main_window/interrupted_batch_scan.h"
 #include "ui/main_window/main_window_rules_widgets.h"
+#include "ui/main_window/release_in_background.h"
 #include "ui/main_window/table_columns.h"
 #include "ui/widgets/resetable_group_box.h"
 
 #include <QAction>
 #include <QDir>
+#include <QMutex>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -79,6 +81,25 @@ QString listed(const QString& heading, const QStringList& lines)
     return text;
 }
 
+// The outcomes a batch's thread reports, taken by the window's thread.
+class ReportedOutcomes {
+public:
+    void add(qsizetype entry, const RenameOutcome& outcome)
+    {
+        const QMutexLocker locked(&lock_);
+        waiting_.append({entry, outcome});
+    }
+    QList<std::pair<qsizetype, RenameOutcome>> take()
+    {
+        const QMutexLocker locked(&lock_);
+        return std::exchange(waiting_, {});
+    }
+
+private:
+    QMutex lock_;
+    QList<std::pair<qsizetype, RenameOutcome>> waiting_;
+};
+
 FileOps& operations(FileOps* chosen)
 {
     static SystemFileOps system;
@@ -128,16 +149,8 @@ void MainWindow::execute_rename()
             this, tr(NOTICE), tr("请先选择要重命名的文件\n\n提示：点击文件行选中，或使用全选按钮"));
         return;
     }
-    // Only rows of the list can be selected.
-    QStringList paths;
-    paths.reserve(rows.size());
-    for (const int row : rows)
-        paths.append(file_list.at(row));
-
     // The engine's flags are the panel's ticked-and-filled tests.
     sync_rules_to_engine();
-    // Numbered by their place in the selection.
-    const QList<RenameEntry> entries = rename_entries(engine, paths);
     QString folder = new_location_path->text().trimmed();
     // A relative folder lies beside the shown entries, not wherever the
     // program happened to be started.
@@ -150,8 +163,10 @@ void MainWindow::execute_rename()
     }
     if (!folder.isEmpty())
         modules << tr("新位置");
-    const qsizetype manual = std::count_if(entries.cbegin(), entries.cend(),
-        [this](const RenameEntry& entry) { return manual_names.contains(entry.path); });
+    // Only rows of the list can be selected.
+    const qsizetype manual = manual_names.isEmpty() ? 0 : std::count_if(rows.cbegin(), rows.cend(), [this](int row) {
+        return manual_names.contains(file_list.at(row));
+    });
     if (manual > 0)
         modules << tr("手动名称");
     if (modules.isEmpty()) {
@@ -166,6 +181,7 @@ void MainWindow::execute_rename()
     // entries the planned order skips.
     const RenameTarget target {folder, !folder.isEmpty() && new_location_copy->isChecked()};
     FileOps& ops = operations(rename_file_ops);
+    QList<RenameEntry> entries;
     RenamePlan plan;
     bool stopped = false;
     // With an engine of its own: the window's may preview meanwhile.
@@ -173,13 +189,22 @@ void MainWindow::execute_rename()
     naming.rules = engine.rules;
     naming.path_syntax = engine.path_syntax;
     naming.metadata_cache = engine.metadata_cache;
-    run_file_batch(tr("正在准备重命名"), entries.size(),
-        [&, manual = manual_names, order = rename_order(), held = held_name_choice()](
+    run_file_batch(tr("正在准备重命名"), rows.size(),
+        [&, listed = file_list, manual = manual_names, order = rename_order(), held = held_name_choice()](
             BackgroundBatch* batch) {
-            plan = plan_batch(name_requests(naming, entries, manual), target, order, ops, held);
-            stopped = batch && batch->stop_flag().load();
+            const std::atomic<bool>* stop = batch ? &batch->stop_flag() : nullptr;
+            QStringList paths;
+            paths.reserve(rows.size());
+            for (const int row : rows)
+                paths.append(listed.at(row));
+            // Numbered by their place in the selection.
+            entries = rename_entries(naming, paths);
+            plan = plan_batch(
+                name_requests(naming, entries, manual, stop), target, order, ops, held, DiskLook::Every, stop);
+            stopped = stop && stop->load();
         });
     if (stopped) {
+        release_in_background(std::make_pair(std::move(entries), std::move(plan)));
         show_status(tr("已取消重命名，未改动任何文件"));
         return;
     }
@@ -202,40 +227,29 @@ void MainWindow::execute_rename()
     bool recorded = false;
     if (!begin_journal(journal, start, &recorded))
         return;
+    // The rows change as the batch reports, a slice at a time.
+    ReportedOutcomes reported;
+    QHash<QString, QString> moved_folders;
+    const auto show_reported = [&] { show_rename_outcomes(reported.take(), rows, moved_folders); };
     RenameBatchResult result;
-    run_file_batch(tr("正在重命名"), plan.requests.size(), [&](BackgroundBatch* batch) {
-        BatchHooks hooks;
-        hooks.journal = recorded ? &journal : nullptr;
-        qsizetype done = 0;
-        if (batch) {
-            hooks.stop = &batch->stop_flag();
-            hooks.on_outcome = [&done, batch](qsizetype, const RenameOutcome& outcome) {
-                batch->report(++done, path_file_name(outcome.path));
+    run_file_batch(
+        tr("正在重命名"), plan.requests.size(),
+        [&](BackgroundBatch* batch) {
+            BatchHooks hooks;
+            hooks.journal = recorded ? &journal : nullptr;
+            qsizetype done = 0;
+            if (batch)
+                hooks.stop = &batch->stop_flag();
+            hooks.on_outcome = [&done, &reported, batch](qsizetype entry, const RenameOutcome& outcome) {
+                reported.add(entry, outcome);
+                if (batch)
+                    batch->report(++done, path_file_name(outcome.path));
             };
-        }
-        result = run_rename_plan(plan, ops, &get_logger(), hooks);
-    });
-
-    // The rows change in place and announce themselves once.
-    for (qsizetype i = 0; i < result.outcomes.size(); ++i) {
-        const RenameOutcome& outcome = result.outcomes.at(i);
-        // An entry a cancelled batch never reached keeps its row as it was.
-        if (outcome.path.isEmpty())
-            continue;
-        const int row = rows.at(i);
-        FileRow& shown = file_rows->row(row);
-        shown.status = shown_message(outcome.status_text);
-        if (outcome.status == RenameStatus::Failed)
-            shown.status_tint = StatusTint::Red;
-        if (outcome.status != RenameStatus::Success)
-            continue;
-        shown.status_tint = StatusTint::Green;
-        manual_names.remove(file_list.at(row));
-        file_list[row] = outcome.new_path;
-        shown.set_path(outcome.new_path, outcome.new_name);
-        shown.bare_name = true;
-    }
-    file_rows->all_changed();
+            result = run_rename_plan(plan, ops, &get_logger(), hooks);
+        },
+        show_reported);
+    show_reported();
+    pending_folders_moved(moved_folders);
     if (!result.batch.isEmpty())
         rename_history.append(
             {result.batch, result.left, recorded ? start.id : QString(), start.time, result.success, false});
@@ -244,21 +258,56 @@ void MainWindow::execute_rename()
         summary += tr(CANCELLED).arg(std::count_if(result.outcomes.cbegin(), result.outcomes.cend(),
             [](const RenameOutcome& outcome) { return outcome.path.isEmpty(); }));
     show_status(summary);
+    const qint64 last_index = std::ranges::max(entries, {}, &RenameEntry::index).index;
+    // A million entries' names and steps would keep this thread for a while.
+    release_in_background(std::make_tuple(std::move(entries), std::move(plan), std::move(result)));
     if (keep_numbering_action->isChecked() && engine.rules.numbering_enabled)
-        reset_all_but_numbering(
-            engine.next_numbering_start(std::ranges::max(entries, {}, &RenameEntry::index).index));
+        reset_all_but_numbering(engine.next_numbering_start(last_index));
     else
         reset_all_modules();
 }
 
-void MainWindow::run_file_batch(
-    const QString& title, qsizetype total, const std::function<void(BackgroundBatch*)>& work)
+void MainWindow::show_rename_outcomes(const QList<std::pair<qsizetype, RenameOutcome>>& outcomes,
+    const QList<int>& rows, QHash<QString, QString>& moved_folders)
+{
+    if (outcomes.isEmpty())
+        return;
+    int first = int(file_rows->size());
+    int last = -1;
+    for (const auto& [entry, outcome] : outcomes) {
+        const int row = rows.at(entry);
+        first = std::min(first, row);
+        last = std::max(last, row);
+        FileRow& shown = file_rows->row(row);
+        shown.status = shown_message(outcome.status_text);
+        if (outcome.status == RenameStatus::Failed)
+            shown.status_tint = StatusTint::Red;
+        if (outcome.status != RenameStatus::Success)
+            continue;
+        shown.status_tint = StatusTint::Green;
+        const QString& old_path = file_list.at(row);
+        manual_names.remove(old_path);
+        if (shown.is_folder) {
+            moved_folders.insert(old_path, outcome.new_path);
+            folder_row_moved(row, old_path, outcome.new_path);
+        }
+        file_list[row] = outcome.new_path;
+        shown.set_path(outcome.new_path, outcome.new_name);
+        shown.bare_name = true;
+    }
+    file_rows->rows_changed(first, last);
+}
+
+void MainWindow::run_file_batch(const QString& title, qsizetype total,
+    const std::function<void(BackgroundBatch*)>& work, const std::function<void()>& refresh)
 {
     if (total <= BACKGROUND_FROM) {
         work(nullptr);
         return;
     }
     BackgroundBatch batch(this, title, total);
+    if (refresh)
+        connect(&batch, &BackgroundBatch::refreshed, this, refresh);
     running_batch = &batch;
     batch.run([&] { work(&batch); });
     running_batch = nullptr;
