@@ -124,6 +124,7 @@ private Q_SLOTS:
     void loaded_file_shows_every_value();
     void loaded_case_insensitive_regex_shows_in_no_widget();
     void loading_what_the_panel_shows_changes_nothing();
+    void value_beyond_its_widget_loads_as_shown();
     void failed_load_changes_nothing_data();
     void failed_load_changes_nothing();
     void save_writes_the_panel();
@@ -215,6 +216,28 @@ void TestRulesFiles::loading_what_the_panel_shows_changes_nothing()
     load(h, path);
     QCOMPARE(differing_fields(w.engine.rules, rules), QStringList());
     QCOMPARE(w.case_mode->currentIndex(), 0);
+}
+
+// A number its widget cannot show is loaded as the widget shows it, also
+// where the widget held that already: the preview names what the rename will.
+void TestRulesFiles::value_beyond_its_widget_loads_as_shown()
+{
+    TempTree tree;
+    tree.file(u"files/a.txt"_s);
+    WindowHarness h;
+    MainWindow& w = h.w();
+    w.load_folder(tree.at(u"files"_s));
+    w.numbering_check->setChecked(true);
+    w.numbering_mode->setCurrentIndex(1);
+    w.numbering_start->setValue(99999);
+    QCOMPARE(h.cell(0, 1), u"99999a.txt"_s);
+    RenameRules rules = w.engine.rules;
+    rules.numbering_start = 200000;
+    const QString path = write_rule_file(tree, rules);
+
+    load(h, path);
+    QCOMPARE(w.engine.rules.numbering_start, 99999);
+    QCOMPARE(h.cell(0, 1), u"99999a.txt"_s);
 }
 
 void TestRulesFiles::failed_load_changes_nothing_data()

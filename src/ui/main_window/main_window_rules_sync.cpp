@@ -212,7 +212,7 @@ void MainWindow::sync_rules_from_engine()
 {
     // Change signals stay blocked while filling, so no synchronisation can
     // overwrite a loaded value before it reached its widget; one
-    // synchronisation follows if anything changed.
+    // synchronisation follows if anything changed or was not shown as loaded.
     const RenameRules loaded = engine.rules;
     bool changed = false;
     for (const ModuleBoxMember& m : MODULE_BOXES) {
@@ -234,7 +234,10 @@ void MainWindow::sync_rules_from_engine()
             const QSignalBlocker blocker(binding.widget);
             rules_ui::set_widget_value(binding.widget, *value);
         }
-        changed = changed || rules_ui::widget_value(binding.widget) != before;
+        // A value beyond the widget's range is taken as the widget shows it,
+        // as the rename will read it.
+        const QVariant shown = rules_ui::widget_value(binding.widget);
+        changed = changed || shown != before || shown != *value;
     }
     if (changed)
         sync_rules_to_engine();
