@@ -1,4 +1,5 @@
 #include "core/fs/file_ops.h"
+#include "core/fs/open_folder.h"
 #include "core/tst_file_ops_fixtures.h"
 #include "support/temp_tree.h"
 
@@ -316,6 +317,43 @@ private Q_SLOTS:
         QVERIFY(rename_case_only(ops, tree.at(u"a.txt"_s), temp, tree.at(u"A.txt"_s)).ok());
         QCOMPARE(
             tree_listing(tree.path()), (QStringList {u"A.txt=a"_s, u"a.txt.tmp_rename=someone else's"_s}));
+    }
+
+    // Inside a batch the renames go relative to the folder kept open; they
+    // still never replace, and follow the folder's path, not the folder.
+    void renames_in_an_open_folder()
+    {
+        TempTree tree;
+        for (const QString& name : {u"a"_s, u"b"_s, u"c"_s, u"taken"_s})
+            tree.file(u"d/"_s + name, name.toUtf8());
+        SystemFileOps ops;
+        const OpenFolderScope scope;
+        QVERIFY(ops.rename_no_replace(tree.at(u"d/a"_s), tree.at(u"d/a2"_s)).ok());
+        QVERIFY(ops.rename_no_replace(tree.at(u"d/b"_s), tree.at(u"d/b2"_s)).ok()); // opens d
+        QVERIFY(open_folder_descriptor(tree.at(u"d"_s), false) >= 0);
+        QCOMPARE(ops.rename_no_replace(tree.at(u"d/c"_s), tree.at(u"d/taken"_s)).error, EEXIST);
+        QCOMPARE(ops.identity(tree.at(u"d/b2"_s)).inode, stat_of(tree.at(u"d/b2"_s)).st_ino);
+
+        // Moved by the batch itself: let go at once.
+        QVERIFY(ops.rename_no_replace(tree.at(u"d"_s), tree.at(u"e"_s)).ok());
+        QCOMPARE(ops.rename_no_replace(tree.at(u"d/c"_s), tree.at(u"d/c2"_s)).error, ENOENT);
+        QVERIFY(!ops.identity(tree.at(u"d/b2"_s)).exists());
+
+        // Moved by someone else: noticed within 64 uses.
+        QVERIFY(ops.rename_no_replace(tree.at(u"e/c"_s), tree.at(u"e/c2"_s)).ok());
+        QVERIFY(ops.rename_no_replace(tree.at(u"e/c2"_s), tree.at(u"e/c"_s)).ok()); // opens e
+        QVERIFY(QDir().rename(tree.at(u"e"_s), tree.at(u"f"_s)));
+        int failed_at = 0;
+        for (int n = 1; n <= 64 && failed_at == 0; ++n) {
+            const bool forth = n % 2 == 1;
+            if (!ops.rename_no_replace(
+                        tree.at(forth ? u"e/c"_s : u"e/c2"_s), tree.at(forth ? u"e/c2"_s : u"e/c"_s))
+                     .ok())
+                failed_at = n;
+        }
+        QVERIFY(failed_at > 0);
+        QVERIFY(!ops.identity(tree.at(u"e/taken"_s)).exists());
+        QCOMPARE(tree_listing(tree.path()).filter(u"taken"_s), QStringList {u"f/taken=taken"_s});
     }
 
     void make_path()

@@ -1,6 +1,7 @@
 #include "core/fs/file_ops.h"
 
 #include "core/base/core_messages.h"
+#include "core/fs/open_folder.h"
 #include "core/fs/paths.h"
 #include "core/fs/trash.h"
 
@@ -30,6 +31,15 @@ namespace {
 QByteArray encoded(const QString& path)
 {
     return QFile::encodeName(path);
+}
+
+// `path` cut into its folder and its name, when it has both.
+std::optional<std::pair<QStringView, QStringView>> folder_and_name(QStringView path)
+{
+    const qsizetype cut = path.lastIndexOf(u'/');
+    if (cut <= 0 || cut + 1 >= path.size())
+        return std::nullopt;
+    return std::pair {path.first(cut), path.sliced(cut + 1)};
 }
 
 QByteArray child_of(const QByteArray& dir, const char* name)
@@ -308,7 +318,12 @@ FolderNaming SystemFileOps::naming(const QString& folder)
 FileIdentity SystemFileOps::identity(const QString& path)
 {
     struct stat st;
-    if (::lstat(encoded(path).constData(), &st) != 0)
+    const auto parts = folder_and_name(path);
+    const int folder = parts ? open_folder_descriptor(parts->first, false) : -1;
+    const int r = folder >= 0
+        ? ::fstatat(folder, parts->second.toLocal8Bit().constData(), &st, AT_SYMLINK_NOFOLLOW)
+        : ::lstat(encoded(path).constData(), &st);
+    if (r != 0)
         return {};
     return {quint64(st.st_dev), quint64(st.st_ino)};
 }
@@ -369,6 +384,20 @@ FileResult rename_no_replace_fallback(const QByteArray& from, const QByteArray& 
 
 FileResult SystemFileOps::rename_no_replace(const QString& from, const QString& to)
 {
+    forget_open_folder_below(from);
+    forget_open_folder_below(to);
+    const auto from_parts = folder_and_name(from);
+    const auto to_parts = folder_and_name(to);
+    if (from_parts && to_parts && from_parts->first == to_parts->first) {
+        if (const int folder = open_folder_descriptor(from_parts->first, true); folder >= 0) {
+            if (::renameat2(folder, from_parts->second.toLocal8Bit().constData(), folder,
+                    to_parts->second.toLocal8Bit().constData(), RENAME_NOREPLACE)
+                == 0)
+                return FileResult::success();
+            if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+                return FileResult::failure(errno);
+        }
+    }
     const QByteArray f = encoded(from);
     const QByteArray t = encoded(to);
     if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
