@@ -43,11 +43,11 @@ void remove_nonspacing_marks(Text& text);
 
 inline bool is_ascii(const Text& text)
 {
-    for (char32_t c : text) {
-        if (c >= 0x80)
-            return false;
-    }
-    return true;
+    // Without an early exit, so that the loop is vectorised: names are short.
+    char32_t all = 0;
+    for (char32_t c : text)
+        all |= c;
+    return all < 0x80;
 }
 
 // UTF-16 for ICU, and back. Lone surrogates pass through as they are.
