@@ -7,6 +7,10 @@
 #include "core/engine/rename_engine.h"
 #include "core/fs/file_ops.h"
 
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace quorlin::cli {
@@ -31,6 +35,31 @@ void print_line(Output& out, const QString& path, QStringView new_name)
     out.text(new_name) << "\n";
 }
 
+// With rules that read only the file name, the bytes of a line's file name
+// when it is the one the engine would see in the whole path: always for an
+// absolute path, and for a relative one unless joining it to the current
+// folder and cleaning changes its last part ("", "." or "..").
+std::optional<QByteArrayView> file_name_of_line(QByteArrayView line, const PathSyntax& syntax)
+{
+    const char* const data = line.data();
+    const std::size_t size = std::size_t(line.size());
+    // Drives and resources ("C:", ":/") take the general way.
+    if (syntax.drive_and_share_roots || std::memchr(data, ':', size) != nullptr)
+        return std::nullopt;
+    // A separator is ASCII, never part of a longer UTF-8 sequence.
+    const char* name_start = data;
+    for (const char16_t separator : syntax.separators) {
+        if (const void* last = memrchr(data, char(separator), size))
+            name_start = std::max(name_start, static_cast<const char*>(last) + 1);
+    }
+    const QByteArrayView name(name_start, data + size);
+    if (syntax.is_separator(static_cast<unsigned char>(line.front())))
+        return name;
+    if (name.isEmpty() || name == "." || name == "..")
+        return std::nullopt;
+    return name;
+}
+
 // The plain listing of a paths file: each line is named and written before
 // the next is read, in room kept from line to line.
 void list_path_lines(Output& out, const RenameEngine& engine, PathLines& lines)
@@ -38,10 +67,13 @@ void list_path_lines(Output& out, const RenameEngine& engine, PathLines& lines)
     QByteArrayView bytes;
     QString path;
     QString room;
-    for (qint64 index = 0; lines.next(bytes, path); ++index) {
+    const bool name_only = !engine.reads_whole_path();
+    for (qint64 index = 0; lines.next(bytes); ++index) {
         // The line's UTF-8 is the path's own.
         out << bytes << "\t";
-        out.text(engine.new_name(engine_path(path, room), index)) << "\n";
+        const auto name = name_only ? file_name_of_line(bytes, engine.path_syntax) : std::nullopt;
+        PathLines::decode(name.value_or(bytes), path);
+        out.text(engine.new_name(name ? path : engine_path(path, room), index)) << "\n";
     }
 }
 

@@ -48,7 +48,7 @@ std::optional<PathLines> PathLines::read(const QString& file_name, QString* erro
     return std::nullopt;
 }
 
-bool PathLines::next_bytes(QByteArrayView& bytes)
+bool PathLines::next(QByteArrayView& bytes)
 {
     const char* data = content_.constData();
     const qsizetype size = content_.size();
@@ -69,15 +69,12 @@ bool PathLines::next_bytes(QByteArrayView& bytes)
     return false;
 }
 
-bool PathLines::next(QByteArrayView& bytes, QString& path)
+void PathLines::decode(QByteArrayView bytes, QString& path)
 {
-    if (!next_bytes(bytes))
-        return false;
     // UTF-16 takes at most one unit per byte.
     path.resize(bytes.size());
     char16_t* const start = reinterpret_cast<char16_t*>(path.data());
     path.truncate(append_utf16_of_utf8(bytes, start) - start);
-    return true;
 }
 
 QStringList PathLines::rest()
@@ -85,8 +82,10 @@ QStringList PathLines::rest()
     QStringList paths;
     QByteArrayView bytes;
     QString path;
-    while (next(bytes, path))
+    while (next(bytes)) {
+        decode(bytes, path);
         paths.append(std::exchange(path, QString()));
+    }
     return paths;
 }
 

@@ -18,16 +18,15 @@ public:
     // No value and the reason when the file cannot be read or a line is not UTF-8.
     static std::optional<PathLines> read(const QString& file_name, QString* error);
 
-    // The next line's bytes and, in `path` (whose room is reused), its text;
-    // false after the last.
-    bool next(QByteArrayView& bytes, QString& path);
+    // The next line's bytes, without its line end; false after the last.
+    bool next(QByteArrayView& bytes);
+    // The text of a line or of a part of one, in `path` (whose room is reused).
+    static void decode(QByteArrayView bytes, QString& path);
     // The lines not read yet, as a list.
     QStringList rest();
 
 private:
     explicit PathLines(QByteArray content);
-    // The next non-empty line's bytes without its line end; false at the end.
-    bool next_bytes(QByteArrayView& bytes);
 
     QByteArray content_;
     qsizetype at_ = 0;

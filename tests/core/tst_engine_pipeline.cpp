@@ -17,6 +17,8 @@ private Q_SLOTS:
     void steps_run_in_fixed_order_data();
     void steps_run_in_fixed_order();
     void changed_rule_texts_reach_the_next_name_data();
+    void rules_that_read_only_the_name_data();
+    void rules_that_read_only_the_name();
     void changed_rule_texts_reach_the_next_name();
 };
 
@@ -147,6 +149,37 @@ void TestEnginePipeline::changed_rule_texts_reach_the_next_name()
     QCOMPARE(engine.preview_rename(path), before);
     test::apply_settings(engine.rules, changes);
     QCOMPARE(engine.preview_rename(path), after);
+}
+
+// A caller may hand a path with the same file name in place of the whole
+// one when no step reads more: every other step is on in the first row.
+void TestEnginePipeline::rules_that_read_only_the_name_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<bool>("reads_whole_path");
+    QTest::newRow("every step but the path readers") << QStringList {u"regex_enabled=true"_s,
+        u"regex_pattern=(\\d)"_s, u"regex_replace=<\\1>"_s, u"name_enabled=true"_s, u"name_mode=3"_s,
+        u"replace_enabled=true"_s, u"replace_find=x"_s, u"replace_with=y"_s, u"case_enabled=true"_s,
+        u"case_mode=2"_s, u"remove_enabled=true"_s, u"remove_first_n=1"_s, u"move_enabled=true"_s,
+        u"move_copy_mode=1"_s, u"move_copy_target=2"_s, u"move_copy_count=1"_s, u"add_enabled=true"_s,
+        u"add_prefix=p"_s, u"numbering_enabled=true"_s, u"numbering_mode=1"_s, u"ext_enabled=true"_s,
+        u"ext_mode=2"_s} << false;
+    QTest::newRow("fixed name") << QStringList {u"name_enabled=true"_s, u"name_mode=2"_s, u"name_fixed=n"_s}
+                                << false;
+    QTest::newRow("tag template") << QStringList {u"name_enabled=true"_s, u"name_mode=4"_s} << true;
+    QTest::newRow("auto date") << QStringList {u"auto_date_enabled=true"_s} << true;
+    QTest::newRow("folder name") << QStringList {u"folder_name_enabled=true"_s} << true;
+}
+
+void TestEnginePipeline::rules_that_read_only_the_name()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(bool, reads_whole_path);
+    RenameEngine engine;
+    test::apply_settings(engine.rules, settings);
+    QCOMPARE(engine.reads_whole_path(), reads_whole_path);
+    if (!reads_whole_path)
+        QCOMPARE(engine.preview_rename(u"b/x_1.txt"_s, 2), engine.preview_rename(u"/a/b/x_1.txt"_s, 2));
 }
 
 QTEST_GUILESS_MAIN(TestEnginePipeline)

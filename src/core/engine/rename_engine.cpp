@@ -124,6 +124,13 @@ QStringView RenameEngine::new_name(const QString& filepath, qint64 index) const
     return QStringView(start, at - start);
 }
 
+// The steps that _apply_rules hands the path.
+bool RenameEngine::reads_whole_path() const
+{
+    const RenameRules& r = rules;
+    return (r.name_enabled && r.name_mode == 4) || r.auto_date_enabled || r.folder_name_enabled;
+}
+
 Text RenameEngine::_apply_rules(Text text, const QString& filepath, qint64 index) const
 {
     const RenameRules& r = rules;

@@ -84,6 +84,10 @@ public:
 
     // 包含扩展名 is ticked for an active regex step.
     bool regex_on_whole_name() const;
+    // Whether a step reads more of a path than its file name (the file's
+    // status or metadata, its folders); when none does, every path with the
+    // same file name gets the same new name.
+    bool reads_whole_path() const;
     // The pipeline on the name part.
     Text _apply_rules(Text name, const QString& filepath, qint64 index) const;
 
