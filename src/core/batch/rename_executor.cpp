@@ -446,7 +446,7 @@ private:
         result_.batch.append({step.from, slot});
         result_.left.append(moved.left);
         log(step.from, slot, true, TRASHED_MESSAGE);
-        trashed_.insert(step.entry, {step.from, slot});
+        trashed_.insert(step.entry, {step.from, slot, result_.batch.size() - 1});
     }
 
     // The entry's rename failed after its target went to the trash: it comes back.
@@ -455,15 +455,13 @@ private:
         const auto it = trashed_.constFind(entry);
         if (it == trashed_.cend())
             return;
-        const auto& [original, slot] = *it;
+        const auto& [original, slot, at] = *it;
         if (steps_.take(Operation::Rename, slot, original, true).done.ok()) {
             steps_.ops().release_trash_slot(slot);
             log(slot, original, true, RESTORED_MESSAGE);
-            const qsizetype at = result_.batch.indexOf(HistoryPair {original, slot});
-            if (at >= 0) {
-                result_.batch.remove(at);
-                result_.left.remove(at);
-            }
+            // Its entry's own step came right after it and added nothing.
+            result_.batch.remove(at);
+            result_.left.remove(at);
         }
     }
 
@@ -583,7 +581,8 @@ private:
         }
     }
 
-    // For each entry, the number of plan steps after which its outcome is
+    // Whether a step moves a folder above a new path; with an outcome hook,
+    // for each entry the number of plan steps after which its outcome is
     // final: its own step, or a later one that moves a folder above its new
     // path.
     void find_when_final()
@@ -609,6 +608,9 @@ private:
                 && folders_above.contains(step.from))
                 moves.insert(step.from, k);
         }
+        folders_move_ = !moves.isEmpty();
+        if (!hooks_.on_outcome)
+            return; // every outcome is handed on at the end
         // Per folder of a new path: the last step that moves it or a folder above it.
         QHash<QStringView, qsizetype> last_move_above;
         for (qsizetype k = 0; k < steps.size(); ++k) {
@@ -626,7 +628,6 @@ private:
                             found = std::max(found, *folder);
                     }
                     above = last_move_above.insert(to.first(cut), found);
-                    folders_move_ = folders_move_ || found >= 0;
                 }
                 last = std::max(last, *above);
             }
@@ -639,6 +640,8 @@ private:
     void report_up_to(qsizetype steps_done)
     {
         const bool at_end = steps_done >= plan_.steps.size() || result_.stopped;
+        if (!at_end && !hooks_.on_outcome)
+            return;
         while (reported_ < ran_.size() && (at_end || final_after_.at(reported_) <= steps_done)) {
             const qsizetype entry = reported_++;
             if (!ran_.at(entry))
@@ -680,8 +683,14 @@ private:
     QHash<QString, std::pair<QString, qsizetype>> moved_; // old path: new path, place in the batch
     QList<bool> ran_; // per entry: its step was taken (or refused)
     QList<std::pair<QString, QString>> announced_; // see announce_from
-    // Entries whose target's holder went to the trash: (its path, its place there).
-    QHash<qsizetype, std::pair<QString, QString>> trashed_;
+    // Entries whose target's holder went to the trash: its path, its place
+    // there and the trash step's place in the batch.
+    struct Trashed {
+        QString original;
+        QString slot;
+        qsizetype at = 0;
+    };
+    QHash<qsizetype, Trashed> trashed_;
     QSet<qsizetype> trash_failed_;
     QList<qsizetype> final_after_; // per entry, see find_when_final
     // Some step moves a folder above a new path: entries inside it follow.

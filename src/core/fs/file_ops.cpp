@@ -321,7 +321,7 @@ FileIdentity SystemFileOps::identity(const QString& path)
     const auto parts = folder_and_name(path);
     const int folder = parts ? open_folder_descriptor(parts->first, false) : -1;
     const int r = folder >= 0
-        ? ::fstatat(folder, parts->second.toLocal8Bit().constData(), &st, AT_SYMLINK_NOFOLLOW)
+        ? ::fstatat(folder, parts->second.toUtf8().constData(), &st, AT_SYMLINK_NOFOLLOW)
         : ::lstat(encoded(path).constData(), &st);
     if (r != 0)
         return {};
@@ -390,8 +390,8 @@ FileResult SystemFileOps::rename_no_replace(const QString& from, const QString& 
     const auto to_parts = folder_and_name(to);
     if (from_parts && to_parts && from_parts->first == to_parts->first) {
         if (const int folder = open_folder_descriptor(from_parts->first, true); folder >= 0) {
-            if (::renameat2(folder, from_parts->second.toLocal8Bit().constData(), folder,
-                    to_parts->second.toLocal8Bit().constData(), RENAME_NOREPLACE)
+            if (::renameat2(folder, from_parts->second.toUtf8().constData(), folder,
+                    to_parts->second.toUtf8().constData(), RENAME_NOREPLACE)
                 == 0)
                 return FileResult::success();
             if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)

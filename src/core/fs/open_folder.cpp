@@ -33,13 +33,13 @@ struct OpenFolder {
     bool still_at_its_path() const
     {
         struct stat st;
-        return ::stat(path.toLocal8Bit().constData(), &st) == 0 && st.st_dev == device && st.st_ino == inode;
+        return ::stat(path.toUtf8().constData(), &st) == 0 && st.st_dev == device && st.st_ino == inode;
     }
 
     void open(QStringView folder)
     {
         close();
-        fd = ::open(folder.toLocal8Bit().constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        fd = ::open(folder.toUtf8().constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
         struct stat st;
         if (fd >= 0 && ::fstat(fd, &st) != 0)
             close();

@@ -130,6 +130,9 @@ FileResult claim_trash_slot(const QString& path, TrashSlot* slot)
 
 QString trash_info_of(const QString& trashed_path)
 {
+    // Asked for every entry an undo gives back: most are nowhere near a trash.
+    if (!path_folder_view(trashed_path).endsWith(u"/files"))
+        return {};
     const QString files = path_folder(trashed_path);
     if (path_file_name(files) != u"files"_s)
         return {};
