@@ -258,7 +258,8 @@ void TestBackgroundRename::cancelled_while_planning_looks_no_further()
     QTRY_VERIFY(!h.w().preview_conflicts->checking());
     ops.looked = 0;
 
-    QVERIFY(stop_when_progress_shows(h, [&] { h.w().execute_rename(); }, {}, true));
+    QVERIFY(stop_when_progress_shows(
+        h, [&] { h.w().execute_rename(); }, {}, true));
     QCOMPARE(h.status(), u"已取消重命名，未改动任何文件"_s);
     QVERIFY2(ops.looked.load() < FILES, qPrintable(QString::number(ops.looked.load())));
     for (int folder = 0; folder < 4; ++folder)

@@ -250,8 +250,9 @@ void TestMainWindowTable::folder_size_follows_a_renamed_folder()
     QVERIFY(QDir().rename(d1, e1));
     FolderSizeWorker worker({d1, d2});
     QList<std::pair<QString, qint64>> reported;
-    connect(&worker, &FolderSizeWorker::size_calculated, this,
-        [&reported](const QString& path, qint64 size) { reported.append({path, size}); });
+    connect(&worker, &FolderSizeWorker::size_calculated, this, [&reported](const QString& path, qint64 size) {
+        reported.append({path, size});
+    });
     worker.moved(d1, e1);
     worker.run();
     QCOMPARE(reported, (QList<std::pair<QString, qint64>> {{e1, 4}, {d2, 2}}));

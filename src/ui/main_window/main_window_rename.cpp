@@ -164,9 +164,10 @@ void MainWindow::execute_rename()
     if (!folder.isEmpty())
         modules << tr("新位置");
     // Only rows of the list can be selected.
-    const qsizetype manual = manual_names.isEmpty() ? 0 : std::count_if(rows.cbegin(), rows.cend(), [this](int row) {
-        return manual_names.contains(file_list.at(row));
-    });
+    const qsizetype manual
+        = manual_names.isEmpty() ? 0 : std::count_if(rows.cbegin(), rows.cend(), [this](int row) {
+              return manual_names.contains(file_list.at(row));
+          });
     if (manual > 0)
         modules << tr("手动名称");
     if (modules.isEmpty()) {
@@ -199,8 +200,8 @@ void MainWindow::execute_rename()
                 paths.append(listed.at(row));
             // Numbered by their place in the selection.
             entries = rename_entries(naming, paths);
-            plan = plan_batch(
-                name_requests(naming, entries, manual, stop), target, order, ops, held, DiskLook::Every, stop);
+            plan = plan_batch(name_requests(naming, entries, manual, stop), target, order, ops, held,
+                DiskLook::Every, stop);
             stopped = stop && stop->load();
         });
     if (stopped) {
