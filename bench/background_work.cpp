@@ -21,6 +21,7 @@
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/main_window_rules_widgets.h"
 #include "ui/main_window/preview_pass.h"
+#include "ui/main_window/row_filter_pass.h"
 #include "ui/main_window/row_sorter.h"
 #include "ui/main_window/table_columns.h"
 #include "ui/widgets/resetable_group_box.h"
@@ -300,9 +301,10 @@ int main(int argc, char** argv)
 
         // The filter hides all but a tenth of the rows, then shows them all again.
         QList<Cost> hides, shows;
+        const auto filter_ended = [&] { return !window.filter_pass->running(); };
         for (int round = 0; round < ROUNDS; ++round) {
-            hides << cost_of([&] { window.filter_pattern->setText(QStringLiteral("*5.txt")); }, pass_ended);
-            shows << cost_of([&] { window.filter_pattern->setText(QStringLiteral("*")); }, pass_ended);
+            hides << cost_of([&] { window.filter_pattern->setText(QStringLiteral("*5.txt")); }, filter_ended);
+            shows << cost_of([&] { window.filter_pattern->setText(QStringLiteral("*")); }, filter_ended);
         }
         print_cost("filter", count, median_cost(hides));
         print_cost("unfilter", count, median_cost(shows));

@@ -3,6 +3,7 @@
 //   bench_filter [COUNT...]   default 10000 100000
 #include "bench_support.h"
 #include "ui/main_window/main_window.h"
+#include "ui/main_window/row_filter_pass.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -29,7 +30,10 @@ double filter_ms(quorlin::MainWindow& window, const QString& pattern)
     QElapsedTimer timer;
     timer.start();
     window.apply_filter();
-    QCoreApplication::processEvents();
+    // A large table is filtered in slices.
+    do
+        QCoreApplication::processEvents();
+    while (window.filter_pass->running());
     return double(timer.nsecsElapsed()) / 1e6;
 }
 

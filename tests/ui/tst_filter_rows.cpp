@@ -1,5 +1,6 @@
 #include "support/temp_tree.h"
 #include "support/ui/window_harness.h"
+#include "ui/main_window/row_filter_pass.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -30,28 +31,43 @@ void TestFilterRows::layout_after_each_pass_data()
 {
     QTest::addColumn<QStringList>("patterns");
     QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<bool>("sliced");
     const QStringList tens = {u"f_00.txt"_s, u"f_10.txt"_s, u"f_20.txt"_s, u"f_30.txt"_s};
-    QTest::newRow("hide nine in ten") << QStringList {u"*0.txt"_s} << tens;
-    QTest::newRow("hide all") << QStringList {u"*.none"_s} << QStringList {};
-    QTest::newRow("hide, then show all") << QStringList {u"*0.txt"_s, u"*"_s} << QStringList {};
-    QTest::newRow("hide all, then show some") << QStringList {u"*.none"_s, u"*0.txt"_s} << tens;
-    QTest::newRow("hide and show in one pass") << QStringList {u"*0.txt"_s,
-        u"f_?5.txt"_s} << QStringList {u"f_05.txt"_s, u"f_15.txt"_s, u"f_25.txt"_s, u"f_35.txt"_s};
-    QTest::newRow("first and last rows") << QStringList {u"*0.txt"_s,
-        u"f_[03][09].txt"_s} << QStringList {u"f_00.txt"_s, u"f_09.txt"_s, u"f_30.txt"_s, u"f_39.txt"_s};
+    // Sliced, each pattern takes over from the pass of the one before.
+    for (const bool sliced : {false, true}) {
+        const char* how = sliced ? " (sliced)" : "";
+        QTest::addRow("hide nine in ten%s", how) << QStringList {u"*0.txt"_s} << tens << sliced;
+        QTest::addRow("hide all%s", how) << QStringList {u"*.none"_s} << QStringList {} << sliced;
+        QTest::addRow("hide, then show all%s", how)
+            << QStringList {u"*0.txt"_s, u"*"_s} << QStringList {} << sliced;
+        QTest::addRow("hide all, then show some%s", how)
+            << QStringList {u"*.none"_s, u"*0.txt"_s} << tens << sliced;
+        QTest::addRow("hide and show in one pass%s", how)
+            << QStringList {u"*0.txt"_s, u"f_?5.txt"_s}
+            << QStringList {u"f_05.txt"_s, u"f_15.txt"_s, u"f_25.txt"_s, u"f_35.txt"_s} << sliced;
+        QTest::addRow("first and last rows%s", how)
+            << QStringList {u"*0.txt"_s, u"f_[03][09].txt"_s}
+            << QStringList {u"f_00.txt"_s, u"f_09.txt"_s, u"f_30.txt"_s, u"f_39.txt"_s} << sliced;
+    }
 }
 
 void TestFilterRows::layout_after_each_pass()
 {
     QFETCH(QStringList, patterns);
     QFETCH(QStringList, shown);
+    QFETCH(bool, sliced);
     TempTree tree;
     for (int i = 0; i < 40; ++i)
         tree.file(u"f_%1.txt"_s.arg(i, 2, 10, QLatin1Char('0')));
     WindowHarness h;
     h.w().load_folder(tree.path());
+    if (sliced)
+        h.w().filter_pass->sliced_from = 1;
     for (const QString& pattern : patterns)
         h.w().filter_pattern->setText(pattern);
+    // Showing every row of a table that hides none asks for no pass.
+    QCOMPARE(h.w().filter_pass->running(), sliced && patterns.last() != u"*"_s);
+    QTRY_VERIFY(!h.w().filter_pass->running());
     QCoreApplication::processEvents();
 
     QTableView* table = h.w().file_table;

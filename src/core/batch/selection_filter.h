@@ -32,15 +32,18 @@ public:
 
     // Whether the row of `path`, an entry of kind `kind`, stays shown.
     bool accepts(const QString& path, PathKind kind) const;
+    // Every row stays shown.
+    bool accepts_all() const { return accepts_all_; }
 
 private:
     // The text as compared: as it is, or lower-cased when case is ignored.
-    Text fold(const Text& text) const;
+    Text fold(Text text) const;
 
     FilterSettings settings_;
     std::vector<WildcardPattern> pieces_;
     // Nothing to test: every entry is shown (the settings a load starts with).
     bool accepts_all_ = false;
+    bool has_length_bounds_ = false;
 };
 
 } // namespace quorlin

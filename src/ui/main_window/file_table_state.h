@@ -17,6 +17,7 @@ namespace quorlin {
 class FileTableModel;
 class FolderLoadWorker;
 class FolderSizeWorker;
+class RowFilterPass;
 class RowSorter;
 
 // The file table, the folder it shows, the running folder-size measurement
@@ -53,6 +54,10 @@ struct FileTableState {
     qsizetype sort_in_thread_from = 5000;
     int sort_column = -1;
     bool sort_ascending = true;
+    // Hides the rows the selection filter leaves out; a large table in slices.
+    RowFilterPass* filter_pass = nullptr;
+    // A status to show after the count of the filter's pass that runs.
+    QString status_after_filter;
 };
 
 } // namespace quorlin

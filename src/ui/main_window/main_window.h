@@ -254,6 +254,9 @@ public:
 
     // Selection filter and new location
     void apply_filter();
+    void setup_filter_pass();
+    // Shows `status` once the filter's pass has shown its count.
+    void show_after_filter(const QString& status);
     void browse_new_location();
     void reset_filter_group();
     void reset_new_location_group();

@@ -5,46 +5,24 @@
 #include "ui/dialogs/dialogs.h"
 #include "ui/main_window/file_table_model.h"
 #include "ui/main_window/main_window_rules_widgets.h"
+#include "ui/main_window/row_filter_pass.h"
 #include "ui/widgets/resetable_group_box.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableView>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace quorlin {
 
 using namespace rules_ui;
-
-namespace {
-
-// Hides the rows `to_hide` and shows the rows `to_show`. A header that
-// paints resizes each section in view of its position, which walks every
-// section before it; without painting each change is a constant step, and the
-// header keeps each hidden row's height (one dragged by hand too) for when it
-// shows again.
-void set_rows_hidden(QTableView* table, const QList<int>& to_hide, const QList<int>& to_show)
-{
-    if (to_hide.isEmpty() && to_show.isEmpty())
-        return;
-    QHeaderView* header = table->verticalHeader();
-    header->setUpdatesEnabled(false);
-    for (int row : to_hide)
-        header->setSectionHidden(row, true);
-    for (int row : to_show)
-        header->setSectionHidden(row, false);
-    header->setUpdatesEnabled(true);
-    table->viewport()->update();
-}
-
-} // namespace
 
 ResetableGroupBox* MainWindow::create_filter_group()
 {
@@ -110,27 +88,26 @@ void MainWindow::apply_filter()
     settings.max_name_len = filter_max_name_len->value();
     settings.min_path_len = filter_min_path_len->value();
     settings.max_path_len = filter_max_path_len->value();
-    const SelectionFilter filter(settings);
+    filter_pass->start(settings);
+}
 
-    const int rows = int(file_rows->size());
-    QList<int> to_hide;
-    QList<int> to_show;
-    int shown = 0;
-    for (int row = 0; row < rows; ++row) {
-        bool hidden = file_table->isRowHidden(row);
-        // The row's kind as its listing read it: the kind the row shows.
-        if (const FileRow& entry = file_rows->at(row); !entry.path.isEmpty()) {
-            const bool hide
-                = !filter.accepts(entry.path, entry.is_folder ? PathKind::Folder : PathKind::File);
-            if (hide != hidden)
-                (hide ? to_hide : to_show).append(row);
-            hidden = hide;
-        }
-        if (!hidden)
-            ++shown;
-    }
-    set_rows_hidden(file_table, to_hide, to_show);
-    show_status(tr("过滤后显示 %n 个文件", nullptr, shown));
+void MainWindow::setup_filter_pass()
+{
+    filter_pass = new RowFilterPass(file_table, file_rows, this);
+    filter_pass->setObjectName(u"filter_pass"_s);
+    connect(filter_pass, &RowFilterPass::finished, this, [this](int shown) {
+        show_status(tr("过滤后显示 %n 个文件", nullptr, shown));
+        if (!status_after_filter.isEmpty())
+            show_status(std::exchange(status_after_filter, {}));
+    });
+}
+
+void MainWindow::show_after_filter(const QString& status)
+{
+    if (filter_pass->running())
+        status_after_filter = status;
+    else
+        show_status(status);
 }
 
 void MainWindow::browse_new_location()
@@ -155,7 +132,7 @@ void MainWindow::reset_filter_group()
         bound->setValue(0);
     end_held_changes();
     apply_filter();
-    show_status(tr("选择过滤模块已重置"));
+    show_after_filter(tr("选择过滤模块已重置"));
 }
 
 void MainWindow::reset_new_location_group()

@@ -185,6 +185,7 @@ QWidget* MainWindow::create_file_table()
     sort_column = -1;
     sort_ascending = true;
     create_load_progress();
+    setup_filter_pass();
     return panel;
 }
 
@@ -304,7 +305,7 @@ void MainWindow::finish_load(int error, int undecodable, bool cancelled)
     apply_filter();
     // After the filter's count, so that the cancel is what stays in view.
     if (cancelled)
-        show_status(tr("已取消加载 - 保留已读取的 ") + counts);
+        show_after_filter(tr("已取消加载 - 保留已读取的 ") + counts);
     _start_folder_size_calculation();
     Q_EMIT load_finished();
 }
