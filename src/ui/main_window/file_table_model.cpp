@@ -8,6 +8,9 @@
 #include <QBrush>
 #include <QFont>
 
+#include <cstring>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace quorlin {
@@ -28,6 +31,14 @@ QString size_text(const FileRow& row)
     case SizeShown::Blank: break;
     }
     return {};
+}
+
+// Asks for the cache lines of a row that is needed soon.
+void prefetch(const FileRow* row)
+{
+    const auto* bytes = reinterpret_cast<const char*>(row);
+    for (std::size_t at = 0; at < sizeof(FileRow); at += 64)
+        __builtin_prefetch(bytes + at);
 }
 
 } // namespace
@@ -220,13 +231,35 @@ void FileTableModel::replace_all(QList<FileRow> rows)
 void FileTableModel::reorder(const QList<int>& order)
 {
     Q_ASSERT(order.size() == rows_.size());
-    QList<FileRow> reordered;
-    reordered.reserve(rows_.size());
-    for (const int from : order) {
-        reordered.append(std::move(rows_[from]));
-        reordered.back().clear_shown_results();
+    beginResetModel();
+    // In place, one cycle of the order at a time: a row's bytes are moved as
+    // they are (a relocatable type), so a million rows need no second list.
+    FileRow* rows = rows_.data();
+    std::vector<bool> placed(std::size_t(order.size()));
+    alignas(FileRow) unsigned char held[sizeof(FileRow)];
+    for (qsizetype start = 0; start < order.size(); ++start) {
+        if (placed[std::size_t(start)])
+            continue;
+        std::memcpy(held, static_cast<void*>(rows + start), sizeof(FileRow));
+        // The rows a few steps on along the cycle are fetched while these move.
+        qsizetype ahead = start;
+        for (int step = 0; step < 8; ++step)
+            ahead = order.at(ahead);
+        for (qsizetype at = start;;) {
+            prefetch(rows + ahead);
+            ahead = order.at(ahead);
+            placed[std::size_t(at)] = true;
+            const qsizetype from = order.at(at);
+            std::memcpy(static_cast<void*>(rows + at),
+                from == start ? static_cast<void*>(held) : static_cast<void*>(rows + from), sizeof(FileRow));
+            rows[at].clear_shown_results();
+            if (from == start)
+                break;
+            at = from;
+        }
     }
-    replace_all(std::move(reordered));
+    reset_selection();
+    endResetModel();
 }
 
 void FileTableModel::reset_selection()
