@@ -8,8 +8,8 @@
 //    call per previewed row on one thread; once without a selection, once with every second row selected;
 //  - a click, a confirm and select-all until their passes have ended, and
 //    select-all against one pass over every row;
-//  - a header click sorting by name and a shuffle, against ordering the
-//    paths alone, with the time the rows take to move;
+//  - a header click sorting by name, against sorting the paths alone, and
+//    a shuffle;
 //  - the selection filter hiding most rows and showing them again;
 //  - renaming every row through the window (progress dialog), against a
 //    rename(2) loop over the same number of files;
@@ -283,50 +283,25 @@ int main(int argc, char** argv)
         wait_until(pass_ended);
 
         // A header click sorting by name, each time the other way, and a
-        // shuffle, until their rows and pass are shown; against sorting the
-        // paths alone, with the time the rows took to move (the model's reset).
-        double moving_since = 0;
-        QList<double> moves;
-        QElapsedTimer move_clock;
-        move_clock.start();
-        const QMetaObject::Connection move_start = QObject::connect(window.file_rows,
-            &QAbstractItemModel::modelAboutToBeReset, [&] { moving_since = ms_since(move_clock); });
-        const QMetaObject::Connection move_end = QObject::connect(window.file_rows,
-            &QAbstractItemModel::modelReset, [&] { moves << ms_since(move_clock) - moving_since; });
+        // shuffle (which moves every row far), until their rows and pass are
+        // shown; the sort against sorting the paths alone.
         const auto sort_ended = [&] { return !window.row_sorter->running() && pass_ended(); };
-        for (const bool shuffle : {false, true}) {
-            QList<Cost> sorts;
-            QList<double> floors;
-            moves.clear();
-            for (int round = 0; round < ROUNDS; ++round) {
-                if (!shuffle) {
-                    QElapsedTimer floor_timer;
-                    floor_timer.start();
-                    const quorlin::SortOutcome order
-                        = quorlin::sort_order(window.file_list, quorlin::SortKey::Name, true);
-                    floors << (order.order.isEmpty() ? 0 : ms_since(floor_timer));
-                }
-                sorts << cost_of(
-                    [&] {
-                        if (shuffle)
-                            window.random_sort();
-                        else
-                            window.on_header_clicked(quorlin::COLUMN_NAME);
-                    },
-                    sort_ended);
-            }
-            const Cost sort = median_cost(sorts);
-            print_cost(shuffle ? "shuffle" : "sort", count, sort);
-            // A shuffle moves every row far: the most its rows can cost.
-            if (shuffle)
-                std::printf("shuffle    %8d: rows moved in %.1f ms\n", count, bench::median(moves));
-            else
-                std::printf(
-                    "sort       %8d: %.2fx sorting the paths alone (%.1f ms), rows moved in %.1f ms\n", count,
-                    sort.ended / bench::median(floors), bench::median(floors), bench::median(moves));
+        QList<Cost> sorts, shuffles;
+        QList<double> sort_floors;
+        for (int round = 0; round < ROUNDS; ++round) {
+            QElapsedTimer floor_timer;
+            floor_timer.start();
+            const quorlin::SortOutcome order
+                = quorlin::sort_order(window.file_list, quorlin::SortKey::Name, true);
+            sort_floors << (order.order.isEmpty() ? 0 : ms_since(floor_timer));
+            sorts << cost_of([&] { window.on_header_clicked(quorlin::COLUMN_NAME); }, sort_ended);
+            shuffles << cost_of([&] { window.random_sort(); }, sort_ended);
         }
-        QObject::disconnect(move_start);
-        QObject::disconnect(move_end);
+        const Cost sort = median_cost(sorts);
+        print_cost("sort", count, sort);
+        print_cost("shuffle", count, median_cost(shuffles));
+        std::printf("sort       %8d: %.2fx sorting the paths alone (%.1f ms)\n", count,
+            sort.ended / bench::median(sort_floors), bench::median(sort_floors));
 
         // The filter hides all but a tenth of the rows, then shows them all again.
         QList<Cost> hides, shows;

@@ -355,6 +355,7 @@ void TestMainWindowSelection::sort_in_its_thread()
 {
     WindowHarness h;
     h.w().sort_in_thread_from = 2;
+    h.w().row_sorter->rows_per_slice = 3;
     QVERIFY(h.drop(files));
     const QString folder = tree.folder(u"dir"_s);
     h.w().add_folder_to_table(folder);
@@ -364,6 +365,8 @@ void TestMainWindowSelection::sort_in_its_thread()
 
     h.w().sort_files(u"name"_s);
     QCOMPARE(h.status(), u"正在排序..."_s);
+    // A folder's size measured while the rows are sorted goes with its row.
+    h.w()._on_folder_size_calculated(folder, 1024);
     h.w().execute_rename();
     h.w().random_sort();
     QCOMPARE(h.status(), u"正在排序，请等排序结束"_s);
@@ -377,14 +380,14 @@ void TestMainWindowSelection::sort_in_its_thread()
     QCOMPARE(h.status(), u"已按name排序"_s);
     QVERIFY(h.w().get_selected_rows().isEmpty());
     QCOMPARE(h.background(2, 0), WHITE);
-    // The folder's size, measured after the sort, lands in its new row.
+    QCOMPARE(h.cell(4, 2), u"1.0 KB"_s);
     h.w()._on_folder_size_calculated(folder, 2048);
     QCOMPARE(h.cell(4, 2), u"2.0 KB"_s);
 
     // Rows added while a shuffle runs: the order it found is not taken.
     h.w().random_sort();
     h.w().add_file_to_table(tree.file(u"late.txt"_s));
-    QVERIFY(sorted.wait());
+    QTRY_VERIFY(!h.w().row_sorter->running());
     QCOMPARE(h.column(0), by_name + QStringList {u"late.txt"_s});
 
     // A window closed during a sort ends it.

@@ -77,10 +77,8 @@ void TestRowBits::growing_keeps_rows()
     bits.invert();
     QCOMPARE(bits.rows().constFirst(), 10);
     QCOMPARE(bits.count(), 60);
-    bits.resize(65);
-    QCOMPARE(bits.count(), 55);
     bits.invert();
-    QCOMPARE(bits.count(), 10);
+    QCOMPARE(bits.rows(), (QList<int> {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
 QTEST_APPLESS_MAIN(TestRowBits)

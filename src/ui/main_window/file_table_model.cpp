@@ -8,9 +8,6 @@
 #include <QBrush>
 #include <QFont>
 
-#include <cstring>
-#include <vector>
-
 using namespace Qt::StringLiterals;
 
 namespace quorlin {
@@ -33,14 +30,6 @@ QString size_text(const FileRow& row)
     return {};
 }
 
-// Asks for the cache lines of a row that is needed soon.
-void prefetch(const FileRow* row)
-{
-    const auto* bytes = reinterpret_cast<const char*>(row);
-    for (std::size_t at = 0; at < sizeof(FileRow); at += 64)
-        __builtin_prefetch(bytes + at);
-}
-
 } // namespace
 
 void FileRow::set_path(const QString& full_path, const QString& name)
@@ -56,14 +45,20 @@ QString FileRow::signed_name() const
     return is_folder ? folder_sign() + name() : name();
 }
 
-void FileRow::clear_shown_results()
+FileRow FileRow::listed() const
 {
-    clear_preview_look();
-    new_name_shaded = true;
-    new_name = QString();
-    status = QString();
-    status_tint = StatusTint::None;
-    bare_name = false;
+    FileRow row;
+    row.path = path;
+    row.type = type;
+    row.created = created;
+    row.modified = modified;
+    row.size = size;
+    row.name_start = name_start;
+    row.name_length = name_length;
+    row.size_shown = size_shown;
+    row.is_folder = is_folder;
+    row.has_times = has_times;
+    return row;
 }
 
 void FileRow::clear_preview_look()
@@ -224,40 +219,6 @@ void FileTableModel::replace_all(QList<FileRow> rows)
 {
     beginResetModel();
     release_in_background(std::exchange(rows_, std::move(rows)));
-    reset_selection();
-    endResetModel();
-}
-
-void FileTableModel::reorder(const QList<int>& order)
-{
-    Q_ASSERT(order.size() == rows_.size());
-    beginResetModel();
-    // In place, one cycle of the order at a time: a row's bytes are moved as
-    // they are (a relocatable type), so a million rows need no second list.
-    FileRow* rows = rows_.data();
-    std::vector<bool> placed(std::size_t(order.size()));
-    alignas(FileRow) unsigned char held[sizeof(FileRow)];
-    for (qsizetype start = 0; start < order.size(); ++start) {
-        if (placed[std::size_t(start)])
-            continue;
-        std::memcpy(held, static_cast<void*>(rows + start), sizeof(FileRow));
-        // The rows a few steps on along the cycle are fetched while these move.
-        qsizetype ahead = start;
-        for (int step = 0; step < 8; ++step)
-            ahead = order.at(ahead);
-        for (qsizetype at = start;;) {
-            prefetch(rows + ahead);
-            ahead = order.at(ahead);
-            placed[std::size_t(at)] = true;
-            const qsizetype from = order.at(at);
-            std::memcpy(static_cast<void*>(rows + at),
-                from == start ? static_cast<void*>(held) : static_cast<void*>(rows + from), sizeof(FileRow));
-            rows[at].clear_shown_results();
-            if (from == start)
-                break;
-            at = from;
-        }
-    }
     reset_selection();
     endResetModel();
 }

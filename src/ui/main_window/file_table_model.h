@@ -54,8 +54,9 @@ struct FileRow {
     void set_path(const QString& full_path, const QString& name);
     // The new-name cell back to a fresh pass's state.
     void clear_preview_look();
-    // Back to the row its listing made: no new name, rename status or look.
-    void clear_shown_results();
+    // The row as its listing made it: what a pass, a rename or the selection
+    // showed in it is left behind.
+    FileRow listed() const;
 };
 
 } // namespace quorlin
@@ -102,9 +103,6 @@ public:
     // Every row's background anew from the selection, with or without the
     // clicked rows; the new-name cells too, which a pass leaves without one.
     void show_selection(bool clicked_shown);
-    // The rows in a new order, row i the one that was row order[i], each as
-    // its listing made it; nothing is selected.
-    void reorder(const QList<int>& order);
 
     // The arrow behind the header of the column the rows are sorted by; -1 for none.
     void set_sort_indicator(int column, bool ascending);

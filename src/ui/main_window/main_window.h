@@ -41,7 +41,6 @@ struct PreviewInput;
 struct PreviewOutput;
 struct PreviewNotes;
 struct RowOrdering;
-struct SortedRows;
 struct WalkedEntry;
 struct UpdateOffer;
 enum class RenameOrder;
@@ -155,8 +154,11 @@ public:
     void random_sort();
     // Starts sorting the rows; `done_text` is shown once they stand in their new order.
     void reorder_rows(RowOrdering ordering, const QString& done_text);
-    // The rows in the order a sort found, unless they changed meanwhile.
-    void refresh_file_table(const SortedRows& sorted);
+    // The rows in the order the sort that has just finished found, unless
+    // they changed meanwhile.
+    void refresh_file_table();
+    // Whether a sort is running; then also tells the user to wait.
+    bool sorting();
 
     // Folder tree
     QWidget* create_folder_tree();

@@ -8,6 +8,7 @@
 #include "ui/dialogs/dialogs.h"
 #include "ui/main_window/background_batch.h"
 #include "ui/main_window/preview_pass.h"
+#include "ui/main_window/row_sorter.h"
 #include "ui/widgets/resource_files.h"
 
 #include <QAction>
@@ -213,6 +214,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     end_load_thread();
     preview_pass->cancel();
+    row_sorter->cancel();
     // The entry in progress ends and the batch's records are closed; the
     // rename returns as soon as its thread has ended.
     if (running_batch)

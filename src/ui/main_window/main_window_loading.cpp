@@ -6,7 +6,6 @@
 #include "ui/dialogs/dialogs.h"
 #include "ui/main_window/background_batch.h"
 #include "ui/main_window/folder_load_worker.h"
-#include "ui/main_window/row_sorter.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,10 +49,8 @@ bool MainWindow::busy()
 {
     if (running_batch)
         return true;
-    if (row_sorter->running()) {
-        show_status(tr("正在排序，请等排序结束"));
+    if (sorting())
         return true;
-    }
     // A batch now could rename what the recovery is about to undo.
     if (recovery_scan) {
         show_status(tr("正在检查上次未完成的重命名，请稍候"));

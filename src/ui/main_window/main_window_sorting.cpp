@@ -100,25 +100,37 @@ void MainWindow::reorder_rows(RowOrdering ordering, const QString& done_text)
     row_sorter->start(file_list, folder_rows, ordering, done_text, sort_in_thread_from);
 }
 
-void MainWindow::refresh_file_table(const SortedRows& sorted)
+bool MainWindow::sorting()
 {
+    if (!row_sorter->running())
+        return false;
+    show_status(tr("正在排序，请等排序结束"));
+    return true;
+}
+
+void MainWindow::refresh_file_table()
+{
+    SortedRows sorted = row_sorter->take_sorted();
     // Rows added, removed or renamed while they were sorted are another list.
-    if (sorted.from != file_list)
+    if (sorted.from != file_list) {
+        release_in_background(std::move(sorted));
         return;
+    }
     if (!sorted.error.isEmpty()) {
         show_status(tr("排序失败: ") + sorted.error);
         return;
     }
-    // The rows move as they are: what the listing read of each entry, the
-    // folder sizes measured so far. Nothing stays selected.
-    release_in_background(std::exchange(file_list, sorted.paths));
-    folder_rows = sorted.folder_rows;
-    file_rows->reorder(sorted.order);
+    // The rows move as their listing made them, with the folder sizes
+    // measured so far. Nothing stays selected.
+    release_in_background(std::exchange(file_list, std::move(sorted.paths)));
+    folder_rows = std::move(sorted.folder_rows);
+    file_rows->replace_all(std::move(sorted.rows));
     highlight_all_selections();
     update_preview();
     // The rows the filter hides stay hidden in their new places.
     apply_filter();
     show_status(sorted.done_text);
+    release_in_background(std::move(sorted.from));
 }
 
 } // namespace quorlin

@@ -179,7 +179,7 @@ QWidget* MainWindow::create_file_table()
         file_table->horizontalHeader(), &QHeaderView::sectionClicked, this, &MainWindow::on_header_clicked);
     layout->addWidget(file_table);
 
-    row_sorter = new RowSorter(this);
+    row_sorter = new RowSorter(*file_rows, this);
     row_sorter->setObjectName(u"row_sorter"_s);
     connect(row_sorter, &RowSorter::finished, this, &MainWindow::refresh_file_table);
     sort_column = -1;
@@ -348,6 +348,9 @@ void MainWindow::refresh_files()
         show_status(tr("没有文件可刷新"));
         return;
     }
+    // A sort copies the rows as they are now.
+    if (sorting())
+        return;
     for (int row = 0; row < file_rows->size(); ++row) {
         FileRow& shown = file_rows->row(row);
         const EntryStatus status = status_of(shown.path, true);

@@ -1,5 +1,6 @@
 #include "ui/main_window/row_bits.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace quorlin {
@@ -40,21 +41,18 @@ void RowBits::invert()
 void RowBits::unite(const RowBits& other)
 {
     Q_ASSERT(other.size_ == size_);
-    for (std::size_t i = 0; i < words_.size(); ++i)
+    count_ = 0;
+    for (std::size_t i = 0; i < words_.size(); ++i) {
         words_[i] |= other.words_[i];
-    recount();
+        count_ += std::popcount(words_[i]);
+    }
 }
 
 void RowBits::resize(int rows)
 {
-    const bool shrinks = rows < size_;
+    Q_ASSERT(rows >= size_);
     size_ = rows;
     words_.resize((std::size_t(rows) + 63) / 64, 0);
-    if (shrinks) {
-        if (!words_.empty())
-            words_.back() &= tail_mask();
-        recount();
-    }
 }
 
 QList<int> RowBits::rows() const
@@ -72,13 +70,6 @@ quint64 RowBits::tail_mask() const
 {
     const int used = size_ % 64;
     return used == 0 ? ~quint64(0) : (quint64(1) << used) - 1;
-}
-
-void RowBits::recount()
-{
-    count_ = 0;
-    for (const quint64 word : words_)
-        count_ += std::popcount(word);
 }
 
 } // namespace quorlin

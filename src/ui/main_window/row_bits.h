@@ -25,7 +25,7 @@ public:
     void invert();
     // Sets every row set in `other`, a set of the same rows.
     void unite(const RowBits& other);
-    // Rows added are not set.
+    // Rows added at the end, not set.
     void resize(int rows);
     // The rows set, ascending.
     QList<int> rows() const;
@@ -33,7 +33,6 @@ public:
 private:
     // The bits of the last word beyond the rows.
     quint64 tail_mask() const;
-    void recount();
 
     std::vector<quint64> words_;
     int size_ = 0;

@@ -9,10 +9,26 @@
 
 namespace quorlin {
 
+namespace {
+
+// Asks for the cache lines of a row that is read soon.
+void prefetch(const FileRow& row)
+{
+    const auto* bytes = reinterpret_cast<const char*>(&row);
+    for (std::size_t at = 0; at < sizeof(FileRow); at += 64)
+        __builtin_prefetch(bytes + at);
+}
+
+} // namespace
+
 struct RowSorter::Job {
     QHash<QString, int> folder_rows;
     RowOrdering ordering;
+    // Row i of the new order is row order[i] of the old.
+    QList<int> order;
     SortedRows sorted;
+    // Sorted in the thread, and so copied in slices.
+    bool in_thread = false;
     std::atomic<bool> stop {false};
 
     void run();
@@ -27,16 +43,16 @@ void RowSorter::Job::run()
             sorted.error = outcome.error;
             return;
         }
-        sorted.order = std::move(outcome.order);
+        order = std::move(outcome.order);
     } else {
-        sorted.order = shuffled_order(int(paths.size()));
+        order = shuffled_order(int(paths.size()));
     }
     if (stop.load())
         return;
     sorted.paths.reserve(paths.size());
     std::vector<int> new_row(std::size_t(paths.size()));
-    for (int row = 0; row < int(sorted.order.size()); ++row) {
-        const int from = sorted.order.at(row);
+    for (int row = 0; row < int(order.size()); ++row) {
+        const int from = order.at(row);
         sorted.paths.append(paths.at(from));
         new_row[std::size_t(from)] = row;
     }
@@ -47,8 +63,9 @@ void RowSorter::Job::run()
     }
 }
 
-RowSorter::RowSorter(QObject* parent)
+RowSorter::RowSorter(const FileTableModel& rows, QObject* parent)
     : QObject(parent)
+    , rows_(rows)
 {
     pool_.setMaxThreadCount(1);
 }
@@ -76,26 +93,61 @@ void RowSorter::start(const QStringList& paths, const QHash<QString, int>& folde
     job->ordering = ordering;
     job->sorted.from = paths;
     job->sorted.done_text = done_text;
-    if (paths.size() < in_thread_from) {
+    job->in_thread = paths.size() >= in_thread_from;
+    job_ = job;
+    if (!job->in_thread) {
         job->run();
-        Q_EMIT finished(job->sorted);
+        copy_rows(job, 0);
         return;
     }
-    job_ = job;
     pool_.start([this, job] {
         job->run();
         QMetaObject::invokeMethod(
-            this,
-            [this, job] {
-                if (job == job_) {
-                    job_.reset();
-                    Q_EMIT finished(job->sorted);
-                }
-                // Its lists may hold a million strings each.
-                release_in_background(std::move(job->sorted));
-            },
-            Qt::QueuedConnection);
+            this, [this, job] { copy_rows(job, 0); }, Qt::QueuedConnection);
     });
+}
+
+void RowSorter::copy_rows(const std::shared_ptr<Job>& job, qsizetype first)
+{
+    // Rows added or removed meanwhile are another list: the order found does not fit.
+    if (job != job_ || rows_.size() != job->sorted.from.size()) {
+        if (job == job_)
+            job_.reset();
+        release_in_background(std::move(job->sorted));
+        return;
+    }
+    if (!job->sorted.error.isEmpty()) {
+        finish(job);
+        return;
+    }
+    QList<FileRow>& rows = job->sorted.rows;
+    const qsizetype count = job->order.size();
+    const qsizetype last = job->in_thread ? std::min(count, first + rows_per_slice) : count;
+    rows.reserve(count);
+    for (qsizetype row = first; row < last; ++row) {
+        if (row + 16 < count)
+            prefetch(rows_.at(job->order.at(row + 16)));
+        rows.append(rows_.at(job->order.at(row)).listed());
+    }
+    if (last < count) {
+        QMetaObject::invokeMethod(
+            this, [this, job, last] { copy_rows(job, last); }, Qt::QueuedConnection);
+        return;
+    }
+    // Folder sizes measured while the rows were copied.
+    for (auto it = job->folder_rows.cbegin(); it != job->folder_rows.cend(); ++it) {
+        const auto moved = job->sorted.folder_rows.constFind(it.key());
+        if (moved != job->sorted.folder_rows.cend())
+            rows[*moved] = rows_.at(it.value()).listed();
+    }
+    finish(job);
+}
+
+void RowSorter::finish(const std::shared_ptr<Job>& job)
+{
+    job_.reset();
+    sorted_ = std::move(job->sorted);
+    Q_EMIT finished();
 }
 
 } // namespace quorlin
