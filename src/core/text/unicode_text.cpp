@@ -21,7 +21,7 @@ bool is_decimal_digit(char32_t c)
     return u_charType(UChar32(c)) == U_DECIMAL_DIGIT_NUMBER;
 }
 
-bool is_letter_or_number(char32_t c)
+bool is_letter_or_number_beyond_ascii(char32_t c)
 {
     // Every character of category N has a numeric value and every other
     // character with one is a letter: the same set as letters and numeric

@@ -10,7 +10,13 @@ bool is_white_space(char32_t c);
 // General category Nd.
 bool is_decimal_digit(char32_t c);
 // A letter or a number of any script (general category L or N).
-bool is_letter_or_number(char32_t c);
+bool is_letter_or_number_beyond_ascii(char32_t c);
+inline bool is_letter_or_number(char32_t c)
+{
+    if (c < 0x80)
+        return (c | 0x20) - U'a' < 26 || c - U'0' < 10;
+    return is_letter_or_number_beyond_ascii(c);
+}
 // A letter or a number, or "_".
 inline bool is_word_char(char32_t c)
 {
