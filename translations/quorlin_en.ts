@@ -3076,10 +3076,6 @@ Separators: Tab, |, -&gt;, comma</translation>
         <translation>Clear</translation>
     </message>
     <message>
-        <source>读取中…</source>
-        <translation>Reading…</translation>
-    </message>
-    <message>
         <source>已取消所有选择</source>
         <translation>Everything deselected</translation>
     </message>
@@ -3547,6 +3543,13 @@ These %n entries were not undone: other files now stand under their new names:</
     <message>
         <source>冲突: %1</source>
         <translation>Conflicts: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::PreviewPass</name>
+    <message>
+        <source>读取中…</source>
+        <translation>Reading…</translation>
     </message>
 </context>
 <context>

@@ -64,6 +64,15 @@ public:
     std::shared_ptr<MetadataCache> metadata_cache = std::make_shared<MetadataCache>();
     MetadataReading metadata_reading = MetadataReading::Now;
 
+    // Names as `other` does: its rules, path syntax and metadata cache (an
+    // engine for another thread).
+    void take_settings(const RenameEngine& other)
+    {
+        rules = other.rules;
+        path_syntax = other.path_syntax;
+        metadata_cache = other.metadata_cache;
+    }
+
     // The new file name (name part and extension part, no folder).
     QString preview_rename(const QString& filepath, qint64 index = 0) const
     {

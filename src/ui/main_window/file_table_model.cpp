@@ -61,16 +61,6 @@ FileRow FileRow::listed() const
     return row;
 }
 
-void FileRow::clear_preview_look()
-{
-    new_name_shaded = false;
-    marking = NameMarking::None;
-    manual = false;
-    reading = false;
-    taken_missing = false;
-    conflict = false;
-}
-
 FileTableModel::FileTableModel(QObject* parent)
     : QAbstractTableModel(parent)
 {
@@ -91,7 +81,12 @@ QString FileTableModel::text(int row, int column) const
     const FileRow& r = rows_.at(row);
     switch (column) {
     case COLUMN_NAME: return r.bare_name ? r.name() : r.signed_name();
-    case COLUMN_NEW_NAME: return r.new_name.isNull() ? r.signed_name() : r.new_name;
+    case COLUMN_NEW_NAME: {
+        const NewNameCell& cell = new_names_.at(row);
+        if (cell.name.isNull())
+            return r.signed_name();
+        return cell.after_folder_sign && r.is_folder ? folder_sign() + cell.name : cell.name;
+    }
     case COLUMN_SIZE: return size_text(r);
     case COLUMN_TYPE: return r.type;
     case COLUMN_CREATED: return r.has_times ? times_.format(r.created) : QString();
@@ -114,7 +109,7 @@ QVariant FileTableModel::data(const QModelIndex& index, int role) const
     case Qt::EditRole: return text(index.row(), column);
     case Qt::UserRole: return column == COLUMN_NAME ? QVariant(row.path) : QVariant();
     case Qt::BackgroundRole:
-        if (column == COLUMN_NEW_NAME && !row.new_name_shaded)
+        if (column == COLUMN_NEW_NAME && !new_names_shaded_)
             return {};
         return QBrush(QColor::fromRgb(background(index.row())));
     case Qt::ForegroundRole:
@@ -123,38 +118,38 @@ QVariant FileTableModel::data(const QModelIndex& index, int role) const
         break;
     default: break;
     }
-    return column == COLUMN_NEW_NAME ? new_name_data(row, role) : QVariant();
+    return column == COLUMN_NEW_NAME ? new_name_data(new_names_.at(index.row()), role) : QVariant();
 }
 
-QVariant FileTableModel::new_name_data(const FileRow& row, int role) const
+QVariant FileTableModel::new_name_data(const NewNameCell& cell, int role) const
 {
     switch (role) {
     case Qt::ForegroundRole:
         // A conflict's red goes over every other colour.
-        if (row.conflict)
+        if (cell.conflict)
             return QBrush(Qt::red);
-        if (row.manual)
+        if (cell.manual)
             return QBrush(Qt::darkMagenta);
-        if (row.reading)
+        if (cell.reading)
             return QBrush(Qt::gray);
-        if (row.marking != NameMarking::None)
-            return QBrush(row.marking == NameMarking::Changed ? Qt::blue : Qt::darkBlue);
+        if (cell.marking != NameMarking::None)
+            return QBrush(cell.marking == NameMarking::Changed ? Qt::blue : Qt::darkBlue);
         return {};
     case Qt::FontRole: {
-        const bool bold = row.marking == NameMarking::SelectedChanged;
-        if (!bold && !row.taken_missing)
+        const bool bold = cell.marking == NameMarking::SelectedChanged;
+        if (!bold && !cell.taken_missing)
             return {};
         QFont font;
         font.setBold(bold);
-        font.setItalic(row.taken_missing);
+        font.setItalic(cell.taken_missing);
         return font;
     }
     case Qt::ToolTipRole:
-        if (row.manual) {
+        if (cell.manual) {
             static const QString text = tr("手动名称");
             return text;
         }
-        if (row.taken_missing) {
+        if (cell.taken_missing) {
             static const QString text = tr("无拍摄时间，使用修改时间");
             return text;
         }
@@ -177,7 +172,10 @@ bool FileTableModel::setData(const QModelIndex& index, const QVariant& value, in
     if (!index.isValid() || index.column() != COLUMN_NEW_NAME
         || (role != Qt::EditRole && role != Qt::DisplayRole))
         return false;
-    rows_[index.row()].new_name = value.toString();
+    // Shown as given, in the look the cell had.
+    NewNameCell& cell = new_names_.cell(index.row());
+    cell.name = value.toString();
+    cell.after_folder_sign = false;
     Q_EMIT dataChanged(index, index);
     return true;
 }
@@ -206,6 +204,7 @@ void FileTableModel::append(QList<FileRow> rows)
     if (rows.isEmpty())
         return;
     beginInsertRows({}, int(rows_.size()), int(rows_.size() + rows.size()) - 1);
+    new_names_.append_rows(rows.size());
     if (rows_.isEmpty())
         rows_ = std::move(rows);
     else
@@ -219,8 +218,18 @@ void FileTableModel::replace_all(QList<FileRow> rows)
 {
     beginResetModel();
     release_in_background(std::exchange(rows_, std::move(rows)));
+    release_in_background(std::exchange(new_names_, {}));
+    new_names_.append_rows(rows_.size());
+    new_names_shaded_ = true;
     reset_selection();
     endResetModel();
+}
+
+void FileTableModel::replace_new_names(NewNameColumn names)
+{
+    names.append_rows(rows_.size() - names.size());
+    release_in_background(std::exchange(new_names_, std::move(names)));
+    column_changed(COLUMN_NEW_NAME);
 }
 
 void FileTableModel::reset_selection()
@@ -233,8 +242,7 @@ void FileTableModel::reset_selection()
 void FileTableModel::show_selection(bool clicked_shown)
 {
     clicked_shown_ = clicked_shown;
-    for (FileRow& row : rows_)
-        row.new_name_shaded = true;
+    new_names_shaded_ = true;
     all_changed();
 }
 

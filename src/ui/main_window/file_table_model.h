@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/fs/file_status.h"
+#include "ui/main_window/new_name_column.h"
 #include "ui/main_window/row_bits.h"
 
 #include <QAbstractTableModel>
@@ -13,19 +14,14 @@ namespace quorlin {
 // What the size column shows.
 enum class SizeShown : quint8 { Blank, Bytes, Pending, Folder };
 
-// How the new-name cell shows a name the rules changed.
-enum class NameMarking : quint8 { None, Changed, SelectedChanged };
-
 // The status column's colour: none, a failure's red, a success's green.
 enum class StatusTint : quint8 { None, Red, Green };
 
-// One row of the file table. Texts that follow from other members (the
-// shown name, times, sizes, lengths, colours) are made when they are read,
-// so a row holds little more than its path.
+// One row of the file table but its new-name cell. Texts that follow from
+// other members (the shown name, times, sizes, lengths, colours) are made
+// when they are read, so a row holds little more than its path.
 struct FileRow {
     QString path;
-    // The new-name cell's text; null while it shows the old name (a folder's with its sign).
-    QString new_name;
     QString type;
     QString status;
     FileTime created;
@@ -35,25 +31,16 @@ struct FileRow {
     int name_start = 0;
     int name_length = 0;
     SizeShown size_shown = SizeShown::Blank;
-    NameMarking marking = NameMarking::None;
     StatusTint status_tint = StatusTint::None;
     bool is_folder : 1 = false;
     bool has_times : 1 = false;
     // A renamed row shows its new name in the name column as the rename gave it, without the folder sign.
     bool bare_name : 1 = false;
-    // A pass leaves the new-name cell without a background until the next highlight.
-    bool new_name_shaded : 1 = true;
-    bool manual : 1 = false;
-    bool reading : 1 = false;
-    bool taken_missing : 1 = false;
-    bool conflict : 1 = false;
 
     QString name() const { return path.mid(name_start, name_length); }
     QString signed_name() const;
     // `name` is the last part of `path`.
     void set_path(const QString& full_path, const QString& name);
-    // The new-name cell back to a fresh pass's state.
-    void clear_preview_look();
     // The row as its listing made it: what a pass, a rename or the selection
     // showed in it is left behind.
     FileRow listed() const;
@@ -65,9 +52,9 @@ Q_DECLARE_TYPEINFO(quorlin::FileRow, Q_RELOCATABLE_TYPE);
 
 namespace quorlin {
 
-// The file table's rows behind its view. Bulk changes write the rows
-// directly and announce themselves once (rows_changed, column_changed):
-// the view reads only what it shows.
+// The file table's rows behind its view, the new-name column beside them.
+// Bulk changes write the rows directly and announce themselves once
+// (rows_changed, column_changed): the view reads only what it shows.
 class FileTableModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -89,7 +76,18 @@ public:
     FileRow& row(int row) { return rows_[row]; }
     qsizetype size() const { return rows_.size(); }
 
+    const NewNameColumn& new_names() const { return new_names_; }
+    // The new-name cell to change in place; whoever does announces it.
+    NewNameCell& new_name_cell(int row) { return new_names_.cell(row); }
+    // A pass's whole column in one go, announced; the one it replaces is
+    // freed on a pool thread.
+    void replace_new_names(NewNameColumn names);
+    // A pass leaves the new-name cells without a background until the next
+    // show_selection.
+    void unshade_new_names() { new_names_shaded_ = false; }
+
     void append(QList<FileRow> rows);
+    // New rows, every new-name cell showing the old name.
     void replace_all(QList<FileRow> rows);
     void clear();
     // The cells of these columns changed in the rows first to last.
@@ -108,11 +106,13 @@ public:
     void set_sort_indicator(int column, bool ascending);
 
 private:
-    QVariant new_name_data(const FileRow& row, int role) const;
+    QVariant new_name_data(const NewNameCell& cell, int role) const;
     QRgb background(int row) const;
     void reset_selection();
 
     QList<FileRow> rows_;
+    NewNameColumn new_names_;
+    bool new_names_shaded_ = true;
     RowSelection selection_;
     // Whether the clicked rows are drawn (until the next confirm or command).
     bool clicked_shown_ = false;

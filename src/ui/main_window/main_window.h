@@ -37,9 +37,8 @@ struct JournalStart;
 class FolderSizeWorker;
 class FolderWalk;
 struct EntryStatus;
-struct PreviewInput;
-struct PreviewOutput;
-struct PreviewNotes;
+struct PreviewColumn;
+struct PreviewSnapshot;
 struct RowOrdering;
 struct WalkedEntry;
 struct UpdateOffer;
@@ -242,17 +241,13 @@ public:
     void sync_rules_from_engine();
     void update_preview();
     void setup_metadata_reading();
-    // Fills the new-name cell of one row from the engine in its deferred
-    // mode and gives the new name; adds the row to `waiting` while its
-    // metadata is still to be read.
-    std::optional<QString> set_preview_cell(int row, bool previewed, QList<MetadataRequest>& waiting);
     void on_metadata_read(quint64 generation, const QList<int>& rows);
-    // Passes over many rows: the visible rows at once, the rest on worker threads.
-    void start_preview_pass(const QList<int>& selected);
-    // `selected`: the selection, ascending (ignored when the pass previews every row).
-    void preview_visible_rows(const QList<int>& selected);
+    // What a pass reads, taken from the window's state in constant time.
+    PreviewSnapshot preview_snapshot() const;
+    // The rows in view get their new names at once (a pass over many rows).
+    void preview_visible_rows(const PreviewSnapshot& snapshot);
     void on_preview_pass_finished(
-        quint64 generation, const QList<PreviewInput>& inputs, const QList<PreviewOutput>& outputs);
+        quint64 generation, const PreviewSnapshot& snapshot, const PreviewColumn& column);
 
     // Selection filter and new location
     void apply_filter();
@@ -342,13 +337,8 @@ private:
     // folder sizes, the metadata reads and the conflict check.
     void remove_all_rows();
     void warn_undecodable(int count);
-    // The name given by hand for `path`, shown in its row; nothing without one.
-    std::optional<QString> show_manual_name(int row, const QString& path, bool is_folder);
-    // The row's new-name cell shows its old name, as a row the pass leaves out.
-    void show_old_name(int row);
-    // The new-name cell of one row from a name and its notes.
-    void show_preview_cell(int row, const QString& path, bool is_folder, const PreviewOutput& out,
-        QList<MetadataRequest>& waiting);
+    // A pass's column in view.
+    void show_preview_column(const PreviewColumn& column);
     // The end of a pass: the conflict marks, or the metadata still to read.
     void end_preview_pass(const QList<MetadataRequest>& waiting);
     // Loading: the rows of a batch, the thread that reads on, the end.

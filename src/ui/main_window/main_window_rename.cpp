@@ -187,9 +187,7 @@ void MainWindow::execute_rename()
     bool stopped = false;
     // With an engine of its own: the window's may preview meanwhile.
     RenameEngine naming;
-    naming.rules = engine.rules;
-    naming.path_syntax = engine.path_syntax;
-    naming.metadata_cache = engine.metadata_cache;
+    naming.take_settings(engine);
     run_file_batch(tr("正在准备重命名"), rows.size(),
         [&, listed = file_list, manual = manual_names, order = rename_order(), held = held_name_choice()](
             BackgroundBatch* batch) {

@@ -12,7 +12,6 @@
 #include "ui/dialogs/dialogs.h"
 #include "ui/main_window/file_table_model.h"
 #include "ui/main_window/name_cell_delegate.h"
-#include "ui/main_window/release_in_background.h"
 #include "ui/main_window/row_sorter.h"
 #include "ui/main_window/table_columns.h"
 
@@ -403,8 +402,7 @@ void MainWindow::remove_all_rows()
     metadata_reader->cancel();
     engine.metadata_cache->clear();
     rows_waiting = 0;
-    previewed_rows.clear();
-    release_in_background(std::exchange(previewed_names, {}));
+    preview_selected.clear();
     preview_conflicts->forget();
     _stop_folder_size_calculation();
     pending_folder_sizes.clear();

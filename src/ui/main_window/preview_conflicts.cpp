@@ -1,6 +1,7 @@
 #include "ui/main_window/preview_conflicts.h"
 
 #include "core/fs/file_ops.h"
+#include "core/fs/paths.h"
 #include "ui/main_window/file_table_model.h"
 #include "ui/main_window/release_in_background.h"
 #include "ui/main_window/table_columns.h"
@@ -13,12 +14,6 @@ using namespace Qt::StringLiterals;
 namespace quorlin {
 
 namespace {
-
-QList<Conflict> conflicts_of(const QList<RenameRequest>& requests, HeldName held)
-{
-    SystemFileOps ops;
-    return find_conflicts(requests, {}, ops, held);
-}
 
 // Whether the row still shows `path`.
 bool shows(const FileTableModel* rows, int row, const QString& path)
@@ -55,10 +50,10 @@ QString PreviewConflicts::reason(const Conflict& conflict, const QList<int>& row
     return {};
 }
 
-void PreviewConflicts::check(QList<int> rows, QList<RenameRequest> requests, HeldName held)
+void PreviewConflicts::check(QStringList paths, NewNameColumn names, QList<int> selected, HeldName held)
 {
     clear_marks();
-    Pass pass {++generation_, std::move(rows), std::move(requests), held};
+    Pass pass {++generation_, std::move(paths), std::move(names), std::move(selected), held};
     // One check at a time (its answer always comes); only the newest waits.
     if (answer_due_)
         waiting_ = std::move(pass);
@@ -80,14 +75,48 @@ bool PreviewConflicts::checking() const
 
 void PreviewConflicts::start(Pass pass)
 {
-    release_in_background(std::exchange(running_, std::move(pass)));
+    running_generation_ = pass.generation;
     answer_due_ = true;
-    watcher_.setFuture(QtConcurrent::run(conflicts_of, running_.requests, running_.held));
+    watcher_.setFuture(QtConcurrent::run(&PreviewConflicts::marks_of, std::move(pass)));
+}
+
+QList<PreviewConflicts::Mark> PreviewConflicts::marks_of(Pass pass)
+{
+    // The previewed rows' requests, an unchanged name given as the old one.
+    QList<int> rows;
+    QList<RenameRequest> requests;
+    const auto add = [&](int row) {
+        const QString& path = pass.paths.at(row);
+        if (path.isEmpty())
+            return;
+        const QString& name = pass.names.at(row).name;
+        rows.append(row);
+        requests.append({path, name.isNull() ? path_file_name(path) : name});
+    };
+    if (pass.selected.isEmpty()) {
+        rows.reserve(pass.paths.size());
+        requests.reserve(pass.paths.size());
+        for (int row = 0; row < pass.paths.size(); ++row)
+            add(row);
+    } else {
+        for (const int row : pass.selected) {
+            if (row < pass.paths.size())
+                add(row);
+        }
+    }
+    SystemFileOps ops;
+    const QList<Conflict> conflicts = find_conflicts(requests, {}, ops, pass.held);
+    QList<Mark> marks;
+    for (qsizetype i = 0; i < conflicts.size(); ++i) {
+        if (conflicts.at(i).any())
+            marks.append({rows.at(i), requests.at(i).path, reason(conflicts.at(i), rows)});
+    }
+    return marks;
 }
 
 void PreviewConflicts::show_marks()
 {
-    const QList<Conflict> conflicts = watcher_.result();
+    const QList<Mark> found = watcher_.result();
     if (waiting_) {
         Pass next = std::move(*waiting_);
         waiting_.reset();
@@ -95,19 +124,17 @@ void PreviewConflicts::show_marks()
         return;
     }
     answer_due_ = false;
-    if (running_.generation != generation_)
+    if (running_generation_ != generation_)
         return;
-    for (qsizetype i = 0; i < conflicts.size(); ++i) {
-        const Conflict& conflict = conflicts.at(i);
-        const int row = running_.rows.at(i);
+    for (const Mark& mark : found) {
         // The rows may have been reordered since; a mark goes only where its entry still is.
-        if (!conflict.any() || !shows(rows_, row, running_.requests.at(i).path))
+        if (!shows(rows_, mark.row, mark.path))
             continue;
-        FileRow& shown = rows_->row(row);
-        shown.conflict = true;
-        shown.status = reason(conflict, running_.rows);
+        FileRow& shown = rows_->row(mark.row);
+        shown.status = mark.text;
         shown.status_tint = StatusTint::Red;
-        marks_.append({row, running_.requests.at(i).path, shown.status});
+        rows_->new_name_cell(mark.row).conflict = true;
+        marks_.append(mark);
     }
     if (!marks_.isEmpty())
         rows_->all_changed();
@@ -127,9 +154,11 @@ void PreviewConflicts::clear_marks()
             shown.status.clear();
             shown.status_tint = StatusTint::None;
         }
+        if (rows_->new_names().at(mark.row).conflict)
+            rows_->new_name_cell(mark.row).conflict = false;
     }
     if (!marks_.isEmpty())
-        rows_->column_changed(COLUMN_STATUS);
+        rows_->all_changed();
     marks_.clear();
     count_label_->hide();
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/batch/rename_conflicts.h"
+#include "ui/main_window/new_name_column.h"
 
 #include <QFutureWatcher>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -18,7 +20,8 @@ class FileTableModel;
 // Marks the preview's rows whose new name cannot come true: the new name in
 // red and the reason in the status column, their count in the status bar.
 // The check asks the file system, so it runs off the GUI thread after the
-// pass; an answer for an older pass is dropped, never shown.
+// pass, on shared copies of the pass's rows; an answer for an older pass is
+// dropped, never shown.
 class PreviewConflicts : public QObject {
     Q_OBJECT
 
@@ -26,9 +29,10 @@ public:
     PreviewConflicts(FileTableModel* rows, QLabel* count_label, QObject* parent);
     ~PreviewConflicts() override;
 
-    // A new pass: its previewed rows and their new names, in row order.
-    // `held`: what a name held outside the batch means to the rename.
-    void check(QList<int> rows, QList<RenameRequest> requests, HeldName held);
+    // A new pass: every row's path and new-name cell, and the rows it
+    // previewed (ascending; empty: every row). `held`: what a name held
+    // outside the batch means to the rename.
+    void check(QStringList paths, NewNameColumn names, QList<int> selected, HeldName held);
     // The rows changed under the marks: they and any answer on the way go.
     void forget();
     // True until the answer to the latest pass is shown.
@@ -42,12 +46,22 @@ Q_SIGNALS:
     void marked(qsizetype count);
 
 private:
+    // A row whose new name cannot come true: its path and status text.
+    struct Mark {
+        int row;
+        QString path;
+        QString text;
+    };
     struct Pass {
         quint64 generation = 0;
-        QList<int> rows;
-        QList<RenameRequest> requests;
+        QStringList paths;
+        NewNameColumn names;
+        QList<int> selected;
         HeldName held = HeldName::Conflict;
     };
+    // The marks of a pass, made on a worker thread; the pass's copies are
+    // let go there before the answer comes.
+    static QList<Mark> marks_of(Pass pass);
     void start(Pass pass);
     void show_marks();
     void clear_marks();
@@ -56,15 +70,9 @@ private:
     QLabel* count_label_;
     quint64 generation_ = 0;
     bool answer_due_ = false;
-    QFutureWatcher<QList<Conflict>> watcher_;
-    Pass running_;
+    QFutureWatcher<QList<Mark>> watcher_;
+    quint64 running_generation_ = 0;
     std::optional<Pass> waiting_;
-    // (row, path, status text) of each shown mark.
-    struct Mark {
-        int row;
-        QString path;
-        QString text;
-    };
     QList<Mark> marks_;
 };
 

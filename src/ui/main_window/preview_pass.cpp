@@ -1,34 +1,102 @@
 #include "ui/main_window/preview_pass.h"
 
-#include "core/base/platform.h"
 #include "ui/main_window/release_in_background.h"
 
 #include <QMetaObject>
 
 #include <algorithm>
-#include <atomic>
 #include <utility>
+#include <vector>
 
 namespace quorlin {
 
-PreviewOutput preview_output(const RenameEngine& engine, const QString& path, qint64 index)
+bool PreviewSnapshot::previews(int row) const
 {
-    PreviewOutput out;
-    out.name = engine.preview_rename(path, index);
-    out.notes = engine.preview_notes();
-    out.unchanged = out.name == platform::path_syntax().file_name(path);
+    if (row < 0 || row >= paths.size() || paths.at(row).isEmpty())
+        return false;
+    return all_rows() || std::binary_search(selected.cbegin(), selected.cend(), row);
+}
+
+NewNameCell PreviewSnapshot::cell(const RenameEngine& engine, int row, QList<MetadataRequest>& waiting) const
+{
+    const QString& path = paths.at(row);
+    NewNameCell cell;
+    if (!manual_names.isEmpty()) {
+        if (const auto manual = manual_names.constFind(path); manual != manual_names.cend()) {
+            cell.name = *manual;
+            cell.after_folder_sign = true;
+            cell.manual = true;
+            return cell;
+        }
+    }
+    QString name = engine.preview_rename(path, numbering.of(row));
+    const PreviewNotes& notes = engine.preview_notes();
+    if (notes.metadata_pending) {
+        // The name without the metadata is not the one the rename would give.
+        static const QString reading_text = PreviewPass::tr("读取中…");
+        cell.name = reading_text;
+        cell.reading = true;
+        waiting.append({path, notes.identity, notes.wanted, row});
+        return cell;
+    }
+    cell.taken_missing = notes.taken_missing;
+    // An unchanged name is the old name's text; the cell keeps no copy of it.
+    if (name != engine.path_syntax.file_name(path)) {
+        cell.name = std::move(name);
+        cell.after_folder_sign = true;
+        cell.marking = all_rows() ? NameMarking::Changed : NameMarking::SelectedChanged;
+    }
+    return cell;
+}
+
+NewNameColumn::Piece PreviewSnapshot::piece(
+    const RenameEngine& engine, qsizetype piece, QList<MetadataRequest>& waiting) const
+{
+    const int first = int(piece * NewNameColumn::PIECE);
+    const int end = int(std::min<qsizetype>(first + NewNameColumn::PIECE, paths.size()));
+    // The previewed rows of the piece, ascending.
+    auto selected_from = std::lower_bound(selected.cbegin(), selected.cend(), first);
+    if (!all_rows() && (selected_from == selected.cend() || *selected_from >= end))
+        return {};
+    NewNameColumn::Piece cells(end - first);
+    NewNameCell* const at = cells.data();
+    const auto fill = [&](int row) {
+        if (!paths.at(row).isEmpty())
+            at[row - first] = cell(engine, row, waiting);
+    };
+    if (all_rows()) {
+        for (int row = first; row < end; ++row)
+            fill(row);
+    } else {
+        for (; selected_from != selected.cend() && *selected_from < end; ++selected_from)
+            fill(*selected_from);
+    }
+    return cells;
+}
+
+PreviewColumn PreviewSnapshot::column(const RenameEngine& engine) const
+{
+    PreviewColumn out;
+    const qsizetype pieces = NewNameColumn::pieces_for(paths.size());
+    QList<NewNameColumn::Piece> cells;
+    cells.reserve(pieces);
+    for (qsizetype p = 0; p < pieces; ++p)
+        cells.append(piece(engine, p, out.waiting));
+    out.names = NewNameColumn(std::move(cells), paths.size());
     return out;
 }
 
 struct PreviewPass::State {
     quint64 generation = 0;
-    RenameRules rules;
-    PathSyntax path_syntax;
-    std::shared_ptr<MetadataCache> metadata_cache;
-    QList<PreviewInput> inputs;
-    QList<PreviewOutput> outputs;
+    // Names as the window's engine did when the pass began.
+    RenameEngine settings;
+    PreviewSnapshot snapshot;
+    // Each piece written by the thread that took it.
+    std::vector<NewNameColumn::Piece> pieces;
+    std::vector<QList<MetadataRequest>> waiting;
+    std::atomic<qsizetype> next_piece {0};
+    std::atomic<int> threads_left {0};
     std::atomic<bool> cancelled {false};
-    std::atomic<int> pieces_left {0};
 };
 
 PreviewPass::PreviewPass(QObject* parent)
@@ -50,39 +118,33 @@ void PreviewPass::cancel()
     release_in_background(std::exchange(state_, nullptr));
 }
 
-void PreviewPass::start(quint64 generation, const RenameEngine& engine, QList<PreviewInput> inputs)
+void PreviewPass::start(quint64 generation, const RenameEngine& engine, PreviewSnapshot snapshot)
 {
     cancel();
     auto state = std::make_shared<State>();
     state->generation = generation;
-    state->rules = engine.rules;
-    state->path_syntax = engine.path_syntax;
-    state->metadata_cache = engine.metadata_cache;
-    state->inputs = std::move(inputs);
-    state->outputs.resize(state->inputs.size());
+    state->settings.take_settings(engine);
+    state->snapshot = std::move(snapshot);
+    const qsizetype pieces = NewNameColumn::pieces_for(state->snapshot.paths.size());
+    state->pieces.resize(std::size_t(pieces));
+    state->waiting.resize(std::size_t(pieces));
     state_ = state;
 
-    // Detached here, once: the pieces write their own parts in parallel.
-    PreviewOutput* outputs = state->outputs.data();
-    const qsizetype total = state->inputs.size();
-    const qsizetype pieces = std::clamp<qsizetype>(pool_.maxThreadCount(), 1, std::max<qsizetype>(total, 1));
-    state->pieces_left.store(int(pieces));
-    for (qsizetype p = 0; p < pieces; ++p) {
-        const qsizetype begin = total * p / pieces;
-        const qsizetype end = total * (p + 1) / pieces;
-        pool_.start([this, state, outputs, begin, end] {
+    // Each thread takes the next piece not yet taken until none is left.
+    const int threads = int(std::clamp<qsizetype>(pool_.maxThreadCount(), 1, std::max<qsizetype>(pieces, 1)));
+    state->threads_left.store(threads);
+    for (int t = 0; t < threads; ++t) {
+        pool_.start([this, state, pieces] {
             RenameEngine piece_engine;
-            piece_engine.rules = state->rules;
-            piece_engine.path_syntax = state->path_syntax;
-            piece_engine.metadata_cache = state->metadata_cache;
+            piece_engine.take_settings(state->settings);
             piece_engine.metadata_reading = MetadataReading::Deferred;
-            for (qsizetype i = begin; i < end; ++i) {
-                if ((i & 255) == 0 && state->cancelled.load(std::memory_order_relaxed))
+            for (qsizetype p = state->next_piece++; p < pieces; p = state->next_piece++) {
+                if (state->cancelled.load(std::memory_order_relaxed))
                     break;
-                const PreviewInput& in = state->inputs.at(i);
-                outputs[i] = preview_output(piece_engine, in.path, in.index);
+                state->pieces[std::size_t(p)]
+                    = state->snapshot.piece(piece_engine, p, state->waiting[std::size_t(p)]);
             }
-            if (state->pieces_left.fetch_sub(1) == 1 && !state->cancelled.load())
+            if (state->threads_left.fetch_sub(1) == 1 && !state->cancelled.load())
                 QMetaObject::invokeMethod(
                     this, [this, state] { deliver(state); }, Qt::QueuedConnection);
         });
@@ -95,7 +157,15 @@ void PreviewPass::deliver(const std::shared_ptr<State>& state)
     if (state != state_)
         return;
     state_.reset();
-    Q_EMIT finished(state->generation, state->inputs, state->outputs);
+    PreviewColumn column;
+    column.names = NewNameColumn(QList<NewNameColumn::Piece>(std::make_move_iterator(state->pieces.begin()),
+                                     std::make_move_iterator(state->pieces.end())),
+        state->snapshot.paths.size());
+    for (QList<MetadataRequest>& waiting : state->waiting)
+        column.waiting.append(std::move(waiting));
+    Q_EMIT finished(state->generation, state->snapshot, column);
+    // Whoever took the column shares it; if no one did, it is freed off the GUI thread.
+    release_in_background(std::move(column));
     release_in_background(state);
 }
 

@@ -1,37 +1,57 @@
 #pragma once
 
 #include "core/engine/rename_engine.h"
+#include "core/meta/metadata_reader.h"
+#include "ui/main_window/new_name_column.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QThreadPool>
 
+#include <atomic>
 #include <memory>
 
 namespace quorlin {
 
-// One row of a pass: its numbering index and its path.
-struct PreviewInput {
-    int row = 0;
-    qint64 index = 0;
-    QString path;
-    bool is_folder = false;
+// The new-name column a pass made, and the files its names wait for.
+struct PreviewColumn {
+    NewNameColumn names;
+    QList<MetadataRequest> waiting;
 };
 
-struct PreviewOutput {
-    QString name;
-    PreviewNotes notes;
-    // The name is the entry's old name.
-    bool unchanged = false;
+// What a pass reads: implicitly shared copies, taken at its start in
+// constant time and never changed, so that worker threads may read them
+// while the window goes on.
+struct PreviewSnapshot {
+    // One per row, in row order.
+    QStringList paths;
+    // Ascending; empty: every row is previewed.
+    QList<int> selected;
+    NumberingIndexes numbering;
+    QHash<QString, QString> manual_names;
+
+    bool all_rows() const { return selected.isEmpty(); }
+    // Whether the pass gives `row` a new name.
+    bool previews(int row) const;
+    // The new-name cell of a previewed row: its manual name, or the name
+    // `engine` gives it (reading deferred). A name that waits for metadata
+    // adds its file to `waiting`.
+    NewNameCell cell(const RenameEngine& engine, int row, QList<MetadataRequest>& waiting) const;
+    // The cells of piece `piece` (NewNameColumn's), left empty when it
+    // previews none of them.
+    NewNameColumn::Piece piece(
+        const RenameEngine& engine, qsizetype piece, QList<MetadataRequest>& waiting) const;
+    // The whole column on this thread.
+    PreviewColumn column(const RenameEngine& engine) const;
 };
 
-// The row's new name as `engine` gives it at numbering `index`.
-PreviewOutput preview_output(const RenameEngine& engine, const QString& path, qint64 index);
-
-// Computes a pass's new names on worker threads, each with its own engine
-// over a copy of the rules: a name depends only on the rules, the path and
-// the index. A newer pass cancels an older one, whose results never arrive.
+// Computes a pass's column on worker threads, each with its own engine
+// that names as the window's: a name depends only on the rules, the path
+// and the index. A newer pass cancels an older one, whose results never
+// arrive.
 class PreviewPass : public QObject {
     Q_OBJECT
 
@@ -39,14 +59,14 @@ public:
     explicit PreviewPass(QObject* parent = nullptr);
     ~PreviewPass() override;
 
-    void start(quint64 generation, const RenameEngine& engine, QList<PreviewInput> inputs);
+    void start(quint64 generation, const RenameEngine& engine, PreviewSnapshot snapshot);
     void cancel();
     bool running() const { return state_ != nullptr; }
 
 Q_SIGNALS:
-    // Every input's name, in input order.
-    void finished(quint64 generation, const QList<quorlin::PreviewInput>& inputs,
-        const QList<quorlin::PreviewOutput>& outputs);
+    // The pass of `snapshot` has ended with `column`.
+    void finished(quint64 generation, const quorlin::PreviewSnapshot& snapshot,
+        const quorlin::PreviewColumn& column);
 
 private:
     struct State;

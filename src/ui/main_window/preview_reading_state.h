@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/batch/rename_conflicts.h"
 #include "core/engine/numbering_indexes.h"
 
 #include <QList>
@@ -16,16 +15,14 @@ class PreviewPass;
 struct PreviewReadingState {
     MetadataReader* metadata_reader = nullptr; // a child of the window
     quint64 preview_generation = 0;
-    // The last pass previewed every row (no selection), which colours its names.
-    bool preview_all_rows = true;
-    // The last pass's previewed rows and their new names, for the conflict
-    // check once no row waits any more.
-    QList<int> previewed_rows;
-    QList<RenameRequest> previewed_names;
+    // The rows the last pass previewed, ascending; empty: every row.
+    QList<int> preview_selected;
     qsizetype rows_waiting = 0;
     // The numbering index of each row in the last pass.
     NumberingIndexes preview_numbering;
     PreviewPass* preview_pass = nullptr; // a child of the window
+    // From this many rows a pass runs on worker threads.
+    qsizetype preview_threads_from = 5000;
 };
 
 } // namespace quorlin
