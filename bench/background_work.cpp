@@ -5,7 +5,10 @@
 //    stat per entry; peak memory (VmHWM) after it;
 //  - a keystroke: rows in view (until their names have changed), then the
 //    whole column from the worker threads, against one stat plus one engine
-//    call per previewed row on one thread; once without a selection, once with every second row selected;
+//    call per previewed row on one thread divided by the cores used (the
+//    pass's threads, and the process's CPU time over the wall time of the
+//    whole column); once without a selection, once with every second row
+//    selected; peak memory after them (the conflict marks shown);
 //  - a click, a confirm and select-all until their passes have ended, and
 //    select-all against one pass over every row;
 //  - a header click sorting by name, against sorting the paths alone, and
@@ -15,7 +18,8 @@
 //    rename(2) loop over the same number of files;
 //  - saving the undo script of that batch through the window, against
 //    writing the same script's text in one go through a save file.
-//   bench_background [COUNT...]   default 10000 100000
+//   bench_background [--keystrokes] [COUNT...]   default 10000 100000
+//   (--keystrokes: the load and the keystrokes only)
 #include "bench_support.h"
 #include "core/batch/undo_script.h"
 #include "core/fs/file_sort.h"
@@ -41,6 +45,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -81,6 +86,15 @@ private:
 double ms_since(const QElapsedTimer& t)
 {
     return double(t.nsecsElapsed()) / 1e6;
+}
+
+// The process's CPU time so far, all threads.
+double cpu_ms()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 void wait_until(const std::function<bool()>& done)
@@ -191,6 +205,12 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const bool keystrokes_only = argc > 1 && QByteArray(argv[1]) == "--keystrokes";
+    if (keystrokes_only) {
+        argv[1] = argv[0];
+        ++argv;
+        --argc;
+    }
     const QList<int> counts = bench::counts_from_arguments(argc, argv);
     YesDialogs dialogs;
     quorlin::MainWindow window(dialogs);
@@ -198,7 +218,8 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
     auto* pass = window.findChild<quorlin::PreviewPass*>(QStringLiteral("preview_pass"));
     const auto pass_ended = [&] { return !pass->running(); };
-    std::printf("worker threads of a preview pass: %d\n\n", QThreadPool().maxThreadCount());
+    const int threads = QThreadPool().maxThreadCount();
+    std::printf("worker threads of a preview pass: %d\n\n", threads);
 
     for (int count : counts) {
         QTemporaryDir dir;
@@ -230,9 +251,10 @@ int main(int argc, char** argv)
                 window.update_preview();
                 wait_until(pass_ended);
             }
-            QList<double> visible, whole, pfloors, pstalls;
+            QList<double> visible, whole, pfloors, pstalls, cores;
             for (int round = 0; round < ROUNDS; ++round) {
                 StallWatch watch;
+                const double cpu_before = cpu_ms();
                 QElapsedTimer timer;
                 timer.start();
                 // The rows in view are updated when the new-name column first changes.
@@ -248,18 +270,32 @@ int main(int argc, char** argv)
                 visible << shown;
                 wait_until(pass_ended);
                 whole << ms_since(timer);
+                cores << (cpu_ms() - cpu_before) / whole.last();
                 pstalls << watch.longest_ms();
+                bench::wait_for_conflict_marks(window);
                 pfloors << preview_floor_ms(window);
             }
             const double pfloor = bench::median(pfloors), pwhole = bench::median(whole);
+            const double used = bench::median(cores);
             std::printf("keystroke  %8d%s: rows in view %6.1f ms, whole column %8.1f ms, one-thread floor "
-                        "%8.1f ms (%.2fx), longest stall %6.1f ms\n",
+                        "%8.1f ms (%.2fx), longest stall %6.1f ms\n"
+                        "           %8s whole column / (floor / %d threads) %.2fx, / (floor / %.1f cores "
+                        "used) %.2fx\n",
                 count, half ? " half selected" : "", bench::median(visible), pwhole, pfloor, pwhole / pfloor,
-                bench::median(pstalls));
+                bench::median(pstalls), "", threads, pwhole / (pfloor / threads), used,
+                pwhole / (pfloor / used));
         }
+        std::printf("memory     %8d: VmHWM after the keystrokes %.0f MB\n", count,
+            double(bench::peak_rss_kb()) / 1024.0);
         window.replace_check->setChecked(false);
         window.deselect_all_files();
         wait_until(pass_ended);
+        if (keystrokes_only) {
+            std::printf("\n");
+            std::fflush(stdout);
+            window.clear_file_list();
+            continue;
+        }
 
         // Click, confirm and select-all, each until its pass has ended; a
         // pass over every row beside select-all.

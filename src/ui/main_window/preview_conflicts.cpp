@@ -6,7 +6,9 @@
 #include "ui/main_window/release_in_background.h"
 #include "ui/main_window/table_columns.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 using namespace Qt::StringLiterals;
@@ -14,6 +16,21 @@ using namespace Qt::StringLiterals;
 namespace quorlin {
 
 namespace {
+
+// The one thread every check runs on, kept while the program runs: a check
+// of many rows allocates tens of megabytes, and the allocator keeps what a
+// thread freed for that thread, so checks spread over several threads would
+// each keep as much again.
+QThreadPool* check_thread()
+{
+    static QThreadPool* const pool = [] {
+        auto* one = new QThreadPool(QCoreApplication::instance());
+        one->setMaxThreadCount(1);
+        one->setExpiryTimeout(-1);
+        return one;
+    }();
+    return pool;
+}
 
 // Whether the row still shows `path`.
 bool shows(const FileTableModel* rows, int row, const QString& path)
@@ -77,7 +94,7 @@ void PreviewConflicts::start(Pass pass)
 {
     running_generation_ = pass.generation;
     answer_due_ = true;
-    watcher_.setFuture(QtConcurrent::run(&PreviewConflicts::marks_of, std::move(pass)));
+    watcher_.setFuture(QtConcurrent::run(check_thread(), &PreviewConflicts::marks_of, std::move(pass)));
 }
 
 QList<PreviewConflicts::Mark> PreviewConflicts::marks_of(Pass pass)
