@@ -229,8 +229,10 @@ void TestBackgroundPreview::pass_on_threads_shows_what_one_on_the_window_does_da
         w.replace_check->setChecked(true);
     }) << true;
     QTest::newRow("every third row selected") << RuleState([](MainWindow& w) {
+        QList<int> rows;
         for (int row = 0; row < w.file_list.size(); row += 3)
-            w.multi_selected_rows.insert(row);
+            rows << row;
+        select_rows(w, rows);
         w.add_prefix->setText(u"x_"_s);
         w.add_check->setChecked(true);
     }) << false;
