@@ -223,12 +223,14 @@ void TestCliPreview::relative_lines_of_a_paths_file()
     QCOMPARE(r.out,
         QByteArray("2024/a.jpg\t2024+a.jpg\n2024/../2024/./a.jpg\t2024+a.jpg\nb.jpg\tphotos+b.jpg\n"
                    "2024/../../photos/c.jpg\tphotos+c.jpg\n"));
-    // Rules that read only the name: a line to clean still names what it leads to.
-    const QString short_paths = lists.file(u"short.txt"_s, "2024/a.jpg\n2024/..\n./b.jpg\n");
+    // Rules that read only the name: a relative line to clean still names
+    // what it leads to; an absolute one is taken as it stands, as before.
+    const QString short_paths = lists.file(u"short.txt"_s, "2024/a.jpg\n2024/..\n./b.jpg\n/x/..\n");
     const ProcessResult name_only = cli({u"preview"_s, u"--set"_s, u"add_enabled=true"_s, u"--set"_s,
                                             u"add_prefix=p_"_s, u"--paths-from"_s, short_paths},
         tree_.at(u"photos"_s));
-    QCOMPARE(name_only.out, QByteArray("2024/a.jpg\tp_a.jpg\n2024/..\tp_photos\n./b.jpg\tp_b.jpg\n"));
+    QCOMPARE(
+        name_only.out, QByteArray("2024/a.jpg\tp_a.jpg\n2024/..\tp_photos\n./b.jpg\tp_b.jpg\n/x/..\tp_..\n"));
 }
 
 // The metadata libraries are loaded only once a rule asks for them, from
