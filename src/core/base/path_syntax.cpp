@@ -1,15 +1,33 @@
 #include "core/base/path_syntax.h"
 
+#include <QtGlobal>
+
+#include <cstring>
+
 namespace quorlin {
 
 qsizetype PathSyntax::last_separator(QStringView path) const
 {
     // From the end: the name after the last separator is short, the path
-    // before it often long. The first separator is compared directly.
+    // before it often long. With one separator, four units at a time while
+    // none of them is it (a unit equal to it makes a zero lane).
     const char16_t first = separators.front();
     const bool others = separators.size() > 1;
     const char16_t* const begin = path.utf16();
-    for (const char16_t* at = begin + path.size(); at != begin;) {
+    const char16_t* at = begin + path.size();
+    if (!others) {
+        constexpr quint64 LOW_BITS = 0x0001000100010001;
+        constexpr quint64 HIGH_BITS = 0x8000800080008000;
+        const quint64 pattern = LOW_BITS * first;
+        for (; at - begin >= 4; at -= 4) {
+            quint64 word;
+            std::memcpy(&word, at - 4, sizeof word);
+            const quint64 lanes = word ^ pattern;
+            if (((lanes - LOW_BITS) & ~lanes & HIGH_BITS) != 0)
+                break;
+        }
+    }
+    while (at != begin) {
         --at;
         if (*at == first || (others && is_separator(*at)))
             return at - begin;
