@@ -3,6 +3,7 @@
 #include "cli/cli_options.h"
 
 #include "core/records/json_writer.h"
+#include "core/text/utf8_bytes.h"
 
 #include <cstring>
 
@@ -44,20 +45,9 @@ Output& Output::operator<<(QByteArrayView bytes)
 
 Output& Output::text(QStringView text)
 {
-    // Encoded straight into the buffer, without a temporary per line; ASCII
-    // is narrowed in the same pass that finds it is ASCII, which costs less
-    // than the encoder's set-up for a short name.
-    char* at = room(encoder_.requiredSpace(text.size()));
-    const char16_t* units = text.utf16();
-    char16_t all = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        all |= units[i];
-        at[i] = char(units[i]);
-    }
-    if (all < 0x80)
-        used_ += text.size();
-    else
-        used_ = encoder_.appendToBuffer(at, text) - buffer_.constData();
+    // Encoded straight into the buffer, without a temporary per line.
+    char* at = room(3 * text.size());
+    used_ = write_utf8(text, at) - buffer_.constData();
     return *this;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QStringEncoder>
 #include <QStringView>
 
 #include <cstdio>
@@ -15,7 +14,7 @@ class Output {
 public:
     explicit Output(std::FILE* stream);
     Output& operator<<(QByteArrayView bytes);
-    // `text` in UTF-8.
+    // `text` in UTF-8, each text on its own (a lone surrogate as U+FFFD).
     Output& text(QStringView text);
     // A JSON string of `text`.
     Output& json_string(QStringView text);
@@ -32,9 +31,6 @@ private:
     QByteArray buffer_;
     qsizetype used_ = 0;
     QByteArray json_;
-    // Each text on its own: a lone surrogate at the end of one is written
-    // as U+FFFD rather than held over to the next.
-    QStringEncoder encoder_ {QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
     bool failed_ = false;
 };
 

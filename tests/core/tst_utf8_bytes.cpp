@@ -1,6 +1,7 @@
 #include "core/text/utf8_bytes.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTest>
 
 #include <string>
@@ -8,8 +9,9 @@
 using namespace Qt::StringLiterals;
 using namespace quorlin;
 
-// UTF-8 read as the paths file reads it: the same verdict and the same text
-// as Qt's decoder keeping a byte order mark.
+// UTF-8 read as the paths file reads it (the same verdict and the same text
+// as Qt's decoder keeping a byte order mark) and written as quorlin-cli
+// writes it (the same bytes as Qt's stateless encoder).
 class TestUtf8Bytes : public QObject {
     Q_OBJECT
 
@@ -55,6 +57,33 @@ private Q_SLOTS:
         std::u16string room(std::size_t(bytes.size()), u'\0');
         const char16_t* end = append_utf16_of_utf8(bytes, room.data());
         QCOMPARE(QStringView(room.data(), end - room.data()).toString(), text);
+    }
+
+    void encodes_as_the_encoder_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ASCII") << u"IMG_0001.JPG"_s << QByteArray("IMG_0001.JPG");
+        QTest::newRow("two and three bytes after ASCII")
+            << u"12345678é照"_s << QByteArray("12345678\xc3\xa9\xe7\x85\xa7");
+        QTest::newRow("surrogate pair") << u"😀x"_s << QByteArray("\xf0\x9f\x98\x80x");
+        QTest::newRow("lone high surrogate at the end")
+            << u"a"_s + QChar(0xd83d) << QByteArray("a\xef\xbf\xbd");
+        QTest::newRow("lone high surrogate before ASCII") << QChar(0xd83d) + u"b"_s
+                                                          << QByteArray("\xef\xbf\xbd"
+                                                                        "b");
+        QTest::newRow("lone low surrogate") << QString(QChar(0xde00)) << QByteArray("\xef\xbf\xbd");
+        QTest::newRow("highest units") << u"\uffff\ufffd"_s << QByteArray("\xef\xbf\xbf\xef\xbf\xbd");
+    }
+    void encodes_as_the_encoder()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+        QCOMPARE(QByteArray(encoder(text)), bytes);
+        QByteArray room(3 * text.size(), '\0');
+        const char* end = write_utf8(text, room.data());
+        QCOMPARE(QByteArray(room.constData(), end - room.constData()), bytes);
     }
 };
 

@@ -77,6 +77,48 @@ template <bool Write> bool decode_utf8(QByteArrayView bytes, char16_t*& out)
 
 } // namespace
 
+char* write_utf8(QStringView text, char* out)
+{
+    const char16_t* at = text.utf16();
+    const char16_t* const end = at + text.size();
+    // ASCII is narrowed in the pass that finds it is ASCII.
+    char16_t all = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        all |= at[i];
+        out[i] = char(at[i]);
+    }
+    if (all < 0x80)
+        return out + text.size();
+    for (; at != end; ++at) {
+        char32_t c = *at;
+        if (c < 0x80) {
+            *out++ = char(c);
+            continue;
+        }
+        if (c < 0x800) {
+            *out++ = char(0xC0 | (c >> 6));
+            *out++ = char(0x80 | (c & 0x3F));
+            continue;
+        }
+        if (QChar::isSurrogate(c)) {
+            const bool pair = QChar::isHighSurrogate(c) && end - at > 1 && QChar::isLowSurrogate(at[1]);
+            if (pair) {
+                c = QChar::surrogateToUcs4(char16_t(c), *++at);
+                *out++ = char(0xF0 | (c >> 18));
+                *out++ = char(0x80 | ((c >> 12) & 0x3F));
+                *out++ = char(0x80 | ((c >> 6) & 0x3F));
+                *out++ = char(0x80 | (c & 0x3F));
+                continue;
+            }
+            c = QChar::ReplacementCharacter;
+        }
+        *out++ = char(0xE0 | (c >> 12));
+        *out++ = char(0x80 | ((c >> 6) & 0x3F));
+        *out++ = char(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
 bool is_utf8(QByteArrayView bytes)
 {
     char16_t* unused = nullptr;

@@ -14,6 +14,11 @@ void append_bytes(QByteArray& out, QByteArrayView bytes);
 // straight into `out`.
 void append_utf8(QByteArray& out, QStringView text);
 
+// `text` in UTF-8 at `out`, which has room for three bytes per unit, as a
+// stateless QStringEncoder writes it (a lone surrogate as U+FFFD); returns
+// the end of what was written.
+char* write_utf8(QStringView text, char* out);
+
 // Whether `bytes` is well-formed UTF-8, as QStringDecoder judges it.
 bool is_utf8(QByteArrayView bytes);
 
