@@ -88,6 +88,8 @@ void MainWindow::apply_filter()
     settings.max_name_len = filter_max_name_len->value();
     settings.min_path_len = filter_min_path_len->value();
     settings.max_path_len = filter_max_path_len->value();
+    // A status left waiting by a pass that was cut short belongs to no pass now.
+    status_after_filter.clear();
     filter_pass->start(settings);
 }
 

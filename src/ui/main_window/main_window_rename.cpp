@@ -184,6 +184,12 @@ void MainWindow::execute_rename()
     FileOps& ops = operations(rename_file_ops);
     QList<RenameEntry> entries;
     RenamePlan plan;
+    RenameBatchResult result;
+    // However the command ends: a million entries' names and steps would
+    // keep this thread for a while.
+    const auto let_go = qScopeGuard([&] {
+        release_in_background(std::make_tuple(std::move(entries), std::move(plan), std::move(result)));
+    });
     bool stopped = false;
     // With an engine of its own: the window's may preview meanwhile.
     RenameEngine naming;
@@ -203,7 +209,6 @@ void MainWindow::execute_rename()
             stopped = stop && stop->load();
         });
     if (stopped) {
-        release_in_background(std::make_pair(std::move(entries), std::move(plan)));
         show_status(tr("已取消重命名，未改动任何文件"));
         return;
     }
@@ -230,7 +235,6 @@ void MainWindow::execute_rename()
     ReportedOutcomes reported;
     QHash<QString, QString> moved_folders;
     const auto show_reported = [&] { show_rename_outcomes(reported.take(), rows, moved_folders); };
-    RenameBatchResult result;
     run_file_batch(
         tr("正在重命名"), plan.requests.size(),
         [&](BackgroundBatch* batch) {
@@ -257,11 +261,9 @@ void MainWindow::execute_rename()
         summary += tr(CANCELLED).arg(std::count_if(result.outcomes.cbegin(), result.outcomes.cend(),
             [](const RenameOutcome& outcome) { return outcome.path.isEmpty(); }));
     show_status(summary);
-    const qint64 last_index = std::ranges::max(entries, {}, &RenameEntry::index).index;
-    // A million entries' names and steps would keep this thread for a while.
-    release_in_background(std::make_tuple(std::move(entries), std::move(plan), std::move(result)));
     if (keep_numbering_action->isChecked() && engine.rules.numbering_enabled)
-        reset_all_but_numbering(engine.next_numbering_start(last_index));
+        reset_all_but_numbering(
+            engine.next_numbering_start(std::ranges::max(entries, {}, &RenameEntry::index).index));
     else
         reset_all_modules();
 }
