@@ -112,6 +112,17 @@ struct RenameFixture {
     }
 };
 
+// The widgets of the window that take no input, by object name.
+QStringList disabled_widgets(MainWindow& window)
+{
+    QStringList names;
+    for (const QWidget* w : window.centralWidget()->findChildren<QWidget*>())
+        if (!w->isEnabled() && !w->objectName().isEmpty())
+            names << w->objectName();
+    names.sort();
+    return names;
+}
+
 int count_names(const QString& folder, const QString& pattern)
 {
     return int(QDir(folder).entryList({pattern}, QDir::Files).size());
@@ -131,6 +142,7 @@ private Q_SLOTS:
     void stopped_batch_is_consistent_data();
     void stopped_batch_is_consistent();
     void cancelled_undo_can_be_finished();
+    void input_returns_whole_after_a_batch();
     void cancelled_while_naming_renames_nothing();
     void cancelled_while_planning_looks_no_further();
     void undo_script_in_the_background_data();
@@ -210,6 +222,24 @@ void TestBackgroundRename::cancelled_undo_can_be_finished()
     h.w().undo_rename();
     QCOMPARE(count_names(tree.path(), u"f*.txt"_s), FILES);
     QVERIFY(h.w().rename_history.isEmpty());
+}
+
+// Every input the window had before a batch in the background takes input
+// again after it, the modules left unticked included.
+void TestBackgroundRename::input_returns_whole_after_a_batch()
+{
+    RenameFixture f;
+    WindowHarness& h = f.h;
+    const QStringList before = disabled_widgets(h.w());
+    QVERIFY(h.w().regex_pattern->isEnabled());
+    h.dialogs.question_answers.enqueue(true);
+    h.w().execute_rename();
+    QCOMPARE(count_names(f.tree.path(), u"g*.txt"_s), FILES);
+    QCOMPARE(disabled_widgets(h.w()), before);
+
+    h.w().undo_rename();
+    QCOMPARE(count_names(f.tree.path(), u"f*.txt"_s), FILES);
+    QCOMPARE(disabled_widgets(h.w()), before);
 }
 
 // The names and the plan are made on the thread too, before the question;

@@ -3,6 +3,7 @@
 #include "ui/widgets/module_help_info.h"
 #include "ui/widgets/module_help_popup.h"
 
+#include <QEvent>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -99,6 +100,15 @@ void ResetableGroupBox::showEvent(QShowEvent* event)
 {
     QGroupBox::showEvent(event);
     enable_contents();
+}
+
+void ResetableGroupBox::changeEvent(QEvent* event)
+{
+    QGroupBox::changeEvent(event);
+    // An unticked box enabled again (after a batch had the window's input
+    // off) disables its children once more.
+    if (event->type() == QEvent::EnabledChange && isEnabled())
+        enable_contents();
 }
 
 void ResetableGroupBox::resizeEvent(QResizeEvent* event)
