@@ -1,7 +1,5 @@
 #include "core/text/utf8_bytes.h"
 
-#include <QStringEncoder>
-
 #include <algorithm>
 #include <cstring>
 
@@ -140,11 +138,9 @@ void append_utf8(QByteArray& out, QStringView text)
         append_bytes(out, text.toUtf8());
         return;
     }
-    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     const qsizetype at = out.size();
-    out.resize(at + encoder.requiredSpace(text.size()));
-    const char* end = encoder.appendToBuffer(out.data() + at, text);
-    out.truncate(end - out.constData());
+    out.resize(at + 3 * text.size());
+    out.truncate(write_utf8(text, out.data() + at) - out.constData());
 }
 
 } // namespace quorlin
