@@ -3,6 +3,7 @@
 #include "core/batch/rename_executor.h"
 #include "core/fs/paths.h"
 #include "core/tst_file_ops_fixtures.h"
+#include "support/interrupted_batch.h"
 #include "support/temp_tree.h"
 
 #include <QtTest>
@@ -87,8 +88,8 @@ QString journal_of(const QString& folder, const QString& id, int days, bool ende
 
 } // namespace
 
-// The journal's records, its reader, pruning, and recovery after a kill in
-// the middle of a case-only rename.
+// The journal's records, its reader, pruning, recovery after a kill in
+// the middle of a case-only rename, and a recovery stopped halfway.
 class TestJournal : public QObject {
     Q_OBJECT
 
@@ -375,6 +376,58 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(tree_listing(tree.at(u"d"_s)), old_listing);
+    }
+
+    // A stop ends the recovery after the entry in progress and leaves the
+    // journal unended, recording what was done: the next recovery does the
+    // rest, so that the batch ends as if it had not been stopped.
+    void stopped_recovery_leaves_the_rest_data()
+    {
+        QTest::addColumn<bool>("outcomes");
+        QTest::addColumn<bool>("undo");
+        QTest::addColumn<qsizetype>("completed_then");
+        QTest::addColumn<qsizetype>("left_then");
+        QTest::addColumn<QString>("names");
+        // 20 entries; the stop comes after the tenth looked at.
+        QTest::newRow("undo, stopped in its undo") << true << true << qsizetype(10) << qsizetype(10) << u"x"_s;
+        QTest::newRow("undo, stopped before it") << false << true << qsizetype(20) << qsizetype(30) << u"x"_s;
+        QTest::newRow("keep") << false << false << qsizetype(20) << qsizetype(10) << u"y"_s;
+    }
+    void stopped_recovery_leaves_the_rest()
+    {
+        QFETCH(bool, outcomes);
+        QFETCH(bool, undo);
+        QFETCH(qsizetype, completed_then);
+        QFETCH(qsizetype, left_then);
+        QFETCH(QString, names);
+        constexpr int COUNT = 20;
+        TempTree tree;
+        const QString folder = tree.at(u"journal"_s);
+        QVERIFY(interrupt_after_every_step(tree, COUNT, folder, outcomes));
+        const RecoveryChoice choice = undo ? RecoveryChoice::Undo : RecoveryChoice::Keep;
+        SystemFileOps ops;
+        const JournalBatch found = with_places_found(interrupted_batches(folder).value(0), ops);
+        QCOMPARE(recovery_entries(found, choice), (outcomes ? 0 : COUNT) + (undo ? COUNT : 0));
+
+        std::atomic<bool> stop {false};
+        UndoProgress progress;
+        progress.stop = &stop;
+        progress.on_entry = [&stop](qsizetype done, const QString&) { stop = done == 9; };
+        const RecoveryResult stopped = recover_batch(found, choice, ops, folder, u"test"_s, progress);
+        QVERIFY(stopped.stopped);
+
+        const QList<JournalBatch> left = interrupted_batches(folder);
+        QCOMPARE(left.size(), 1);
+        const JournalBatch rest = with_places_found(left.first(), ops);
+        QCOMPARE(rest.completed(), completed_then);
+        QCOMPARE(recovery_entries(rest, choice), left_then);
+        const RecoveryResult ended = recover_batch(rest, choice, ops, folder, u"test"_s);
+        QVERIFY(!ended.stopped);
+        QCOMPARE(ended.notes, QStringList());
+        QCOMPARE(interrupted_batches(folder).size(), 0);
+        QCOMPARE(tree.names().filter(names + u'0').size(), COUNT);
+        // Kept, the whole batch can still be undone.
+        QCOMPARE(undoable_batches(folder, 1).value(0).completed(), undo ? 0 : COUNT);
     }
 };
 

@@ -3,12 +3,17 @@
 #include "support/temp_tree.h"
 #include "support/ui/window_harness.h"
 #include "ui/main_window/rules_panel_widgets.h"
+#include "ui/main_window/table_columns.h"
 #include "ui/widgets/resetable_group_box.h"
 
 #include <QAction>
 #include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace quorlin;
@@ -48,10 +53,42 @@ QString without_date(QString text)
     return text.replace(date, u"DATE"_s);
 }
 
+// Enough entries for a recovery to go to the batch thread.
+constexpr int ENTRIES = 400;
+
+// Renames that take a little while, as on a slow share, noting the threads
+// they were taken on.
+struct SlowOps : SystemFileOps {
+    std::atomic<int> on_window_thread {0};
+    std::atomic<int> elsewhere {0};
+    FileResult rename_no_replace(const QString& from, const QString& to) override
+    {
+        ++(QThread::currentThread() == qApp->thread() ? on_window_thread : elsewhere);
+        QThread::msleep(2);
+        return SystemFileOps::rename_no_replace(from, to);
+    }
+};
+
+// Starts the recovery, opens `folder` while the journals are read, and
+// waits for the recovery to end; true when it ended.
+bool recover_with_folder_open(WindowHarness& h, const QString& folder)
+{
+    bool ended = false;
+    h.w().recover_interrupted_batches([&ended] { ended = true; });
+    h.w().load_folder(folder, false);
+    return QTest::qWaitFor([&ended] { return ended; }, 20000);
+}
+
+int count_names(const QStringList& names, const QString& prefix)
+{
+    return int(names.filter(QRegularExpression(u"^"_s + prefix + u"\\d{3}\\.txt$"_s)).size());
+}
+
 } // namespace
 
 // The window's journal: undo after a restart, the question at start after an
-// interrupted batch, and a journal that cannot be written.
+// interrupted batch, its recovery on the batch thread, and a journal that
+// cannot be written.
 class TestRenameJournal : public QObject {
     Q_OBJECT
 
@@ -155,6 +192,67 @@ private Q_SLOTS:
         QCOMPARE(h.dialogs.last().kind, u"choice"_s);
         h.w().execute_rename();
         QCOMPARE(h.dialogs.last().text, u"没有文件需要重命名"_s);
+    }
+
+    // A large recovery renames on the batch thread; the folder opened while
+    // the journals were read shows the names it gave back.
+    void large_recovery_runs_on_the_batch_thread()
+    {
+        TempTree tree;
+        QVERIFY(interrupt_after_every_step(tree, ENTRIES, journal_folder()));
+        WindowHarness h;
+        SlowOps ops;
+        h.w().rename_file_ops = &ops;
+        h.dialogs.question_answers.enqueue(true);
+        QVERIFY(recover_with_folder_open(h, tree.path()));
+        QCOMPARE(h.dialogs.shown.size(), 1);
+        QCOMPARE(without_date(h.dialogs.last().text),
+            u"上次的重命名没有完成（DATE，400 个条目已完成）。撤消已完成的部分吗？"_s);
+        QCOMPARE(ops.on_window_thread.load(), 0);
+        QCOMPARE(ops.elsewhere.load(), ENTRIES);
+        QCOMPARE(count_names(tree.names(), u"x"_s), ENTRIES);
+        QCOMPARE(count_names(h.column(COLUMN_NAME), u"x"_s), ENTRIES);
+        QCOMPARE(h.status(), u"目录已刷新"_s);
+    }
+
+    // 取消 stops the recovery after the entry in progress; the next start
+    // asks again about what is left and recovers it.
+    void stopped_recovery_is_asked_about_again()
+    {
+        TempTree tree;
+        QVERIFY(interrupt_after_every_step(tree, ENTRIES, journal_folder()));
+        int restored = 0;
+        {
+            WindowHarness h;
+            SlowOps ops;
+            h.w().rename_file_ops = &ops;
+            h.dialogs.question_answers.enqueue(true);
+            QTimer watch;
+            watch.setInterval(10);
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                auto* progress = h.w().findChild<QProgressDialog*>(u"batch_progress"_s);
+                if (!progress || !progress->isVisible() || progress->value() < 10)
+                    return;
+                watch.stop();
+                QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+            });
+            watch.start();
+            QVERIFY(recover_with_folder_open(h, tree.path()));
+            restored = count_names(tree.names(), u"x"_s);
+            QVERIFY(restored > 0 && restored < ENTRIES);
+            QCOMPARE(count_names(h.column(COLUMN_NAME), u"x"_s), restored);
+            QCOMPARE(h.dialogs.last().kind, u"information"_s);
+            QCOMPARE(h.dialogs.last().title, u"恢复已取消"_s);
+            QCOMPARE(h.dialogs.last().text,
+                u"已处理 %1 个条目，其余的下次启动时再询问。"_s.arg(ops.elsewhere.load()));
+        }
+        WindowHarness again;
+        again.dialogs.question_answers.enqueue(true);
+        QVERIFY(again.recover_interrupted_batches());
+        QCOMPARE(again.dialogs.shown.size(), 1);
+        QCOMPARE(without_date(again.dialogs.last().text),
+            u"上次的重命名没有完成（DATE，%1 个条目已完成）。撤消已完成的部分吗？"_s.arg(ENTRIES - restored));
+        QCOMPARE(count_names(tree.names(), u"x"_s), ENTRIES);
     }
 
     void unwritable_journal_asks_before_renaming()

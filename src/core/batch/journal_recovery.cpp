@@ -2,6 +2,7 @@
 
 #include "core/base/core_messages.h"
 #include "core/fs/file_ops.h"
+#include "core/fs/paths.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,6 +17,20 @@ const QString LEFT_AT_TEMP = core_text(CoreText::LeftAtTemporaryName);
 bool step_copies(const JournalBatch& batch)
 {
     return batch.start.kind == BatchKind::Copy || batch.start.kind == BatchKind::Move;
+}
+
+// Undoes `steps` of the batch `undoes`, journalled as an undo batch in
+// `folder`; nothing when its record cannot be begun.
+std::optional<UndoResult> undo_steps(const UndoSteps& steps, FileOps& ops, const QString& folder,
+    const QString& program, const QString& undoes, QString* error, const UndoProgress& progress = {})
+{
+    JournalFile journal(folder);
+    JournalStart start = undo_batch_start(program, steps.batch.size(), undoes);
+    if (!journal.begin(start)) {
+        *error = journal.error();
+        return std::nullopt;
+    }
+    return undo_batch(steps.batch, ops, steps.left, &journal, progress);
 }
 
 } // namespace
@@ -46,8 +61,8 @@ JournalBatch with_places_found(JournalBatch batch, FileOps& ops)
     return batch;
 }
 
-RecoveryResult recover_batch(
-    const JournalBatch& found, RecoveryChoice choice, FileOps& ops, const QString& folder, const QString& program)
+RecoveryResult recover_batch(const JournalBatch& found, RecoveryChoice choice, FileOps& ops, const QString& folder,
+    const QString& program, const UndoProgress& progress)
 {
     RecoveryResult result;
     JournalFile record(folder);
@@ -55,11 +70,18 @@ RecoveryResult recover_batch(
     JournalBatch ended = found;
     JournalEnd end;
     end.stopped = true;
+    qsizetype looked_at = 0;
     for (JournalEntry& entry : ended.entries) {
         if (entry.has_outcome) {
             ++(entry.place == EntryPlace::New ? end.success : end.failure);
             continue;
         }
+        if (progress.stop && progress.stop->load()) {
+            result.stopped = true;
+            break;
+        }
+        if (progress.on_entry)
+            progress.on_entry(looked_at++, entry.current_path());
         if (entry.place == EntryPlace::Temp) {
             // Out of the temporary name, towards the side that was chosen.
             const bool back = choice == RecoveryChoice::Undo;
@@ -71,6 +93,8 @@ RecoveryResult recover_batch(
                 entry.place = back ? EntryPlace::New : EntryPlace::Old;
             else
                 result.notes.append(LEFT_AT_TEMP.arg(entry.temp));
+            if (entry.place != EntryPlace::Temp)
+                result.changed_folders.insert(path_folder(entry.current_path()));
             if (entry.place == EntryPlace::New)
                 entry.identity = ops.identity(entry.new_path);
         }
@@ -84,16 +108,47 @@ RecoveryResult recover_batch(
             record.outcome({entry.index, entry.place, entry.identity, entry.error});
     }
     result.completed = ended.completed();
+    if (result.stopped)
+        return result;
+    if (choice == RecoveryChoice::Undo) {
+        // The batch is ended once its undo is: each entry given back is
+        // recorded as back, so that a stop leaves a journal of what is left.
+        const UndoSteps steps = undo_steps_of(ended);
+        UndoProgress undoing;
+        undoing.stop = progress.stop;
+        if (progress.on_entry) {
+            undoing.on_entry = [&](qsizetype done, const QString& path) { progress.on_entry(looked_at + done, path); };
+        }
+        undoing.on_restored = [&](qsizetype step) {
+            const auto& [old_path, new_path] = steps.batch.at(step);
+            result.changed_folders.insert(path_folder(old_path));
+            result.changed_folders.insert(path_folder(new_path));
+            if (recording)
+                record.outcome({steps.indices.at(step), EntryPlace::Old, {}, {}});
+        };
+        QString error;
+        std::optional<UndoResult> undone = undo_steps(steps, ops, folder, program, found.start.id, &error, undoing);
+        if (!undone) {
+            // Left unended: the next start offers the undo again.
+            result.undo.failures.append({folder, error});
+            return result;
+        }
+        result.undo = *undone;
+        result.stopped = undone->unreached > 0;
+        if (result.stopped)
+            return result;
+    }
     if (recording)
         record.end_recovered(end, choice == RecoveryChoice::Undo);
-    if (choice == RecoveryChoice::Undo) {
-        QString error;
-        if (std::optional<UndoResult> undone = undo_journal_batch(ended, ops, folder, program, &error))
-            result.undo = *undone;
-        else
-            result.undo.failures.append({folder, error});
-    }
     return result;
+}
+
+qsizetype recovery_entries(const JournalBatch& found, RecoveryChoice choice)
+{
+    qsizetype entries = 0;
+    for (const JournalEntry& entry : found.entries)
+        entries += !entry.has_outcome + (choice == RecoveryChoice::Undo && entry.place == EntryPlace::New);
+    return entries;
 }
 
 UndoSteps undo_steps_of(const JournalBatch& batch)
@@ -103,6 +158,7 @@ UndoSteps undo_steps_of(const JournalBatch& batch)
         if (entry.has_outcome && entry.place == EntryPlace::New) {
             steps.batch.append({entry.old_path, entry.new_path});
             steps.left.append(entry.identity);
+            steps.indices.append(entry.index);
         }
     }
     return steps;
@@ -111,14 +167,7 @@ UndoSteps undo_steps_of(const JournalBatch& batch)
 std::optional<UndoResult> undo_journal_batch(
     const JournalBatch& batch, FileOps& ops, const QString& folder, const QString& program, QString* error)
 {
-    const UndoSteps steps = undo_steps_of(batch);
-    JournalFile journal(folder);
-    JournalStart start = undo_batch_start(program, steps.batch.size(), batch.start.id);
-    if (!journal.begin(start)) {
-        *error = journal.error();
-        return std::nullopt;
-    }
-    return undo_batch(steps.batch, ops, steps.left, &journal);
+    return undo_steps(undo_steps_of(batch), ops, folder, program, batch.start.id, error);
 }
 
 } // namespace quorlin

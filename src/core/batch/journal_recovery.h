@@ -3,6 +3,7 @@
 #include "core/batch/journal.h"
 #include "core/batch/rename_executor.h"
 
+#include <QSet>
 #include <QStringList>
 
 namespace quorlin {
@@ -19,21 +20,31 @@ struct RecoveryResult {
     qsizetype completed = 0; // entries found under their new name
     UndoResult undo;
     QStringList notes; // entries that need the user's eye
+    QSet<QString> changed_folders; // where an entry was renamed
+    // Stopped before its end: the batch's journal records what was done and
+    // stays unended, so that the next recovery finds what is left.
+    bool stopped = false;
 };
 
 // Ends an interrupted batch (found by with_places_found): an entry caught
 // between the two steps of a case-only rename gets a name of its records,
-// the batch's journal is ended with what is on disk, and with Undo the
-// completed entries get their old names back in an undo batch journalled in
-// `folder`. Nothing is ever replaced.
-RecoveryResult recover_batch(
-    const JournalBatch& found, RecoveryChoice choice, FileOps& ops, const QString& folder, const QString& program);
+// with Undo the completed entries get their old names back in an undo batch
+// journalled in `folder`, and the batch's journal is ended with what is on
+// disk. Nothing is ever replaced. `progress` is told of every entry looked
+// at, first those without an outcome, then those of the undo, and can stop
+// the recovery before the next one.
+RecoveryResult recover_batch(const JournalBatch& found, RecoveryChoice choice, FileOps& ops, const QString& folder,
+    const QString& program, const UndoProgress& progress = {});
+
+// How many entries recover_batch looks at.
+qsizetype recovery_entries(const JournalBatch& found, RecoveryChoice choice);
 
 // The steps of a finished batch that left an entry at its new name, for
-// undo_batch: (old, new) pairs and what each left there.
+// undo_batch: (old, new) pairs, what each left there and its entry's index.
 struct UndoSteps {
     RenameBatch batch;
     QList<FileIdentity> left;
+    QList<qsizetype> indices;
 };
 UndoSteps undo_steps_of(const JournalBatch& batch);
 

@@ -804,6 +804,8 @@ UndoResult undo_batch(const RenameBatch& batch, FileOps& ops, const QList<FileId
             ++result.restored;
             ++end.success;
             ops.release_trash_slot(new_path); // back from the trash: its info file goes
+            if (progress.on_restored)
+                progress.on_restored(i);
             continue;
         }
         result.failures.append({new_path, step.done.text});

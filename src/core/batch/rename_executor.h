@@ -138,10 +138,12 @@ struct UndoResult {
 // (parallel to `batch`, when given) says the batch left there. The journal
 // has begun the undo batch; the undo records its steps and ends it.
 // `progress`, when given, can stop the undo before its next entry and is
-// told how many entries were looked at, with the one just looked at.
+// told how many entries were looked at, with the one just looked at, and
+// which of them (by its place in `batch`) came back.
 struct UndoProgress {
     const std::atomic<bool>* stop = nullptr;
     std::function<void(qsizetype done, const QString& path)> on_entry;
+    std::function<void(qsizetype step)> on_restored;
 };
 UndoResult undo_batch(const RenameBatch& batch, FileOps& ops, const QList<FileIdentity>& left = {},
     BatchJournal* journal = nullptr, const UndoProgress& progress = {});

@@ -42,8 +42,10 @@ struct PreviewSnapshot;
 struct RowOrdering;
 struct WalkedEntry;
 struct UpdateOffer;
+struct InterruptedBatches;
 enum class RenameOrder;
 enum class HeldName;
+enum class RecoveryChoice;
 
 // The program's single window. Its widgets and plain state are the structs
 // it inherits, one per area; its member functions are spread over files by
@@ -211,6 +213,9 @@ public:
     // an earlier run left unfinished. The journals are read on a pool thread;
     // `then` runs once the question is answered, or at once when none is asked.
     void recover_interrupted_batches(const std::function<void()>& then = {});
+    // Ends the batches found with `choice` on the batch thread; a stop leaves
+    // what is left of them for the next start.
+    void recover(const InterruptedBatches& found, RecoveryChoice choice, FileOps& ops);
     // The batches of earlier runs, read from the journal once.
     void read_earlier_history();
     // Begins the journal of a batch; false when the user would rather not go

@@ -431,21 +431,61 @@ void MainWindow::recover_interrupted_batches(const std::function<void()>& then)
                     int(completed))
                     .arg(date_text(found.batches.first().start.time)),
                 tr("撤消"), tr("保留"));
-            QStringList notes;
-            for (const JournalBatch& batch : found.batches) {
-                const RecoveryResult result = recover_batch(batch,
-                    undo ? RecoveryChoice::Undo : RecoveryChoice::Keep, ops, found.folder, u"quorlin"_s);
-                for (const QString& note : result.notes)
-                    notes << shown_message(note);
-                notes << result.undo.replaced;
-                for (const UndoFailure& failure : result.undo.failures)
-                    notes << failure.path + u"\n    "_s + shown_message(failure.reason);
-            }
-            if (!notes.isEmpty())
-                dialogs.warning(this, tr("恢复完成"),
-                    listed(tr("以下 %n 项需要查看:", nullptr, int(notes.size())), notes));
+            recover(found, undo ? RecoveryChoice::Undo : RecoveryChoice::Keep, ops);
         });
     scan->start(ops);
+}
+
+void MainWindow::recover(const InterruptedBatches& found, RecoveryChoice choice, FileOps& ops)
+{
+    qsizetype total = 0;
+    for (const JournalBatch& batch : found.batches)
+        total += recovery_entries(batch, choice);
+    QStringList notes;
+    QSet<QString> changed_folders;
+    qsizetype done = 0;
+    bool stopped = false;
+    run_file_batch(tr("正在恢复"), total, [&](BackgroundBatch* background) {
+        UndoProgress progress;
+        if (background) {
+            progress.stop = &background->stop_flag();
+            progress.on_entry = [background, &done](qsizetype, const QString& path) {
+                background->report(++done, path_file_name(path));
+            };
+        }
+        // A stop leaves this batch and those after it for the next start.
+        for (qsizetype i = 0; i < found.batches.size() && !stopped; ++i) {
+            const RecoveryResult result
+                = recover_batch(found.batches.at(i), choice, ops, found.folder, u"quorlin"_s, progress);
+            for (const QString& note : result.notes)
+                notes << shown_message(note);
+            notes << result.undo.replaced;
+            for (const UndoFailure& failure : result.undo.failures)
+                notes << failure.path + u"\n    "_s + shown_message(failure.reason);
+            changed_folders.unite(result.changed_folders);
+            stopped = result.stopped;
+        }
+    });
+    // The shown folder, opened while the journals were read, shows the
+    // names the recovery gave.
+    if (current_folder) {
+        const QString shown = current_folder->endsWith(u'/') ? *current_folder : *current_folder + u'/';
+        if (std::any_of(changed_folders.cbegin(), changed_folders.cend(),
+                [&shown](const QString& folder) { return QString(folder + u'/').startsWith(shown); }))
+            refresh_directory();
+    }
+    if (!stopped && notes.isEmpty())
+        return;
+    const QString title = stopped ? tr("恢复已取消") : tr("恢复完成");
+    const QString summary = stopped
+        ? tr("已处理 %n 个条目，其余的下次启动时再询问。", nullptr, int(done))
+        : QString();
+    if (notes.isEmpty()) {
+        dialogs.information(this, title, summary);
+        return;
+    }
+    const QString heading = tr("以下 %n 项需要查看:", nullptr, int(notes.size()));
+    dialogs.warning(this, title, listed(summary.isEmpty() ? heading : summary + u"\n\n"_s + heading, notes));
 }
 
 void MainWindow::create_undo_batch()
