@@ -3521,6 +3521,21 @@ These %n entries were not undone: other files now stand under their new names:</
         <source>正在检查上次未完成的重命名，请稍候</source>
         <translation>Checking for an unfinished rename from last time; please wait</translation>
     </message>
+    <message>
+        <source>正在恢复</source>
+        <translation>Recovering</translation>
+    </message>
+    <message>
+        <source>恢复已取消</source>
+        <translation>Recovery Cancelled</translation>
+    </message>
+    <message numerus="yes">
+        <source>已处理 %n 个条目，其余的下次启动时再询问。</source>
+        <translation>
+            <numerusform>1 entry was handled; you will be asked about the rest at the next start.</numerusform>
+            <numerusform>%n entries were handled; you will be asked about the rest at the next start.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quorlin::PreviewConflicts</name>
