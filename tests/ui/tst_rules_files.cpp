@@ -125,6 +125,7 @@ private Q_SLOTS:
     void loaded_case_insensitive_regex_shows_in_no_widget();
     void loading_what_the_panel_shows_changes_nothing();
     void value_beyond_its_widget_loads_as_shown();
+    void loaded_case_none_renames_as_previewed();
     void failed_load_changes_nothing_data();
     void failed_load_changes_nothing();
     void save_writes_the_panel();
@@ -238,6 +239,33 @@ void TestRulesFiles::value_beyond_its_widget_loads_as_shown()
     load(h, path);
     QCOMPARE(w.engine.rules.numbering_start, 99999);
     QCOMPARE(h.cell(0, 1), u"99999a.txt"_s);
+}
+
+// A case mode of NONE, which the case box cannot show, stays as loaded when
+// the file holds what the panel shows otherwise: the rename gives the names
+// the preview shows.
+void TestRulesFiles::loaded_case_none_renames_as_previewed()
+{
+    TempTree tree;
+    tree.file(u"files/ab.txt"_s);
+    WindowHarness h;
+    MainWindow& w = h.w();
+    w.load_folder(tree.at(u"files"_s));
+    w.case_check->setChecked(true);
+    w.replace_check->setChecked(true);
+    w.replace_find->setText(u"a"_s);
+    w.replace_with->setText(u"c"_s);
+    QCOMPARE(h.cell(0, 1), u"CB.txt"_s);
+    RenameRules rules = w.engine.rules;
+    rules.case_mode = CaseMode::NONE;
+    load(h, write_rule_file(tree, rules));
+    QVERIFY(w.case_check->isChecked());
+    QCOMPARE(h.cell(0, 1), u"cb.txt"_s);
+
+    w.select_all_files();
+    h.dialogs.question_answers.enqueue(true);
+    w.execute_rename();
+    QCOMPARE(tree.names(u"files"_s), QStringList {u"cb.txt"_s});
 }
 
 void TestRulesFiles::failed_load_changes_nothing_data()

@@ -149,8 +149,9 @@ void MainWindow::execute_rename()
             this, tr(NOTICE), tr("请先选择要重命名的文件\n\n提示：点击文件行选中，或使用全选按钮"));
         return;
     }
-    // The engine's flags are the panel's ticked-and-filled tests.
-    sync_rules_to_engine();
+    // The rules are the preview's: every change of the panel has reached
+    // them, and what the panel cannot show (a loaded case mode of NONE)
+    // stays as it was loaded.
     QString folder = new_location_path->text().trimmed();
     // A relative folder lies beside the shown entries, not wherever the
     // program happened to be started.
