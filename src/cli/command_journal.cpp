@@ -68,7 +68,8 @@ int run_recover(const QStringList& args)
     const std::unique_ptr<FileOps> ops = command_file_ops();
     Output out(stdout);
     bool clean = true;
-    for (const JournalBatch& interrupted : interrupted_batches(folder)) {
+    const QList<JournalBatch> batches = interrupted_batches(folder);
+    for (const JournalBatch& interrupted : batches) {
         const JournalBatch found = with_places_found(interrupted, *ops);
         out.text(found.start.id) << "\t";
         out.text(local_time(found.start.time)) << "\t" << QByteArray::number(found.completed()) << " of "
@@ -78,9 +79,12 @@ int run_recover(const QStringList& args)
             clean = false;
             continue;
         }
-        const RecoveryResult result
-            = recover_batch(found, undo ? RecoveryChoice::Undo : RecoveryChoice::Keep, *ops, folder, PROGRAM);
-        out << (undo ? "undone " + QByteArray::number(result.undo.restored) : QByteArray("kept")) << "\n";
+        const RecoveryChoice choice
+            = choice_for(found, batches, undo ? RecoveryChoice::Undo : RecoveryChoice::Keep);
+        const RecoveryResult result = recover_batch(found, choice, *ops, folder, PROGRAM);
+        out << (choice == RecoveryChoice::Undo ? "undone " + QByteArray::number(result.undo.restored)
+                                               : QByteArray("kept"))
+            << "\n";
         for (const QString& note : result.notes)
             std::fprintf(stderr, "quorlin-cli: %s\n", qPrintable(shown_message(note)));
         clean = report_undo(result.undo) && result.notes.isEmpty() && clean;

@@ -429,6 +429,38 @@ private Q_SLOTS:
         // Kept, the whole batch can still be undone.
         QCOMPARE(undoable_batches(folder, 1).value(0).completed(), undo ? 0 : COUNT);
     }
+
+    // A kill in a recovery's undo leaves two unfinished batches, the renames
+    // and their undo; undoing them together brings every entry back.
+    void killed_recovery_undo_is_undone_with_its_batch()
+    {
+        // Beyond one sync of the journal, so that entries given back are on record.
+        constexpr int COUNT = 600;
+        TempTree tree;
+        const QString folder = tree.at(u"journal"_s);
+        QVERIFY(interrupt_after_every_step(tree, COUNT, folder));
+        const pid_t child = ::fork();
+        if (child == 0) {
+            KilledAtStep<SystemFileOps> ops(550, true);
+            const JournalBatch found = with_places_found(interrupted_batches(folder).value(0), ops);
+            recover_batch(found, RecoveryChoice::Undo, ops, folder, u"test"_s);
+            ::_exit(0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status));
+
+        SystemFileOps ops;
+        const QList<JournalBatch> found = interrupted_batches(folder);
+        QCOMPARE(found.size(), 2);
+        QCOMPARE(choice_for(found.first(), found, RecoveryChoice::Undo), RecoveryChoice::Keep);
+        for (const JournalBatch& batch : found) {
+            const RecoveryChoice choice = choice_for(batch, found, RecoveryChoice::Undo);
+            QVERIFY(!recover_batch(with_places_found(batch, ops), choice, ops, folder, u"test"_s).stopped);
+        }
+        QCOMPARE(interrupted_batches(folder).size(), 0);
+        QCOMPARE(tree.names().filter(u"x"_s).size(), COUNT);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestJournal)

@@ -143,6 +143,15 @@ RecoveryResult recover_batch(const JournalBatch& found, RecoveryChoice choice, F
     return result;
 }
 
+RecoveryChoice choice_for(const JournalBatch& batch, const QList<JournalBatch>& found, RecoveryChoice chosen)
+{
+    if (batch.start.kind != BatchKind::Undo)
+        return chosen;
+    const bool undoes_found = std::any_of(found.cbegin(), found.cend(),
+        [&batch](const JournalBatch& other) { return other.start.id == batch.start.undoes; });
+    return undoes_found ? RecoveryChoice::Keep : chosen;
+}
+
 qsizetype recovery_entries(const JournalBatch& found, RecoveryChoice choice)
 {
     qsizetype entries = 0;

@@ -36,6 +36,13 @@ struct RecoveryResult {
 RecoveryResult recover_batch(const JournalBatch& found, RecoveryChoice choice, FileOps& ops, const QString& folder,
     const QString& program, const UndoProgress& progress = {});
 
+// The choice for `batch`, one of the interrupted batches `found` ended
+// together: an undo of a batch that is among them too was that batch's
+// recovery, cut off; it is kept whatever was chosen, for the batch's own
+// recovery to undo the rest (undoing it would give the entries it brought
+// back their new names again).
+RecoveryChoice choice_for(const JournalBatch& batch, const QList<JournalBatch>& found, RecoveryChoice chosen);
+
 // How many entries recover_batch looks at.
 qsizetype recovery_entries(const JournalBatch& found, RecoveryChoice choice);
 

@@ -441,7 +441,7 @@ void MainWindow::recover(const InterruptedBatches& found, RecoveryChoice choice,
 {
     qsizetype total = 0;
     for (const JournalBatch& batch : found.batches)
-        total += recovery_entries(batch, choice);
+        total += recovery_entries(batch, choice_for(batch, found.batches, choice));
     QStringList notes;
     QSet<QString> changed_folders;
     qsizetype done = 0;
@@ -456,8 +456,9 @@ void MainWindow::recover(const InterruptedBatches& found, RecoveryChoice choice,
         }
         // A stop leaves this batch and those after it for the next start.
         for (qsizetype i = 0; i < found.batches.size() && !stopped; ++i) {
-            const RecoveryResult result
-                = recover_batch(found.batches.at(i), choice, ops, found.folder, u"quorlin"_s, progress);
+            const JournalBatch& batch = found.batches.at(i);
+            const RecoveryResult result = recover_batch(
+                batch, choice_for(batch, found.batches, choice), ops, found.folder, u"quorlin"_s, progress);
             for (const QString& note : result.notes)
                 notes << shown_message(note);
             notes << result.undo.replaced;
