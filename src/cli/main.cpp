@@ -34,8 +34,8 @@ constexpr char HELP[] = R"(Usage:
   quorlin-cli preview [--rules FILE] [--set FIELD=VALUE]... [--json] [--check]
                       [--pairs FILE] [--paths-from FILE] [PATH...]
   quorlin-cli rename  [--rules FILE] [--set FIELD=VALUE]... [--to DIR [--copy]] [--json]
-                      [--order given|reverse] [--undo-script FILE] [--no-journal]
-                      [--pairs FILE] [--paths-from FILE] [PATH...]
+                      [--order given|reverse] [--replace-to-trash] [--undo-script FILE]
+                      [--no-journal] [--pairs FILE] [--paths-from FILE] [PATH...]
   quorlin-cli rules   [--rules FILE] [--set FIELD=VALUE]...
   quorlin-cli fields
   quorlin-cli recover [--undo | --keep]

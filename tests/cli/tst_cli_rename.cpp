@@ -231,6 +231,22 @@ private Q_SLOTS:
         QCOMPARE(tree.names(), (QStringList {u"A"_s, u"a"_s, u"undo.sh"_s}));
     }
 
+    // The usage at the top of the help names every option the help describes.
+    void usage_names_every_option()
+    {
+        const ProcessResult r = cli({u"--help"_s});
+        QCOMPARE(r.exit_code, 0);
+        const QString help = QString::fromUtf8(r.out);
+        const QString usage = help.left(help.indexOf(u"\n\n"_s));
+        const QString options = help.mid(help.indexOf(u"\nOptions:\n"_s));
+        static const QRegularExpression described(u"\n  (--[a-z-]+)"_s);
+        QStringList missing;
+        for (const QRegularExpressionMatch& m : described.globalMatch(options))
+            if (!usage.contains(u'[' + m.captured(1)))
+                missing << m.captured(1);
+        QCOMPARE(missing, QStringList());
+    }
+
     // Installed where the user cannot write, the log goes to the home folder.
     void log_falls_back_to_home_folder()
     {
