@@ -7,8 +7,8 @@
 #include "ui/widgets/resetable_group_box.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableView>
@@ -84,8 +84,8 @@ struct PieceFixture {
             const TableCellView name = h.item(row, 1);
             const TableCellView status = h.item(row, 7);
             out << QStringList {name.text(), name.foreground().color().name(),
-                       QString::number(name.font().bold()) + QString::number(name.font().italic()),
-                       name.toolTip(), h.background(row, 1), status.text(), status.foreground().color().name()}
+                QString::number(name.font().bold()) + QString::number(name.font().italic()), name.toolTip(),
+                h.background(row, 1), status.text(), status.foreground().color().name()}
                        .join(u'|');
         }
         out << h.window->conflict_count_label->text();

@@ -119,7 +119,8 @@ void MainWindow::preview_visible_rows(const PreviewSnapshot& snapshot)
         last = int(file_rows->size()) - 1;
     QList<MetadataRequest> later; // asked for once the whole pass has ended
     for (int row = first; row <= last; ++row)
-        file_rows->new_name_cell(row) = snapshot.previews(row) ? snapshot.cell(engine, row, later) : NewNameCell();
+        file_rows->new_name_cell(row)
+            = snapshot.previews(row) ? snapshot.cell(engine, row, later) : NewNameCell();
     file_rows->rows_changed(first, last, COLUMN_NEW_NAME, COLUMN_NEW_NAME);
 }
 

@@ -65,8 +65,8 @@ public:
 
 Q_SIGNALS:
     // The pass of `snapshot` has ended with `column`.
-    void finished(quint64 generation, const quorlin::PreviewSnapshot& snapshot,
-        const quorlin::PreviewColumn& column);
+    void finished(
+        quint64 generation, const quorlin::PreviewSnapshot& snapshot, const quorlin::PreviewColumn& column);
 
 private:
     struct State;
