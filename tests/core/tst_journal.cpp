@@ -70,6 +70,28 @@ JournalStart start_of(qsizetype count)
     return {{}, QDateTime::currentDateTimeUtc(), u"test"_s, BatchKind::Rename, "{}", count, {}};
 }
 
+// Runs a journalled batch in a child process killed at its `step`th rename
+// call; true when the kill ended it.
+template <typename Ops>
+bool killed_in_batch(int step, bool after, const QString& journal_folder, const QList<RenameEntry>& entries,
+    const NewNameFunction& new_name, RenameOrder order)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        KilledAtStep<Ops> ops(step, after);
+        JournalFile journal(journal_folder);
+        JournalStart start = start_of(entries.size());
+        if (!journal.begin(start))
+            ::_exit(1);
+        BatchHooks hooks;
+        hooks.journal = &journal;
+        run_rename_batch(new_name, entries, {}, ops, nullptr, order, hooks);
+        ::_exit(0);
+    }
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFSIGNALED(status);
+}
+
 // Writes a finished or interrupted journal of one step, aged `days`.
 QString journal_of(const QString& folder, const QString& id, int days, bool ended, qsizetype padding = 0)
 {
@@ -268,23 +290,10 @@ private Q_SLOTS:
         for (const QString& name : {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s})
             tree.file(name, name.toUtf8());
         const QString folder = tree.at(u"journal"_s);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            KilledAtStep<CaseInsensitiveOps> ops(step, after);
-            JournalFile journal(folder);
-            JournalStart start = start_of(3);
-            if (!journal.begin(start))
-                ::_exit(1);
-            BatchHooks hooks;
-            hooks.journal = &journal;
-            const auto upper = [](const QString& path, qint64) { return path_file_name(path).toUpper(); };
-            run_rename_batch(upper, {{tree.at(u"a.txt"_s), 0}, {tree.at(u"b.txt"_s), 1}, {tree.at(u"c.txt"_s), 2}},
-                {}, ops, nullptr, RenameOrder::Given, hooks);
-            ::_exit(0);
-        }
-        int status = 0;
-        QCOMPARE(::waitpid(child, &status, 0), child);
-        QVERIFY(WIFSIGNALED(status));
+        const auto upper = [](const QString& path, qint64) { return path_file_name(path).toUpper(); };
+        QVERIFY(killed_in_batch<CaseInsensitiveOps>(step, after, folder,
+            {{tree.at(u"a.txt"_s), 0}, {tree.at(u"b.txt"_s), 1}, {tree.at(u"c.txt"_s), 2}}, upper,
+            RenameOrder::Given));
 
         CaseInsensitiveOps ops;
         const QList<JournalBatch> interrupted = interrupted_batches(folder);
@@ -333,23 +342,9 @@ private Q_SLOTS:
             entries.append({tree.file(u"d/"_s + name, name.toUtf8()), entries.size()});
         const QStringList old_listing = tree_listing(tree.at(u"d"_s));
         const QString folder = tree.at(u"journal"_s);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            KilledAtStep<SystemFileOps> ops(step, after);
-            JournalFile journal(folder);
-            JournalStart start = start_of(entries.size());
-            if (!journal.begin(start))
-                ::_exit(1);
-            BatchHooks hooks;
-            hooks.journal = &journal;
-            const auto new_name
-                = [&](const QString& path, qint64) { return renamed.value(path_file_name(path)); };
-            run_rename_batch(new_name, entries, {}, ops, nullptr, RenameOrder::Planned, hooks);
-            ::_exit(0);
-        }
-        int status = 0;
-        QCOMPARE(::waitpid(child, &status, 0), child);
-        QVERIFY(WIFSIGNALED(status));
+        const auto new_name
+            = [&](const QString& path, qint64) { return renamed.value(path_file_name(path)); };
+        QVERIFY(killed_in_batch<SystemFileOps>(step, after, folder, entries, new_name, RenameOrder::Planned));
 
         SystemFileOps ops;
         const QList<JournalBatch> interrupted = interrupted_batches(folder);
