@@ -4,7 +4,8 @@
 #
 #   peers.py BUILD_DIR COUNT...
 # Environment: REPS repetitions (default 5), MODES "dry real" or one of them,
-# RULES "a b c" or some of them.
+# RULES "a b c" or some of them; BEFORE another build folder, whose
+# quorlin-cli runs alongside, for a table of this build against it.
 import os
 import re
 import shutil
@@ -115,6 +116,8 @@ class Bench:
     def __init__(self, build, work, reps):
         self.cli = os.path.join(build, "bin", "quorlin-cli")
         self.floor = os.path.join(build, "bin", "rename_floor")
+        before = os.environ.get("BEFORE")
+        self.before = os.path.join(before, "bin", "quorlin-cli") if before else None
         self.work = work
         self.reps = reps
         self.logs = os.path.join(work, "logs")
@@ -136,6 +139,9 @@ class Bench:
         if rule == "a":
             tools.append(("mmv", lambda d, paths: ([MMV] + (["-n"] if mode == "dry" else [])
                                                    + [d + "/*IMG_*", d + "/#1Photo_#2"], None)))
+        if self.before:
+            tools.append(("before", lambda d, paths: (
+                [self.before, command, "--paths-from", paths] + quorlin_args, None)))
         if mode == "real":
             # The default order plans the batch, which asks the file system
             # about every new name first; the given order leaves that to the
@@ -257,7 +263,7 @@ def print_table(rows, reps):
           "| ÷ fastest peer | ÷ floor | --order given | ÷ fastest peer | ÷ floor |")
     print("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|")
     for count, rule, mode, paths_kind, m in rows:
-        peers = {k: v for k, v in m.items() if k not in ("quorlin-cli", "given order", "floor")}
+        peers = {k: v for k, v in m.items() if k not in ("quorlin-cli", "given order", "floor", "before")}
         fastest = min(peers, key=peers.get)
         ms = lambda k: "{:.1f}".format(m[k] * 1000) if k in m else "–"
         ratio = lambda k, base: "{:.2f}×".format(m[k] / m[base]) if k in m and base in m else "–"
@@ -266,6 +272,18 @@ def print_table(rows, reps):
             ms("quorlin-cli"), ms("python"), ms("perl"), ms("mmv"), ms("floor"),
             ratio("quorlin-cli", fastest), fastest, ratio("quorlin-cli", "floor"),
             ms("given order"), ratio("given order", fastest), ratio("given order", "floor")))
+    if not any("before" in m for *_, m in rows):
+        return
+    print()
+    print("| names | rule | run | paths | before | ÷ floor | quorlin-cli | ÷ floor | ÷ before |")
+    print("|---|---|---|---|---|---|---|---|---|")
+    for count, rule, mode, paths_kind, m in rows:
+        floor = "{:.2f}×".format(m["before"] / m["floor"]) if "floor" in m else "–"
+        print("| {:,} | {} | {} | {} | {:.1f} | {} | {:.1f} | {} | {:.2f}× |".format(
+            count, RULE_TITLES[rule], "dry run" if mode == "dry" else "rename", paths_kind,
+            m["before"] * 1000, floor, m["quorlin-cli"] * 1000,
+            "{:.2f}×".format(m["quorlin-cli"] / m["floor"]) if "floor" in m else "–",
+            m["quorlin-cli"] / m["before"]))
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 #
 #   bench/peers.sh [BUILD_DIR] [COUNT...]
 #   REPS=N repetitions (default 5); MODES="dry" or "real" for one half only;
+#   BEFORE=BUILD_DIR another build, set side by side with this one;
 #   RULES="a b" for some of the rules only
 #
 # Needs the targets quorlin-cli and rename_floor built in BUILD_DIR.
