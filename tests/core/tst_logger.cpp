@@ -69,6 +69,11 @@ private Q_SLOTS:
         QTest::newRow("other breaks")
             << u"/d/a\u2028b\x1b"_s << QString() << u"新文件名含有路径分隔符: x\n/y"_s
             << u"[2024-03-15 09:05:07] ✗ 失败 | a\\u2028b\\x1b →  | 新文件名含有路径分隔符: x\\n/y"_s;
+        QTest::newRow("surrogates: a lone one as ?, a pair as it is")
+            << u"/d/a\xD800"
+               u"b😀.txt"_s
+            << u"/d/c\xDC00\n😀"_s << u"成功"_s
+            << u"[2024-03-15 09:05:07] ✓ 成功 | a?b😀.txt → c?\\n😀 | 成功"_s;
     }
     void operation_line_shows_control_characters_escaped()
     {

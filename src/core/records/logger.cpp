@@ -16,6 +16,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cstring>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -109,17 +110,14 @@ bool needs_escape(char16_t u)
     return u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0x2028 || u == 0x2029;
 }
 
-// The text in UTF-8, control characters spelt out.
-void append_visible(QByteArray& out, QStringView text)
+// `text` with control characters spelt out and a lone surrogate as "?",
+// as the log has always shown it.
+QString visible_text(QStringView text)
 {
-    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return needs_escape(c.unicode()); })) {
-        append_utf8(out, text);
-        return;
-    }
     QString shown;
     shown.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
         if (u == u'\n')
             shown += "\\n"_L1;
         else if (u == u'\r')
@@ -130,10 +128,23 @@ void append_visible(QByteArray& out, QStringView text)
             shown += u"\\u"_s + QString::number(u, 16);
         else if (needs_escape(u))
             shown += u"\\x"_s + QString::number(u, 16).rightJustified(2, u'0');
+        else if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            shown.append(text.sliced(i++, 2));
+        else if (QChar::isSurrogate(u))
+            shown += u'?';
         else
-            shown += c;
+            shown += QChar(u);
     }
-    out += shown.toUtf8();
+    return shown;
+}
+
+// True when `text` goes to the log as it stands.
+bool plain(QStringView text)
+{
+    return std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return needs_escape(u) || QChar::isSurrogate(u);
+    });
 }
 
 } // namespace
@@ -152,20 +163,42 @@ RenameOperation::RenameOperation(const QDateTime& time, const QString& old_path_
 
 namespace {
 
+// Copies `bytes` to `out`; the end of what was written.
+char* put(char* out, QByteArrayView bytes)
+{
+    std::memcpy(out, bytes.data(), std::size_t(bytes.size()));
+    return out + bytes.size();
+}
+
 // "[time] status | old → new | message" in UTF-8, without the line end.
 void append_operation_line(QByteArray& out, QStringView time_text, QStringView old_name, QStringView new_name,
     bool success, QStringView message)
 {
-    append_bytes(out, "[");
-    append_utf8(out, time_text);
-    append_bytes(out, "] ");
-    append_bytes(out, success ? "✓ 成功" : "✗ 失败");
-    append_bytes(out, " | ");
-    append_visible(out, old_name);
-    append_bytes(out, " → ");
-    append_visible(out, new_name);
-    append_bytes(out, " | ");
-    append_visible(out, message);
+    // Names are shown as they are unless they hold what must be spelt out.
+    QString shown[3];
+    QStringView parts[] = {old_name, new_name, message};
+    for (std::size_t k = 0; k < std::size(parts); ++k) {
+        if (!plain(parts[k])) {
+            shown[k] = visible_text(parts[k]);
+            parts[k] = shown[k];
+        }
+    }
+    // One block with room for three bytes a unit, trimmed after.
+    constexpr qsizetype FIXED_BYTES = 32;
+    const qsizetype at = out.size();
+    out.resize(
+        at + FIXED_BYTES + 3 * (time_text.size() + parts[0].size() + parts[1].size() + parts[2].size()));
+    char* p = put(out.data() + at, "[");
+    p = write_utf8(time_text, p);
+    p = put(p, "] ");
+    p = put(p, success ? "✓ 成功" : "✗ 失败");
+    p = put(p, " | ");
+    p = write_utf8(parts[0], p);
+    p = put(p, " → ");
+    p = write_utf8(parts[1], p);
+    p = put(p, " | ");
+    p = write_utf8(parts[2], p);
+    out.truncate(p - out.constData());
 }
 
 } // namespace
