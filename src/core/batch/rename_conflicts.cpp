@@ -122,13 +122,15 @@ BatchPaths batch_paths(const QList<RenameRequest>& requests, const RenameTarget&
     const qsizetype n = requests.size();
     paths.folders.resize(n);
     paths.targets.resize(n);
+    paths.unchanged.resize(n);
     for (qsizetype i = 0; i < n; ++i) {
         const RenameRequest& r = requests.at(i);
         const QStringView folder = path_folder_view(r.path);
         // Entries of one folder share its text.
         paths.folders[i]
             = i > 0 && folder == paths.folders.at(i - 1) ? paths.folders.at(i - 1) : folder.toString();
-        paths.targets[i] = is_unchanged(r, target) && joins_back(r.path)
+        paths.unchanged[i] = is_unchanged(r, target);
+        paths.targets[i] = paths.unchanged.at(i) && joins_back(r.path)
             ? r.path
             : join_path(target.folder.isEmpty() ? paths.folders.at(i) : target.folder, r.new_name);
     }
@@ -175,7 +177,7 @@ QList<Conflict> find_conflicts(const QList<RenameRequest>& requests, BatchPaths&
         const QString& old_folder = paths.folders.at(i);
         old_keys[i] = keys.key(old_folder, r.path);
         old_owner.insert(old_keys.at(i), i);
-        if (is_unchanged(r, target))
+        if (paths.unchanged.at(i))
             continue;
         const QString& new_folder = target.folder.isEmpty() ? old_folder : target.folder;
         if (r.new_name.isEmpty() || unusable_rename(r.path, r.new_name, target.folder)) {
@@ -200,7 +202,7 @@ QList<Conflict> find_conflicts(const QList<RenameRequest>& requests, BatchPaths&
     QHash<QString, qsizetype> new_owner;
     new_owner.reserve(n);
     for (qsizetype i = 0; i < n; ++i) {
-        if (is_unchanged(requests.at(i), target))
+        if (paths.unchanged.at(i))
             new_owner.insert(old_keys.at(i), i);
     }
     for (qsizetype i = 0; i < n; ++i) {
@@ -256,7 +258,7 @@ QList<Conflict> find_conflicts(const QList<RenameRequest>& requests, BatchPaths&
             const qsizetype j = *holder;
             if (!moving.at(j) || target.copy) {
                 const ConflictKind kind
-                    = is_unchanged(requests.at(j), target) ? ConflictKind::Duplicate : ConflictKind::Exists;
+                    = paths.unchanged.at(j) ? ConflictKind::Duplicate : ConflictKind::Exists;
                 stay(i, held_by(kind, j, requests.at(j).path), pending);
             }
             continue;

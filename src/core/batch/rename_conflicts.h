@@ -67,6 +67,7 @@ QList<Conflict> find_conflicts(const QList<RenameRequest>& requests, const Renam
 struct BatchPaths {
     QList<QString> folders;
     QList<QString> targets; // target_path_of each request
+    QList<bool> unchanged; // is_unchanged of each request
     QList<QString> old_keys;
     QList<QString> new_keys;
 };

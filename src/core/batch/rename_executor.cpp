@@ -248,15 +248,16 @@ struct EntryResult {
     FileIdentity left;
 };
 
-// `target_path`: where the plan puts the entry.
-EntryResult rename_one(
-    const RenameRequest& request, const RenameTarget& target, const QString& target_path, StepRecorder& steps)
+// `target_path`: where the plan puts the entry; `unchanged`: it stays
+// where and as it is.
+EntryResult rename_one(const RenameRequest& request, bool unchanged, const RenameTarget& target,
+    const QString& target_path, StepRecorder& steps)
 {
     FileOps& ops = steps.ops();
     const QString& path = request.path;
     const QString& new_name = request.new_name;
     const bool relocating = !target.folder.isEmpty();
-    if (is_unchanged(request, target))
+    if (unchanged)
         return {{path, path, new_name, RenameStatus::Unchanged, UNCHANGED_STATUS, UNCHANGED_MESSAGE}, {}};
 
     if (const std::optional<QString> unusable = unusable_rename(path, new_name, target.folder))
@@ -393,9 +394,9 @@ private:
             if (step.kind != StepKind::Rename || step.cycle >= 0 || trashed_.contains(step.entry)
                 || trash_failed_.contains(step.entry))
                 break;
-            const RenameRequest& request = plan_.requests.at(step.entry);
-            if (is_unchanged(request, plan_.target))
+            if (plan_.unchanged.at(step.entry))
                 continue; // takes no step
+            const RenameRequest& request = plan_.requests.at(step.entry);
             if (!independent.add(plan_.old_keys.at(step.entry), plan_.new_keys.at(step.entry)))
                 break;
             announced_.append({request.path, step.to});
@@ -481,7 +482,8 @@ private:
             result_.outcomes[step.entry] = std::move(outcome);
             return;
         }
-        EntryResult entry = rename_one(request, plan_.target, step.to, steps_);
+        EntryResult entry
+            = rename_one(request, plan_.unchanged.at(step.entry), plan_.target, step.to, steps_);
         RenameOutcome& outcome = entry.outcome;
         if (outcome.status == RenameStatus::Success) {
             const qsizetype at = done(outcome.path, outcome.new_path, entry.left);

@@ -20,9 +20,12 @@ namespace {
 
 RenamePlan in_order(QList<RenameRequest> requests, const RenameTarget& target, bool reverse)
 {
-    RenamePlan plan {std::move(requests), target, {}, {}, {}, {}};
+    RenamePlan plan {std::move(requests), target, {}, {}, {}, {}, {}};
     const qsizetype n = plan.requests.size();
     plan.steps.reserve(n);
+    plan.unchanged.resize(n);
+    for (qsizetype i = 0; i < n; ++i)
+        plan.unchanged[i] = is_unchanged(plan.requests.at(i), target);
     for (qsizetype k = 0; k < n; ++k) {
         const qsizetype i = reverse ? n - 1 - k : k;
         plan.steps.append(
@@ -66,8 +69,9 @@ RenamePlan plan_batch(QList<RenameRequest> requests, const RenameTarget& target,
     if (order != RenameOrder::Planned)
         return in_order(std::move(requests), target, order == RenameOrder::Reverse);
 
-    RenamePlan plan {std::move(requests), target, {}, {}, {}, {}};
+    RenamePlan plan {std::move(requests), target, {}, {}, {}, {}, {}};
     BatchPaths paths = batch_paths(plan.requests, target);
+    plan.unchanged = paths.unchanged;
     plan.conflicts = find_conflicts(plan.requests, paths, target, ops, held, look, stop);
     if (stopped())
         return plan;
@@ -78,7 +82,7 @@ RenamePlan plan_batch(QList<RenameRequest> requests, const RenameTarget& target,
     QList<bool> moving(n, false);
     qsizetype movers = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        moving[i] = !plan.conflicts.at(i).any() && !is_unchanged(req.at(i), target);
+        moving[i] = !plan.conflicts.at(i).any() && !paths.unchanged.at(i);
         movers += moving.at(i);
     }
 

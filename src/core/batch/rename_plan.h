@@ -43,6 +43,8 @@ struct RenamePlan {
     // One per request in the planned order; empty otherwise.
     QList<Conflict> conflicts;
     QList<RenameStep> steps;
+    // Per request: it leaves its entry where and as it is.
+    QList<bool> unchanged;
     // Planned: each request's path and, for an entry that moves, its target,
     // as their folders' file systems compare names; empty otherwise.
     QList<QString> old_keys;
