@@ -45,6 +45,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -320,24 +321,38 @@ int main(int argc, char** argv)
 
         // A header click sorting by name, each time the other way, and a
         // shuffle (which moves every row far), until their rows and pass are
-        // shown; the sort against sorting the paths alone.
+        // shown; the sort against sorting the paths alone. Apart, the longest
+        // stall until the rows change (sorting and copying them in slices).
         const auto sort_ended = [&] { return !window.row_sorter->running() && pass_ended(); };
+        std::optional<StallWatch> until_shown;
+        double shown_stall = 0;
+        const QMetaObject::Connection shown = QObject::connect(window.file_rows,
+            &QAbstractItemModel::modelAboutToBeReset, [&] { shown_stall = until_shown->longest_ms(); });
+        const auto sorted_by = [&](const std::function<void()>& sort, QList<double>& stalls) {
+            until_shown.emplace();
+            const Cost cost = cost_of(sort, sort_ended);
+            stalls << shown_stall;
+            return cost;
+        };
         QList<Cost> sorts, shuffles;
-        QList<double> sort_floors;
+        QList<double> sort_floors, sort_stalls, shuffle_stalls;
         for (int round = 0; round < ROUNDS; ++round) {
             QElapsedTimer floor_timer;
             floor_timer.start();
             const quorlin::SortOutcome order
                 = quorlin::sort_order(window.file_list, quorlin::SortKey::Name, true);
             sort_floors << (order.order.isEmpty() ? 0 : ms_since(floor_timer));
-            sorts << cost_of([&] { window.on_header_clicked(quorlin::COLUMN_NAME); }, sort_ended);
-            shuffles << cost_of([&] { window.random_sort(); }, sort_ended);
+            sorts << sorted_by([&] { window.on_header_clicked(quorlin::COLUMN_NAME); }, sort_stalls);
+            shuffles << sorted_by([&] { window.random_sort(); }, shuffle_stalls);
         }
+        QObject::disconnect(shown);
         const Cost sort = median_cost(sorts);
         print_cost("sort", count, sort);
         print_cost("shuffle", count, median_cost(shuffles));
-        std::printf("sort       %8d: %.2fx sorting the paths alone (%.1f ms)\n", count,
-            sort.ended / bench::median(sort_floors), bench::median(sort_floors));
+        std::printf("sort       %8d: %.2fx sorting the paths alone (%.1f ms); until the rows change, longest "
+                    "stall %.1f ms (shuffle %.1f ms)\n",
+            count, sort.ended / bench::median(sort_floors), bench::median(sort_floors),
+            bench::median(sort_stalls), bench::median(shuffle_stalls));
 
         // The filter hides all but a tenth of the rows, then shows them all again.
         QList<Cost> hides, shows;
