@@ -8,7 +8,7 @@
 namespace quorlin {
 
 // One bit per table row and the number of rows set: a million rows are
-// 16,384 words, so setting, inverting or listing all of them is cheap.
+// 15,625 words, so setting, inverting or listing all of them is cheap.
 class RowBits {
 public:
     int size() const { return size_; }

@@ -61,7 +61,7 @@ public:
 
     // Rows copied per turn of the event loop: a few milliseconds' work when
     // each comes from anywhere in a million.
-    qsizetype rows_per_slice = 1 << 15;
+    qsizetype rows_per_slice = 1 << 14;
 
 Q_SIGNALS:
     void finished();
