@@ -384,7 +384,8 @@ private Q_SLOTS:
         QTest::addColumn<qsizetype>("left_then");
         QTest::addColumn<QString>("names");
         // 20 entries; the stop comes after the tenth looked at.
-        QTest::newRow("undo, stopped in its undo") << true << true << qsizetype(10) << qsizetype(10) << u"x"_s;
+        QTest::newRow("undo, stopped in its undo")
+            << true << true << qsizetype(10) << qsizetype(10) << u"x"_s;
         QTest::newRow("undo, stopped before it") << false << true << qsizetype(20) << qsizetype(30) << u"x"_s;
         QTest::newRow("keep") << false << false << qsizetype(20) << qsizetype(10) << u"y"_s;
     }

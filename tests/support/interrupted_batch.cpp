@@ -35,14 +35,16 @@ bool interrupt_after_every_step(TempTree& tree, int count, const QString& journa
     QString path;
     {
         JournalFile record(journal);
-        JournalStart start {{}, QDateTime::currentDateTimeUtc(), u"test"_s, BatchKind::Rename, "{}", count, {}};
+        JournalStart start {
+            {}, QDateTime::currentDateTimeUtc(), u"test"_s, BatchKind::Rename, "{}", count, {}};
         if (!record.begin(start))
             return false;
         path = record.path();
         BatchHooks hooks;
         hooks.journal = &record;
         SystemFileOps ops;
-        const auto new_name = [](const QString& old, qint64) { return path_file_name(old).replace(u'x', u'y'); };
+        const auto new_name
+            = [](const QString& old, qint64) { return path_file_name(old).replace(u'x', u'y'); };
         if (run_rename_batch(new_name, entries, {}, ops, nullptr, RenameOrder::Given, hooks).success != count)
             return false;
     }

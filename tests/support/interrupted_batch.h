@@ -16,6 +16,7 @@ class TempTree;
 // the journal loses its end record, as after a kill right before it; without
 // `outcomes` it loses the records of where each entry went as well. False
 // when the batch could not be made.
-[[nodiscard]] bool interrupt_after_every_step(TempTree& tree, int count, const QString& journal, bool outcomes = true);
+[[nodiscard]] bool interrupt_after_every_step(
+    TempTree& tree, int count, const QString& journal, bool outcomes = true);
 
 } // namespace quorlin::test

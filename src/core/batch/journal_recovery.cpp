@@ -61,8 +61,8 @@ JournalBatch with_places_found(JournalBatch batch, FileOps& ops)
     return batch;
 }
 
-RecoveryResult recover_batch(const JournalBatch& found, RecoveryChoice choice, FileOps& ops, const QString& folder,
-    const QString& program, const UndoProgress& progress)
+RecoveryResult recover_batch(const JournalBatch& found, RecoveryChoice choice, FileOps& ops,
+    const QString& folder, const QString& program, const UndoProgress& progress)
 {
     RecoveryResult result;
     JournalFile record(folder);
@@ -117,7 +117,8 @@ RecoveryResult recover_batch(const JournalBatch& found, RecoveryChoice choice, F
         UndoProgress undoing;
         undoing.stop = progress.stop;
         if (progress.on_entry) {
-            undoing.on_entry = [&](qsizetype done, const QString& path) { progress.on_entry(looked_at + done, path); };
+            undoing.on_entry
+                = [&](qsizetype done, const QString& path) { progress.on_entry(looked_at + done, path); };
         }
         undoing.on_restored = [&](qsizetype step) {
             const auto& [old_path, new_path] = steps.batch.at(step);
@@ -127,7 +128,8 @@ RecoveryResult recover_batch(const JournalBatch& found, RecoveryChoice choice, F
                 record.outcome({steps.indices.at(step), EntryPlace::Old, {}, {}});
         };
         QString error;
-        std::optional<UndoResult> undone = undo_steps(steps, ops, folder, program, found.start.id, &error, undoing);
+        std::optional<UndoResult> undone
+            = undo_steps(steps, ops, folder, program, found.start.id, &error, undoing);
         if (!undone) {
             // Left unended: the next start offers the undo again.
             result.undo.failures.append({folder, error});

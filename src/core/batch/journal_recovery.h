@@ -33,8 +33,8 @@ struct RecoveryResult {
 // disk. Nothing is ever replaced. `progress` is told of every entry looked
 // at, first those without an outcome, then those of the undo, and can stop
 // the recovery before the next one.
-RecoveryResult recover_batch(const JournalBatch& found, RecoveryChoice choice, FileOps& ops, const QString& folder,
-    const QString& program, const UndoProgress& progress = {});
+RecoveryResult recover_batch(const JournalBatch& found, RecoveryChoice choice, FileOps& ops,
+    const QString& folder, const QString& program, const UndoProgress& progress = {});
 
 // The choice for `batch`, one of the interrupted batches `found` ended
 // together: an undo of a batch that is among them too was that batch's

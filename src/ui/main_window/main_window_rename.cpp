@@ -479,9 +479,8 @@ void MainWindow::recover(const InterruptedBatches& found, RecoveryChoice choice,
     if (!stopped && notes.isEmpty())
         return;
     const QString title = stopped ? tr("恢复已取消") : tr("恢复完成");
-    const QString summary = stopped
-        ? tr("已处理 %n 个条目，其余的下次启动时再询问。", nullptr, int(done))
-        : QString();
+    const QString summary
+        = stopped ? tr("已处理 %n 个条目，其余的下次启动时再询问。", nullptr, int(done)) : QString();
     if (notes.isEmpty()) {
         dialogs.information(this, title, summary);
         return;
