@@ -3,7 +3,6 @@
 #include "core/fs/file_ops.h"
 #include "core/fs/paths.h"
 #include "ui/main_window/file_table_model.h"
-#include "ui/main_window/release_in_background.h"
 #include "ui/main_window/table_columns.h"
 
 #include <QCoreApplication>
