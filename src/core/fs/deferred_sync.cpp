@@ -1,5 +1,7 @@
 #include "core/fs/deferred_sync.h"
 
+#include <system_error>
+
 #include <unistd.h>
 
 namespace quorlin {
@@ -27,10 +29,15 @@ void DeferredSync::request()
         const std::lock_guard lock(mutex_);
         wanted_ = true;
     }
-    if (!thread_.joinable())
-        thread_ = std::thread(&DeferredSync::serve, this);
-    else
+    if (thread_.joinable()) {
         wake_.notify_one();
+        return;
+    }
+    try {
+        thread_ = std::thread(&DeferredSync::serve, this);
+    } catch (const std::system_error&) {
+        ::fdatasync(fd_); // no thread to be had: the writer waits instead
+    }
 }
 
 void DeferredSync::serve()
