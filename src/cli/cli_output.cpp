@@ -10,7 +10,9 @@
 namespace quorlin::cli {
 
 namespace {
-constexpr qsizetype BLOCK_SIZE = 1 << 20;
+// Reused from block to block: each page of a larger block is one more fault
+// to take, which a short run feels more than the extra writes.
+constexpr qsizetype BLOCK_SIZE = 64 * 1024;
 }
 
 Output::Output(std::FILE* stream)

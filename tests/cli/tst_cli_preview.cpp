@@ -2,6 +2,9 @@
 #include "support/named_pipe.h"
 #include "support/temp_tree.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 using namespace quorlin::test;
@@ -15,6 +18,8 @@ private Q_SLOTS:
     void initTestCase();
     void prints_path_and_new_name();
     void json_from_paths_file();
+    void output_longer_than_its_blocks_data();
+    void output_longer_than_its_blocks();
     void paths_file_byte_order_mark_only_at_its_start();
     void rule_file_then_settings();
     void relative_paths_use_the_current_folder();
@@ -86,6 +91,47 @@ void TestCliPreview::json_from_paths_file()
               u"  {\"path\": \"/x\\\\y/tab\\there \\\"q\\\".txt\", \"new_name\": "
               u"\"II.tab\\there \\\"q\\\".txt\", \"conflict\": null},\n"
               u"  {\"path\": \"/y/终.md\", \"new_name\": \"III.终.md\", \"conflict\": null}\n]\n"_s);
+}
+
+void TestCliPreview::output_longer_than_its_blocks_data()
+{
+    QTest::addColumn<bool>("json");
+    QTest::newRow("listing") << false;
+    QTest::newRow("json") << true;
+}
+
+// The output is written in blocks far shorter than this listing, and one
+// of its lines is longer than a block.
+void TestCliPreview::output_longer_than_its_blocks()
+{
+    QFETCH(bool, json);
+    QStringList paths;
+    for (int i = 0; i < 6000; ++i)
+        paths.append(u"/photos/%1/照片 %2.jpg"_s.arg(i % 7).arg(i));
+    paths[2500] = u"/"_s + QString(30000, u'长') + u"/x.txt"_s;
+    TempTree lists;
+    const QString paths_file = lists.file(u"paths.txt"_s, (paths.join(u'\n') + u'\n').toUtf8());
+    QStringList args {u"preview"_s, u"--set"_s, u"add_enabled=true"_s, u"--set"_s, u"add_prefix=p_"_s,
+        u"--paths-from"_s, paths_file};
+    if (json)
+        args.append(u"--json"_s);
+    const ProcessResult r = cli(args);
+    QCOMPARE(r.err, QByteArray());
+    QCOMPARE(r.exit_code, 0);
+    if (!json) {
+        QString expected;
+        for (const QString& path : paths)
+            expected += path + u"\tp_"_s + path.section(u'/', -1) + u'\n';
+        QCOMPARE(QString::fromUtf8(r.out), expected);
+        return;
+    }
+    const QJsonArray entries = QJsonDocument::fromJson(r.out).array();
+    QCOMPARE(entries.size(), paths.size());
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const QJsonObject entry = entries.at(i).toObject();
+        QCOMPARE(entry.value(u"path"_s).toString(), paths.at(i));
+        QCOMPARE(entry.value(u"new_name"_s).toString(), u"p_"_s + paths.at(i).section(u'/', -1));
+    }
 }
 
 void TestCliPreview::numbering_per_folder_data()
