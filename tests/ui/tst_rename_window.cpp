@@ -159,7 +159,7 @@ private Q_SLOTS:
         f.h.w().numbering_separator->setText(u"-"_s);
         f.h.w().numbering_mode->setCurrentIndex(2);
         f.select({u"f3.txt"_s, u"f5.txt"_s});
-        QCOMPARE(f.h.column(1).mid(3), (QStringList {u"f3-4.txt"_s, u"f4.txt"_s, u"f5-6.txt"_s}));
+        QCOMPARE(f.h.column(1).mid(3), (QStringList {u"f3-1.txt"_s, u"f4.txt"_s, u"f5-2.txt"_s}));
         f.h.dialogs.question_answers.enqueue(true);
         f.h.w().execute_rename();
         QCOMPARE(f.h.column(0).mid(3), (QStringList {u"f3-1.txt"_s, u"f4.txt"_s, u"f5-2.txt"_s}));

@@ -132,6 +132,7 @@ private Q_SLOTS:
     void each_input_switches_its_module_on_data();
     void each_input_switches_its_module_on();
     void marking_of_the_three_cases();
+    void numbering_preview_of_a_selection_with_gaps_data();
     void numbering_preview_of_a_selection_with_gaps();
     void typed_date_format_counts_on_enter();
     void broken_pattern_typed_keeps_names();
@@ -293,26 +294,44 @@ void TestRulesPreview::marking_of_the_three_cases()
     QCOMPARE(item(alpha).background().style(), Qt::NoBrush);
 }
 
+void TestRulesPreview::numbering_preview_of_a_selection_with_gaps_data()
+{
+    QTest::addColumn<bool>("in_threads");
+    QTest::addColumn<bool>("per_folder");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("on the window's thread") << false << false << QStringList {u"1f1.txt"_s, u"2f4.txt"_s};
+    QTest::newRow("on worker threads") << true << false << QStringList {u"1f1.txt"_s, u"2f4.txt"_s};
+    QTest::newRow("per folder") << false << true << QStringList {u"1f1.txt"_s, u"1f4.txt"_s};
+}
+
+// The preview numbers the selected rows as the rename then does: by their
+// place in the selection (and in its part of each folder), not by their row.
 void TestRulesPreview::numbering_preview_of_a_selection_with_gaps()
 {
+    QFETCH(bool, in_threads);
+    QFETCH(bool, per_folder);
+    QFETCH(QStringList, names);
     TempTree tree;
+    QStringList paths;
     for (int i = 0; i < 6; ++i)
-        tree.file(u"f%1.txt"_s.arg(i));
+        paths << tree.file(u"d%1/f%2.txt"_s.arg(i / 3).arg(i));
     WindowHarness h;
-    h.w().load_folder(tree.path());
+    h.w().preview_threads_from = in_threads ? 0 : 1000000;
+    QCOMPARE(h.w().add_entries(paths), 6);
     h.w().numbering_check->setChecked(true);
+    h.w().numbering_folder->setChecked(per_folder);
     choose(h.w().numbering_mode, 1);
-    h.click(3);
-    h.click(5);
+    h.click(1);
+    h.click(4);
     h.w().confirm_selection();
 
-    const QString name3 = QFileInfo(h.row_paths().at(3)).fileName();
-    const QString name5 = QFileInfo(h.row_paths().at(5)).fileName();
-    const QString name4 = QFileInfo(h.row_paths().at(4)).fileName();
-    // Start plus row number times increment, as the preview passes rows.
-    QCOMPARE(h.cell(3, 1), u"4"_s + name3);
-    QCOMPARE(h.cell(5, 1), u"6"_s + name5);
-    QCOMPARE(h.cell(4, 1), name4);
+    QTRY_COMPARE(h.cell(1, 1), names.at(0));
+    QCOMPARE(h.cell(4, 1), names.at(1));
+    QCOMPARE(h.cell(3, 1), u"f3.txt"_s);
+    h.dialogs.question_answers.enqueue(true);
+    h.w().execute_rename();
+    QCOMPARE(tree.names(u"d0"_s), (QStringList {names.at(0), u"f0.txt"_s, u"f2.txt"_s}));
+    QCOMPARE(tree.names(u"d1"_s), (QStringList {names.at(1), u"f3.txt"_s, u"f5.txt"_s}));
 }
 
 void TestRulesPreview::typed_date_format_counts_on_enter()

@@ -45,6 +45,19 @@ bool rows_kept(const QStringList& now, const QStringList& then)
     return true;
 }
 
+// The numbering of the previewed rows as a rename of them numbers them:
+// by their place among the selected rows, and per folder among those.
+NumberingIndexes numbering_of(const RenameEngine& engine, const QStringList& paths, const QList<int>& selected)
+{
+    if (selected.isEmpty() || !engine.rules.numbering_folder)
+        return engine.numbering_indexes(paths);
+    QStringList batch;
+    batch.reserve(selected.size());
+    for (const int row : selected)
+        batch.append(paths.value(row));
+    return engine.numbering_indexes(batch);
+}
+
 } // namespace
 
 void MainWindow::setup_metadata_reading()
@@ -78,7 +91,7 @@ void MainWindow::update_preview()
     engine.reset_counter();
     const DeferredReading deferred(engine);
     preview_selected = get_selected_rows();
-    preview_numbering = engine.numbering_indexes(file_list);
+    preview_numbering = numbering_of(engine, file_list, preview_selected);
     file_rows->unshade_new_names();
     const PreviewSnapshot snapshot = preview_snapshot();
     if (file_rows->size() < preview_threads_from) {

@@ -17,6 +17,11 @@ bool PreviewSnapshot::previews(int row) const
     return all_rows() || std::binary_search(selected.cbegin(), selected.cend(), row);
 }
 
+qsizetype PreviewSnapshot::place(int row) const
+{
+    return all_rows() ? row : std::lower_bound(selected.cbegin(), selected.cend(), row) - selected.cbegin();
+}
+
 NewNameCell PreviewSnapshot::cell(const RenameEngine& engine, int row, QList<MetadataRequest>& waiting) const
 {
     const QString& path = paths.at(row);
@@ -29,7 +34,7 @@ NewNameCell PreviewSnapshot::cell(const RenameEngine& engine, int row, QList<Met
             return cell;
         }
     }
-    QString name = engine.preview_rename(path, numbering.of(row));
+    QString name = engine.preview_rename(path, numbering.of(place(row)));
     const PreviewNotes& notes = engine.preview_notes();
     if (notes.metadata_pending) {
         // The name without the metadata is not the one the rename would give.

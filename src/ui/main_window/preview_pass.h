@@ -30,12 +30,16 @@ struct PreviewSnapshot {
     QStringList paths;
     // Ascending; empty: every row is previewed.
     QList<int> selected;
+    // Over the previewed rows, by place.
     NumberingIndexes numbering;
     QHash<QString, QString> manual_names;
 
     bool all_rows() const { return selected.isEmpty(); }
     // Whether the pass gives `row` a new name.
     bool previews(int row) const;
+    // The place of a previewed row in the batch a rename of the previewed
+    // rows makes, which numbers it: its row, or its place in the selection.
+    qsizetype place(int row) const;
     // The new-name cell of a previewed row: its manual name, or the name
     // `engine` gives it (reading deferred). A name that waits for metadata
     // adds its file to `waiting`.
