@@ -47,7 +47,8 @@ bool rows_kept(const QStringList& now, const QStringList& then)
 
 // The numbering of the previewed rows as a rename of them numbers them:
 // by their place among the selected rows, and per folder among those.
-NumberingIndexes numbering_of(const RenameEngine& engine, const QStringList& paths, const QList<int>& selected)
+NumberingIndexes numbering_of(
+    const RenameEngine& engine, const QStringList& paths, const QList<int>& selected)
 {
     if (selected.isEmpty() || !engine.rules.numbering_folder)
         return engine.numbering_indexes(paths);
