@@ -152,6 +152,106 @@ private Q_SLOTS:
         QCOMPARE(f.h.cell(f.h.w().file_list.indexOf(f.tree.at(u"ydir"_s)), 0), u"ydir"_s);
     }
 
+    // Entries below a renamed folder move with it in the rows: a second
+    // batch on one of them and the undo find them where they are.
+    void rows_below_a_renamed_folder_follow_it_data()
+    {
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("sub-folder load") << false;
+        // Without a shown folder the undo reloads nothing.
+        QTest::newRow("entries listed") << true;
+    }
+    void rows_below_a_renamed_folder_follow_it()
+    {
+        QFETCH(bool, listed);
+        TempTree tree;
+        tree.file(u"d1/x1.txt"_s, "x");
+        tree.file(u"d1/s/y1.txt"_s, "y");
+        const auto paths = [&tree](const QStringList& names) {
+            QStringList out;
+            for (const QString& name : names)
+                out << tree.at(name);
+            return out;
+        };
+        // A sub-folder load lists the files of nested folders, not the folders.
+        const QStringList start = paths({u"d1"_s, u"d1/s/y1.txt"_s, u"d1/x1.txt"_s});
+        WindowHarness h;
+        if (listed)
+            h.w().add_entries(start);
+        else
+            h.w().load_folder(tree.path(), true);
+        const auto sorted_rows = [&h] {
+            QStringList rows = h.w().file_list;
+            rows.sort();
+            return rows;
+        };
+        QCOMPARE(sorted_rows(), start);
+        const auto rename = [&h](const QString& find, const QString& with) {
+            h.w().replace_check->setChecked(true);
+            h.w().replace_find->setText(find);
+            h.w().replace_with->setText(with);
+            h.dialogs.question_answers.enqueue(true);
+            h.w().execute_rename();
+        };
+
+        // The file in the nested folder is not in the batch.
+        select_rows(
+            h.w(), {int(h.w().file_list.indexOf(start.at(0))), int(h.w().file_list.indexOf(start.at(2)))});
+        rename(u"1"_s, u"2"_s);
+        QCOMPARE(tree_listing(tree.path()),
+            (QStringList {u"d2/"_s, u"d2/s/"_s, u"d2/s/y1.txt=y"_s, u"d2/x2.txt=x"_s}));
+        QCOMPARE(sorted_rows(), paths({u"d2"_s, u"d2/s/y1.txt"_s, u"d2/x2.txt"_s}));
+        QCOMPARE(h.row_paths(), h.w().file_list);
+        QCOMPARE(h.cell(h.w().file_list.indexOf(tree.at(u"d2/s/y1.txt"_s)), 7), QString());
+
+        const int y = int(h.column(0).indexOf(u"y1.txt"_s));
+        select_rows(h.w(), {y});
+        rename(u"y"_s, u"z"_s);
+        QCOMPARE(h.cell(y, 7), u"✓ 成功"_s);
+        QCOMPARE(h.status(), u"重命名完成: 1 成功, 0 失败"_s);
+        QCOMPARE(h.w().file_list.at(y), tree.at(u"d2/s/z1.txt"_s));
+        QCOMPARE(tree_listing(tree.path()),
+            (QStringList {u"d2/"_s, u"d2/s/"_s, u"d2/s/z1.txt=y"_s, u"d2/x2.txt=x"_s}));
+
+        h.w().undo_rename();
+        QCOMPARE(h.dialogs.last().text, u"已撤消 1 个文件的重命名"_s);
+        if (listed)
+            QCOMPARE(sorted_rows(), paths({u"d2"_s, u"d2/s/y1.txt"_s, u"d2/x2.txt"_s}));
+        h.w().undo_rename();
+        QCOMPARE(h.dialogs.last().text, u"已撤消 2 个文件的重命名"_s);
+        QCOMPARE(tree_listing(tree.path()),
+            (QStringList {u"d1/"_s, u"d1/s/"_s, u"d1/s/y1.txt=y"_s, u"d1/x1.txt=x"_s}));
+        // The load's folder comes again as the 子文件夹 box says: without its entries.
+        QCOMPARE(sorted_rows(), listed ? start : start.first(1));
+    }
+
+    // Two folders trading names go through a temporary name, a folder inside
+    // one of them renamed first: what is below each ends with it.
+    void rows_below_swapped_folders_follow_them()
+    {
+        TempTree tree;
+        tree.file(u"p/in/a.txt"_s, "a");
+        tree.file(u"q/b.txt"_s, "b");
+        WindowHarness h;
+        h.w().add_entries({tree.at(u"p"_s), tree.at(u"p/in"_s), tree.at(u"p/in/a.txt"_s), tree.at(u"q"_s),
+            tree.at(u"q/b.txt"_s)});
+        h.w().set_manual_name(0, u"q"_s);
+        h.w().set_manual_name(1, u"deep"_s);
+        h.w().set_manual_name(3, u"p"_s);
+        h.w().set_manual_name(4, u"c.txt"_s);
+        select_rows(h.w(), {0, 1, 3, 4});
+        h.dialogs.question_answers.enqueue(true);
+        h.w().execute_rename();
+        QCOMPARE(tree_listing(tree.path()),
+            (QStringList {u"p/"_s, u"p/c.txt=b"_s, u"q/"_s, u"q/deep/"_s, u"q/deep/a.txt=a"_s}));
+        QCOMPARE(h.w().file_list,
+            (QStringList {tree.at(u"q"_s), tree.at(u"q/deep"_s), tree.at(u"q/deep/a.txt"_s), tree.at(u"p"_s),
+                tree.at(u"p/c.txt"_s)}));
+        QCOMPARE(h.row_paths(), h.w().file_list);
+        QCOMPARE(h.cell(2, 0), u"a.txt"_s);
+        QCOMPARE(h.column(7), (QStringList {u"✓ 成功"_s, u"✓ 成功"_s, QString(), u"✓ 成功"_s, u"✓ 成功"_s}));
+    }
+
     void numbering_counts_selection_positions()
     {
         RenameFixture f({u"f0.txt"_s, u"f1.txt"_s, u"f2.txt"_s, u"f3.txt"_s, u"f4.txt"_s, u"f5.txt"_s});

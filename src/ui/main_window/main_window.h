@@ -209,6 +209,11 @@ public:
     // entry's row; adds each renamed folder to `moved_folders` (old path: new).
     void show_rename_outcomes(const QList<std::pair<qsizetype, RenameOutcome>>& outcomes,
         const QList<int>& rows, QHash<QString, QString>& moved_folders);
+    // The rows a batch took elsewhere, (row, path now), `before` holding every
+    // row's path before the batch: the entries below a renamed folder too.
+    // Adds each folder row among them to `moved_folders` (path before: now).
+    void show_moved_rows(const QList<std::pair<int, QString>>& moved, const QStringList& before,
+        QHash<QString, QString>& moved_folders);
     // At start: prunes the journal and asks once what becomes of the batches
     // an earlier run left unfinished. The journals are read on a pool thread;
     // `then` runs once the question is answered, or at once when none is asked.

@@ -15,6 +15,7 @@
 #include "ui/main_window/background_batch.h"
 #include "ui/main_window/interrupted_batch_scan.h"
 #include "ui/main_window/main_window_rules_widgets.h"
+#include "ui/main_window/moved_rows.h"
 #include "ui/main_window/release_in_background.h"
 #include "ui/main_window/table_columns.h"
 #include "ui/widgets/resetable_group_box.h"
@@ -232,9 +233,15 @@ void MainWindow::execute_rename()
     bool recorded = false;
     if (!begin_journal(journal, start, &recorded))
         return;
-    // The rows change as the batch reports, a slice at a time.
+    // The rows change as the batch reports, a slice at a time. Entries below
+    // a renamed folder move with it: the batch's thread works out where,
+    // from the paths the rows have now (a copy, however the rows change).
     ReportedOutcomes reported;
     QHash<QString, QString> moved_folders;
+    const bool folder_moves = !target.copy
+        && std::any_of(rows.cbegin(), rows.cend(), [this](int row) { return file_rows->at(row).is_folder; });
+    const QStringList before = folder_moves ? file_list : QStringList();
+    QList<std::pair<int, QString>> moved;
     const auto show_reported = [&] { show_rename_outcomes(reported.take(), rows, moved_folders); };
     run_file_batch(
         tr("正在重命名"), plan.requests.size(),
@@ -250,9 +257,12 @@ void MainWindow::execute_rename()
                     batch->report(++done, path_file_name(outcome.path));
             };
             result = run_rename_plan(plan, ops, &get_logger(), hooks);
+            if (folder_moves)
+                moved = moved_rows(before, result.batch);
         },
         show_reported);
     show_reported();
+    show_moved_rows(moved, before, moved_folders);
     pending_folders_moved(moved_folders);
     if (!result.batch.isEmpty())
         rename_history.append(
@@ -296,6 +306,33 @@ void MainWindow::show_rename_outcomes(const QList<std::pair<qsizetype, RenameOut
         file_list[row] = outcome.new_path;
         shown.set_path(outcome.new_path, outcome.new_name);
         shown.bare_name = true;
+    }
+    file_rows->rows_changed(first, last);
+}
+
+void MainWindow::show_moved_rows(const QList<std::pair<int, QString>>& moved, const QStringList& before,
+    QHash<QString, QString>& moved_folders)
+{
+    int first = int(file_rows->size());
+    int last = -1;
+    for (const auto& [row, path] : moved) {
+        const QString now = file_list.at(row);
+        if (now == path)
+            continue;
+        first = std::min(first, row);
+        last = std::max(last, row);
+        if (const auto manual = manual_names.constFind(now); manual != manual_names.cend()) {
+            const QString name = *manual;
+            manual_names.erase(manual);
+            manual_names.insert(path, name);
+        }
+        FileRow& shown = file_rows->row(row);
+        if (shown.is_folder) {
+            moved_folders.insert(before.at(row), path);
+            folder_row_moved(row, now, path);
+        }
+        file_list[row] = path;
+        shown.set_path(path, path_file_name(path));
     }
     file_rows->rows_changed(first, last);
 }
@@ -365,8 +402,19 @@ void MainWindow::undo_rename()
         return;
     const UndoableBatch batch = rename_history.takeLast();
     UndoResult result;
+    // A shown folder is loaded again; rows listed without one take their
+    // old paths back, the entries below a folder too.
+    const bool in_place = !current_folder;
+    const QStringList before = in_place ? file_list : QStringList();
+    QList<std::pair<int, QString>> moved;
     run_file_batch(tr("正在撤消"), batch.steps.size(), [&](BackgroundBatch* background) {
         UndoProgress progress;
+        RenameBatch back;
+        if (in_place) {
+            progress.on_restored = [&back, &batch](qsizetype step) {
+                back.append({batch.steps.at(step).second, batch.steps.at(step).first});
+            };
+        }
         if (background) {
             progress.stop = &background->stop_flag();
             progress.on_entry = [background](qsizetype done, const QString& path) {
@@ -375,7 +423,14 @@ void MainWindow::undo_rename()
         }
         result = undo_batch(
             batch.steps, operations(rename_file_ops), batch.left, recorded ? &journal : nullptr, progress);
+        moved = moved_rows(before, back);
     });
+    if (in_place) {
+        QHash<QString, QString> moved_folders;
+        show_moved_rows(moved, before, moved_folders);
+        pending_folders_moved(moved_folders);
+        update_preview();
+    }
     // What a cancel left renamed can still be undone.
     if (result.unreached > 0) {
         UndoableBatch rest = batch;
