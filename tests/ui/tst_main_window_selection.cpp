@@ -13,6 +13,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 using namespace quorlin;
 using namespace quorlin::test;
@@ -389,6 +391,21 @@ void TestMainWindowSelection::sort_in_its_thread()
     h.w().add_file_to_table(tree.file(u"late.txt"_s));
     QTRY_VERIFY(!h.w().row_sorter->running());
     QCOMPARE(h.column(0), by_name + QStringList {u"late.txt"_s});
+
+    // Sizes measured while the rows are copied, a row per turn, go with
+    // their row: a measurement comes between every two turns.
+    h.w().row_sorter->rows_per_slice = 1;
+    qint64 measured = 0;
+    std::function<void()> measure = [&] {
+        h.w()._on_folder_size_calculated(folder, measured += 1024);
+        if (h.w().row_sorter->running())
+            QMetaObject::invokeMethod(&h.w(), measure, Qt::QueuedConnection);
+    };
+    h.w().sort_files(u"name"_s);
+    QMetaObject::invokeMethod(&h.w(), measure, Qt::QueuedConnection);
+    QVERIFY(sorted.wait());
+    QCOMPARE(h.w().file_rows->at(4).path, folder);
+    QCOMPARE(h.w().file_rows->at(4).size, measured);
 
     // A window closed during a sort ends it.
     h.w().sort_files(u"size"_s);
