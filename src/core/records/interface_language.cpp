@@ -8,6 +8,8 @@
 #include <QSaveFile>
 #include <QTranslator>
 
+#include <mutex>
+
 using namespace Qt::StringLiterals;
 
 namespace quorlin {
@@ -24,6 +26,32 @@ std::optional<Language> language_of_code(const QString& code)
         return Language::English;
     return std::nullopt;
 }
+
+// Qt's own Chinese texts, read at the first text asked for: most runs of
+// quorlin-cli show none, and finding and mapping the file is a good part
+// of its start. The first text is asked for under Qt's translation lock,
+// which is why translators are installed only at start.
+class DeferredQtTranslator : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(
+        const char* context, const char* source_text, const char* disambiguation, int n) const override
+    {
+        std::call_once(loaded_, [this] {
+            // Without the file the source texts stand.
+            static_cast<void>(texts_.load(QLocale(QLocale::Chinese, QLocale::China), u"qtbase"_s, u"_"_s,
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        });
+        return texts_.translate(context, source_text, disambiguation, n);
+    }
+
+private:
+    mutable std::once_flag loaded_;
+    mutable QTranslator texts_;
+};
 
 } // namespace
 
@@ -68,12 +96,10 @@ Language interface_language(const QString& data_folder)
 
 bool install_translations(QCoreApplication& app, Language language)
 {
+    if (language == Language::Chinese)
+        return QCoreApplication::installTranslator(new DeferredQtTranslator(&app));
     auto* translator = new QTranslator(&app);
-    const bool loaded = language == Language::Chinese
-        ? translator->load(QLocale(QLocale::Chinese, QLocale::China), u"qtbase"_s, u"_"_s,
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-        : translator->load(u":/translations/quorlin_en.qm"_s);
-    if (!loaded) {
+    if (!translator->load(u":/translations/quorlin_en.qm"_s)) {
         delete translator;
         return false;
     }

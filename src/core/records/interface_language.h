@@ -36,9 +36,10 @@ Language interface_language(const QString& data_folder);
 QString language_code(Language language);
 
 // Installs the translations `language` needs into `app`: for Chinese, Qt's
-// own texts (standard buttons, file dialog) from Qt's translations folder;
-// for English, ours from the program's resources. Returns false, leaving
-// the source texts, when the translation is missing.
+// own texts (standard buttons, file dialog) from Qt's translations folder,
+// read when the first text is asked for (without the file the source texts
+// stand); for English, ours from the program's resources. Returns false,
+// leaving the source texts, when the English translation is missing.
 bool install_translations(QCoreApplication& app, Language language);
 
 } // namespace quorlin
