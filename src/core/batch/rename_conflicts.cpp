@@ -1,5 +1,6 @@
 #include "core/batch/rename_conflicts.h"
 
+#include "core/batch/key_index.h"
 #include "core/batch/rename_executor.h"
 #include "core/engine/rename_engine.h"
 #include "core/fs/file_ops.h"
@@ -58,9 +59,24 @@ Conflict held_by(ConflictKind kind, qsizetype entry, const QString& path)
     return conflict;
 }
 
+// The names asked about in one folder and, once it is listed, which of them
+// it holds.
+struct AskedNames {
+    QList<QString> names; // as the folder compares them once listed
+    std::optional<KeyIndex> index;
+    QList<bool> met;
+    bool readable = false;
+
+    auto name_of() const
+    {
+        return [this](qsizetype k) -> const QString& { return names.at(k); };
+    }
+};
+
 // Whether a target is taken on disk: one lstat each, or, in a folder with
-// many targets to ask about, one listing of the folder (a name that does not
-// exist costs the file system a directory search per lstat).
+// many targets to ask about, one pass over the folder's names that keeps
+// only which of those targets it met (a name that does not exist costs the
+// file system a directory search per lstat).
 class TakenNames {
 public:
     static constexpr int LIST_FROM = 256;
@@ -70,31 +86,41 @@ public:
         , keys_(keys)
     {
     }
-    void expect(const QString& folder) { ++expected_[folder]; }
+    // `name` in `folder` may be asked about.
+    void expect(const QString& folder, const QString& name) { asked_[folder].names.append(name); }
     bool taken(const QString& folder, const QString& name, const QString& path)
     {
-        if (expected_.value(folder) < LIST_FROM)
+        const auto it = asked_.find(folder);
+        if (it == asked_.end() || it->names.size() < LIST_FROM)
             return ops_.exists(path);
-        auto it = listed_.find(folder);
-        if (it == listed_.end()) {
-            std::optional<QSet<QString>> names;
-            if (const std::optional<QStringList> found = ops_.names_in(folder)) {
-                const FolderNaming& naming = keys_.naming(folder);
-                names.emplace();
-                names->reserve(found->size());
-                for (const QString& n : *found)
-                    names->insert(comparable_name(n, naming));
-            }
-            it = listed_.insert(folder, std::move(names));
-        }
-        return *it ? (*it)->contains(comparable_name(name, keys_.naming(folder))) : ops_.exists(path);
+        AskedNames& asked = *it;
+        if (!asked.index)
+            list(folder, asked);
+        const qsizetype k = asked.index->find(comparable_name(name, keys_.naming(folder)), asked.name_of());
+        return asked.readable && k >= 0 ? asked.met.at(k) : ops_.exists(path);
     }
 
 private:
+    void list(const QString& folder, AskedNames& asked)
+    {
+        const FolderNaming& naming = keys_.naming(folder);
+        const qsizetype count = asked.names.size();
+        asked.index.emplace(count);
+        for (qsizetype k = 0; k < count; ++k) {
+            asked.names[k] = comparable_name(asked.names.at(k), naming);
+            asked.index->put(k, asked.names.at(k), asked.name_of());
+        }
+        asked.met = QList<bool>(count, false);
+        asked.readable = ops_.each_name(folder, [&](const QString& name) {
+            const qsizetype k = asked.index->find(comparable_name(name, naming), asked.name_of());
+            if (k >= 0)
+                asked.met[k] = true;
+        });
+    }
+
     FileOps& ops_;
     PathKeys& keys_;
-    QHash<QString, qsizetype> expected_;
-    QHash<QString, std::optional<QSet<QString>>> listed_;
+    QHash<QString, AskedNames> asked_;
 };
 
 } // namespace
@@ -169,14 +195,19 @@ QList<Conflict> find_conflicts(const QList<RenameRequest>& requests, BatchPaths&
     old_keys = QList<QString>(n);
     new_keys = QList<QString>(n);
     QList<bool> moving(n, false);
-    QHash<QString, qsizetype> old_owner;
-    old_owner.reserve(n);
+    // Which entry holds a name now, and which is to hold it.
+    KeyIndex old_owner(n);
+    const auto old_key = [&](qsizetype j) -> const QString& { return old_keys.at(j); };
+    KeyIndex new_owner(n);
+    const auto new_key = [&](qsizetype j) -> const QString& {
+        return paths.unchanged.at(j) ? old_keys.at(j) : new_keys.at(j);
+    };
 
     for (qsizetype i = 0; i < n && !stopped(); ++i) {
         const RenameRequest& r = requests.at(i);
         const QString& old_folder = paths.folders.at(i);
         old_keys[i] = keys.key(old_folder, r.path);
-        old_owner.insert(old_keys.at(i), i);
+        old_owner.put(i, old_keys.at(i), old_key);
         if (paths.unchanged.at(i))
             continue;
         const QString& new_folder = target.folder.isEmpty() ? old_folder : target.folder;
@@ -199,21 +230,19 @@ QList<Conflict> find_conflicts(const QList<RenameRequest>& requests, BatchPaths&
 
     // A name several entries would get: an entry that keeps it holds it,
     // else the first entry that gets it.
-    QHash<QString, qsizetype> new_owner;
-    new_owner.reserve(n);
     for (qsizetype i = 0; i < n; ++i) {
         if (paths.unchanged.at(i))
-            new_owner.insert(old_keys.at(i), i);
+            new_owner.put(i, old_keys.at(i), new_key);
     }
     for (qsizetype i = 0; i < n; ++i) {
         if (!moving.at(i))
             continue;
-        const auto it = new_owner.constFind(new_keys.at(i));
-        if (it == new_owner.cend()) {
-            new_owner.insert(new_keys.at(i), i);
+        const qsizetype owner = new_owner.find(new_keys.at(i), new_key);
+        if (owner < 0) {
+            new_owner.put(i, new_keys.at(i), new_key);
         } else {
             moving[i] = false;
-            conflicts[i] = held_by(ConflictKind::Duplicate, *it, requests.at(*it).path);
+            conflicts[i] = held_by(ConflictKind::Duplicate, owner, requests.at(owner).path);
         }
     }
 
@@ -222,9 +251,9 @@ QList<Conflict> find_conflicts(const QList<RenameRequest>& requests, BatchPaths&
     const auto stay = [&](qsizetype i, Conflict conflict, QList<qsizetype>& again) {
         moving[i] = false;
         conflicts[i] = std::move(conflict);
-        const auto it = new_owner.constFind(old_keys.at(i));
-        if (it != new_owner.cend() && *it != i && moving.at(*it))
-            again.append(*it);
+        const qsizetype taker = new_owner.find(old_keys.at(i), new_key);
+        if (taker >= 0 && taker != i && moving.at(taker))
+            again.append(taker);
     };
     // A held folder with entries of the batch inside never goes to the trash.
     QSet<QString> batch_folders;
@@ -238,49 +267,53 @@ QList<Conflict> find_conflicts(const QList<RenameRequest>& requests, BatchPaths&
     const auto looked_for = [&](qsizetype i) {
         if (!chains_only)
             return true;
-        const auto taker = new_owner.constFind(old_keys.at(i));
-        return taker != new_owner.cend() && *taker != i;
+        const qsizetype taker = new_owner.find(old_keys.at(i), new_key);
+        return taker >= 0 && taker != i;
     };
     TakenNames taken(ops, keys);
     for (qsizetype i = 0; i < n; ++i) {
-        if (moving.at(i) && !old_owner.contains(new_keys.at(i)) && looked_for(i))
-            taken.expect(target.folder.isEmpty() ? paths.folders.at(i) : target.folder);
+        if (moving.at(i) && old_owner.find(new_keys.at(i), old_key) < 0 && looked_for(i))
+            taken.expect(
+                target.folder.isEmpty() ? paths.folders.at(i) : target.folder, requests.at(i).new_name);
     }
-    QList<qsizetype> pending;
-    for (qsizetype i = n - 1; i >= 0; --i)
-        pending.append(i);
-    while (!pending.isEmpty() && !stopped()) {
-        const qsizetype i = pending.takeLast();
+    // Entries in order; one blocked by an entry that stays is checked
+    // again before the next.
+    QList<qsizetype> again;
+    const auto check = [&](qsizetype i) {
         if (!moving.at(i))
-            continue;
-        const auto holder = old_owner.constFind(new_keys.at(i));
-        if (holder != old_owner.cend() && *holder != i) {
-            const qsizetype j = *holder;
-            if (!moving.at(j) || target.copy) {
+            return;
+        const qsizetype holder = old_owner.find(new_keys.at(i), old_key);
+        if (holder >= 0 && holder != i) {
+            if (!moving.at(holder) || target.copy) {
                 const ConflictKind kind
-                    = paths.unchanged.at(j) ? ConflictKind::Duplicate : ConflictKind::Exists;
-                stay(i, held_by(kind, j, requests.at(j).path), pending);
+                    = paths.unchanged.at(holder) ? ConflictKind::Duplicate : ConflictKind::Exists;
+                stay(i, held_by(kind, holder, requests.at(holder).path), again);
             }
-            continue;
+            return;
         }
         const QString& old_path = requests.at(i).path;
         const QString& path = paths.targets.at(i);
         // Its own name in another spelling is free where the folder ignores
         // case, unless the entry is to stay there as well.
-        if (holder != old_owner.cend()) {
+        if (holder >= 0) {
             if (target.copy || path == old_path)
-                stay(i, held_by(ConflictKind::Exists, -1, path), pending);
-            continue;
+                stay(i, held_by(ConflictKind::Exists, -1, path), again);
+            return;
         }
         const QString& folder = target.folder.isEmpty() ? paths.folders.at(i) : target.folder;
         if (!looked_for(i) || !taken.taken(folder, requests.at(i).new_name, path))
-            continue;
+            return;
         if (!target.copy && differs_only_in_case(path, old_path) && ops.same_file(path, old_path))
-            continue;
+            return;
         if (held == HeldName::ToTrash && !holds_batch_entries(path))
             conflicts[i].to_trash = path;
         else
-            stay(i, held_by(ConflictKind::Exists, -1, path), pending);
+            stay(i, held_by(ConflictKind::Exists, -1, path), again);
+    };
+    for (qsizetype i = 0; i < n && !stopped(); ++i) {
+        check(i);
+        while (!again.isEmpty() && !stopped())
+            check(again.takeLast());
     }
     return conflicts;
 }

@@ -296,18 +296,17 @@ bool SystemFileOps::same_file(const QString& a, const QString& b)
         && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-std::optional<QStringList> SystemFileOps::names_in(const QString& folder)
+bool SystemFileOps::each_name(const QString& folder, const std::function<void(const QString&)>& visit)
 {
     DIR* dir = ::opendir(encoded(folder).constData());
     if (!dir)
-        return std::nullopt;
-    QStringList names;
+        return false;
     while (const dirent* e = ::readdir(dir)) {
         if (qstrcmp(e->d_name, ".") != 0 && qstrcmp(e->d_name, "..") != 0)
-            names.append(QFile::decodeName(e->d_name));
+            visit(QFile::decodeName(e->d_name));
     }
     ::closedir(dir);
-    return names;
+    return true;
 }
 
 FolderNaming SystemFileOps::naming(const QString& folder)

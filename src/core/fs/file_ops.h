@@ -3,9 +3,8 @@
 #include "core/fs/folder_naming.h"
 
 #include <QString>
-#include <QStringList>
 
-#include <optional>
+#include <functional>
 
 namespace quorlin {
 
@@ -41,8 +40,9 @@ public:
     virtual bool exists(const QString& path) = 0;
     // True when both paths name the same entry (same device and inode).
     virtual bool same_file(const QString& a, const QString& b) = 0;
-    // The names in `folder` (not sorted), or nothing when it cannot be read.
-    virtual std::optional<QStringList> names_in(const QString& folder) = 0;
+    // Calls `visit` with each name in `folder` (not sorted, none kept);
+    // false when the folder cannot be read.
+    virtual bool each_name(const QString& folder, const std::function<void(const QString&)>& visit) = 0;
     // How the file system of `folder` compares and limits names.
     virtual FolderNaming naming(const QString& folder) = 0;
     // The entry at `path`, links not followed.
@@ -68,7 +68,7 @@ class SystemFileOps : public FileOps {
 public:
     bool exists(const QString& path) override;
     bool same_file(const QString& a, const QString& b) override;
-    std::optional<QStringList> names_in(const QString& folder) override;
+    bool each_name(const QString& folder, const std::function<void(const QString&)>& visit) override;
     FolderNaming naming(const QString& folder) override;
     FileIdentity identity(const QString& path) override;
     FileResult make_path(const QString& dir) override;
