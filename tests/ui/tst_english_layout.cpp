@@ -1,16 +1,13 @@
 #include "core/fs/file_types.h"
 #include "core/records/config_manager.h"
 #include "core/records/interface_language.h"
+#include "support/ui/layout_checks.h"
 #include "support/ui/window_harness.h"
 #include "ui/main_window/table_columns.h"
 #include "ui/widgets/resetable_group_box.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QGroupBox>
 #include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
@@ -45,31 +42,7 @@ void TestEnglishLayout::every_text_fits_its_widget()
     h.w().resize(1200, 800);
     QCoreApplication::processEvents();
     QCOMPARE(h.w().size(), QSize(1200, 800));
-    QStringList cut;
-    const auto check = [&](const QWidget* widget, const QString& text, int needed) {
-        if (!text.isEmpty() && widget->width() < needed)
-            cut << u"%1 \"%2\": %3 < %4"_s.arg(widget->objectName(), text).arg(widget->width()).arg(needed);
-    };
-    for (const QAbstractButton* button : h.w().findChildren<QAbstractButton*>()) {
-        // The modules' "?" and "R" keep their small fixed size.
-        if (button->isVisibleTo(&h.w()) && button->minimumWidth() != button->maximumWidth())
-            check(button, button->text(), button->sizeHint().width());
-    }
-    for (const QLabel* label : h.w().findChildren<QLabel*>()) {
-        if (label->isVisibleTo(&h.w()) && !label->wordWrap())
-            check(label, label->text(), label->sizeHint().width());
-    }
-    // A fixed-width edit's frame and margins take more than 12 pixels.
-    constexpr int EDIT_CHROME = 16;
-    for (const QLineEdit* edit : h.w().findChildren<QLineEdit*>()) {
-        if (edit->isVisibleTo(&h.w()) && edit->maximumWidth() == edit->minimumWidth())
-            check(edit, edit->placeholderText(),
-                edit->fontMetrics().horizontalAdvance(edit->placeholderText()) + EDIT_CHROME);
-    }
-    for (const QGroupBox* box : h.w().findChildren<QGroupBox*>()) {
-        if (box->isVisibleTo(&h.w()))
-            check(box, box->title(), box->minimumSizeHint().width());
-    }
+    const QStringList cut = cut_texts(h.w());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
@@ -95,17 +68,9 @@ void TestEnglishLayout::rules_panel_fits_start_width()
     QCoreApplication::processEvents();
     const QScrollArea* scroll = h.w().rules_scroll;
     QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
-    const QList<ResetableGroupBox*> modules = scroll->widget()->findChildren<ResetableGroupBox*>();
-    QCOMPARE(modules.size(), 13);
-    const int view_width = scroll->viewport()->width();
-    for (const ResetableGroupBox* module : modules) {
-        const int left = module->mapTo(scroll->viewport(), QPoint(0, 0)).x();
-        QVERIFY2(left >= 0 && left + module->width() <= view_width,
-            qPrintable(u"%1 at %2 + %3 of %4"_s.arg(module->title())
-                           .arg(left)
-                           .arg(module->width())
-                           .arg(view_width)));
-    }
+    QCOMPARE(scroll->widget()->findChildren<ResetableGroupBox*>().size(), 13);
+    const QStringList out = modules_out_of_view(*scroll);
+    QVERIFY2(out.isEmpty(), qPrintable(out.join(u'\n')));
 }
 
 QTEST_MAIN(TestEnglishLayout)

@@ -114,7 +114,7 @@ void TestRulesGroupBox::styles_follow_the_tick_and_contents_stay_editable()
 void TestRulesGroupBox::buttons_sit_in_the_top_right_corner()
 {
     WindowHarness h;
-    ResetableGroupBox* box = h.w().move_check;
+    ResetableGroupBox* box = h.w().name_check;
     for (int width : {180, 333}) {
         box->resize(width, 90);
         QCOMPARE(box->help_btn->pos(), QPoint(width - 44, 0));

@@ -121,7 +121,7 @@ ResetableGroupBox* MainWindow::create_auto_date_group()
         = combo_box("auto_date_type", {none_item(), prefix_text(), suffix_text(), fixed_text()}, 50);
     auto_date_mode = combo_box("auto_date_mode",
         {tr("创建时间(当前)"), tr("修改时间(当前)"), tr("访问时间(当前)"), tr("当前时间"), tr("拍摄时间")});
-    auto_date_format = combo_box("auto_date_format", {u"年月日"_s, u"日月年"_s, u"月日年"_s}, 60);
+    auto_date_format = combo_box("auto_date_format", {u"年月日"_s, u"日月年"_s, u"月日年"_s}, 64);
     auto_date_format->setEditable(true);
     auto_date_sep = line_edit("auto_date_sep", 30);
     auto_date_connect = line_edit("auto_date_connect", 30);

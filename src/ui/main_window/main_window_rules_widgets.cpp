@@ -42,9 +42,8 @@ QLineEdit* line_edit(const char* name, int fixed_width, const QString& placehold
     // Room for the placeholder and the edit's frame and margins.
     constexpr int PLACEHOLDER_ROOM = 20;
     if (fixed_width > 0)
-        edit->setFixedWidth(translated_interface()
-                ? std::max(fixed_width, edit->fontMetrics().horizontalAdvance(placeholder) + PLACEHOLDER_ROOM)
-                : fixed_width);
+        edit->setFixedWidth(
+            std::max(fixed_width, edit->fontMetrics().horizontalAdvance(placeholder) + PLACEHOLDER_ROOM));
     return edit;
 }
 
@@ -114,12 +113,11 @@ ResetableGroupBox* module_box(
     box->set_reset_callback(std::move(reset));
     layout->setContentsMargins(3, 12, 3, 2);
     box->setLayout(layout);
-    if (translated_interface()) {
-        QFont bold = box->font();
-        bold.setBold(true);
-        box->setMinimumWidth(std::max(
-            box->minimumSizeHint().width(), QFontMetrics(bold).horizontalAdvance(title) + MODULE_TITLE_ROOM));
-    }
+    // A ticked title is bold.
+    QFont bold = box->font();
+    bold.setBold(true);
+    box->setMinimumWidth(std::max(
+        box->minimumSizeHint().width(), QFontMetrics(bold).horizontalAdvance(title) + MODULE_TITLE_ROOM));
     if (checkable) {
         box->setCheckable(true);
         box->setChecked(false);

@@ -26,8 +26,8 @@ namespace quorlin {
 // member name as objectName.
 namespace rules_ui {
 
-// The fixed widths and the panel's rows fit the Chinese texts; a translated
-// interface widens what its longer texts would not fit in.
+// The combo boxes' fixed widths and the panel's rows fit the Chinese texts;
+// a translated interface widens what its longer texts would not fit in.
 bool translated_interface();
 
 QLineEdit* line_edit(const char* name, int fixed_width = 0, const QString& placeholder = {});

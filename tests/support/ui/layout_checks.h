@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringList>
+
+class QScrollArea;
+class QWidget;
+
+namespace quorlin::test {
+
+// One line for each visible text in `window` that its widget cuts or covers:
+// a button, label or box title narrower than its text, a fixed-width edit
+// narrower than its placeholder, an editable combo box narrower than one of
+// its items, or a module title running under the module's "?" button.
+QStringList cut_texts(const QWidget& window);
+
+// One line for each rules module not wholly in view side to side in `scroll`,
+// which shows the modules' panel.
+QStringList modules_out_of_view(const QScrollArea& scroll);
+
+} // namespace quorlin::test
