@@ -73,7 +73,8 @@ int main(int argc, char** argv)
             best_window / best_floor, int(window.file_rows->size()));
         std::fflush(stdout);
     }
-    std::printf("peak memory (VmHWM) with the last table loaded: %.1f MB\n", double(bench::peak_rss_kb()) / 1024.0);
+    std::printf(
+        "peak memory (VmHWM) with the last table loaded: %.1f MB\n", double(bench::peak_rss_kb()) / 1024.0);
 
     // The selection repaints every row's background: what a click costs on the last table.
     const auto time_ms = [](auto&& run) {
@@ -85,7 +86,8 @@ int main(int argc, char** argv)
     };
     const double click = time_ms([&] { window.on_file_cell_clicked(1, 0); });
     const double confirm = time_ms([&] { window.confirm_selection(); });
-    std::printf("with %d rows: click %.1f ms, confirm %.1f ms\n", int(window.file_rows->size()), click, confirm);
+    std::printf(
+        "with %d rows: click %.1f ms, confirm %.1f ms\n", int(window.file_rows->size()), click, confirm);
 
     // Select-all against the preview pass it ends with (every row selected),
     // alternating, best of five each.
@@ -96,7 +98,7 @@ int main(int argc, char** argv)
         select_all = std::min(select_all, time_ms([&] { window.select_all_files(); }));
         pass = std::min(pass, time_ms([&] { window.update_preview(); }));
     }
-    std::printf("select all %.1f ms, one preview pass of every row selected %.1f ms, ratio %.2f\n", select_all,
-        pass, select_all / pass);
+    std::printf("select all %.1f ms, one preview pass of every row selected %.1f ms, ratio %.2f\n",
+        select_all, pass, select_all / pass);
     return 0;
 }

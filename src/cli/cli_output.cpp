@@ -13,7 +13,7 @@ namespace {
 // Reused from block to block: each page of a larger block is one more fault
 // to take, which a short run feels more than the extra writes.
 constexpr qsizetype BLOCK_SIZE = 64 * 1024;
-}
+} // namespace
 
 Output::Output(std::FILE* stream)
     : stream_(stream)

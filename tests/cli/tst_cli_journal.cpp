@@ -31,7 +31,8 @@ struct Run {
     QByteArray err;
 };
 
-Run cli(const QStringList& args, const QString& dir, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+Run cli(const QStringList& args, const QString& dir,
+    const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
     p.setProcessEnvironment(env);
@@ -97,20 +98,23 @@ private Q_SLOTS:
         old_listing.prepend(u"d/"_s);
         tree.file(u"paths"_s, paths.join(u'\n').toUtf8());
 
-        const Run killed = cli(QStringList {u"rename"_s, u"--paths-from"_s, u"paths"_s} + ADD_SUFFIX, tree.path(),
-            stopping_at(kill_at));
+        const Run killed = cli(QStringList {u"rename"_s, u"--paths-from"_s, u"paths"_s} + ADD_SUFFIX,
+            tree.path(), stopping_at(kill_at));
         QCOMPARE(killed.status, QProcess::CrashExit);
         // Every entry before the one cut off was printed as it was done.
-        QCOMPARE(killed.out.count('\n'), qsizetype(std::max(0, done_at_kill - (kill_at.endsWith(u'+') ? 1 : 0))));
+        QCOMPARE(
+            killed.out.count('\n'), qsizetype(std::max(0, done_at_kill - (kill_at.endsWith(u'+') ? 1 : 0))));
         QCOMPARE(QDir(tree.at(u"d"_s)).entryList({u"*_r.txt"_s}).size(), done_at_kill);
 
         const Run listed = cli({u"recover"_s}, tree.path());
         QCOMPARE(listed.code, 1);
-        QVERIFY(listed.out.contains(QByteArray("\t" + QByteArray::number(done_at_kill) + " of 5000 done\tinterrupted\n")));
+        QVERIFY(listed.out.contains(
+            QByteArray("\t" + QByteArray::number(done_at_kill) + " of 5000 done\tinterrupted\n")));
 
         const Run recovered = cli({u"recover"_s, u"--undo"_s}, tree.path());
         QCOMPARE(recovered.code, 0);
-        QVERIFY2(recovered.out.endsWith(QByteArray("\tundone " + QByteArray::number(done_at_kill) + "\n")), recovered.out);
+        QVERIFY2(recovered.out.endsWith(QByteArray("\tundone " + QByteArray::number(done_at_kill) + "\n")),
+            recovered.out);
         QCOMPARE(tree_listing(tree.at(u"d"_s)).size(), BATCH_SIZE);
         QFile::remove(tree.at(u"paths"_s));
         QCOMPARE(tree_listing(tree.path()), old_listing);
@@ -147,8 +151,8 @@ private Q_SLOTS:
             u"--set"_s, u"numbering_enabled=true"_s, u"--set"_s, u"numbering_mode=prefix"_s, u"--set"_s,
             u"numbering_padding=4"_s};
 
-        const Run killed = cli(QStringList {u"rename"_s, u"--paths-from"_s, u"paths"_s} + numbered, tree.path(),
-            stopping_at(kill_at));
+        const Run killed = cli(QStringList {u"rename"_s, u"--paths-from"_s, u"paths"_s} + numbered,
+            tree.path(), stopping_at(kill_at));
         QCOMPARE(killed.status, QProcess::CrashExit);
         QFile first(tree.at(u"d/0001.txt"_s));
         QVERIFY(first.open(QIODevice::ReadOnly));
@@ -201,7 +205,8 @@ private Q_SLOTS:
         const Run undone = cli({u"undo"_s, u"--batch"_s, id}, tree.path());
         QCOMPARE(undone.code, 1);
         QCOMPARE(undone.out, id.toUtf8() + "\tundone 1\n");
-        QCOMPARE(undone.err, "quorlin-cli: " + QFile::encodeName(tree.at(u"b_r.txt"_s))
+        QCOMPARE(undone.err,
+            "quorlin-cli: " + QFile::encodeName(tree.at(u"b_r.txt"_s))
                 + " holds another entry now; left as it is\n");
         QCOMPARE(tree_listing(tree.path()), (QStringList {u"a.txt=a"_s, u"b_r.txt=someone else's"_s}));
 
@@ -235,16 +240,18 @@ private Q_SLOTS:
         QCOMPARE(r.code, exit_code);
         QCOMPARE(r.out.count("\tsuccess\t"), 3);
         QCOMPARE(r.out.count('\n'), 3);
-        QCOMPARE(tree.names(), (QStringList {u"n0000_r.txt"_s, u"n0001_r.txt"_s, u"n0002_r.txt"_s,
-                                   u"n0003.txt"_s, u"n0004.txt"_s, u"undo.sh"_s}));
+        QCOMPARE(tree.names(),
+            (QStringList {u"n0000_r.txt"_s, u"n0001_r.txt"_s, u"n0002_r.txt"_s, u"n0003.txt"_s,
+                u"n0004.txt"_s, u"undo.sh"_s}));
         const QJsonArray batches = history(tree.path());
         QCOMPARE(batches[0]["state"_L1].toString(), u"undoable"_s);
         QCOMPARE(batches[0]["done"_L1].toInt(), 3);
         QCOMPARE(cli({u"recover"_s}, tree.path()).code, 0); // ended, nothing to recover
 
         QCOMPARE(run_program(u"/bin/sh"_s, {tree.at(u"undo.sh"_s)}).exit_code, 0);
-        QCOMPARE(tree.names(), (QStringList {u"n0000.txt"_s, u"n0001.txt"_s, u"n0002.txt"_s, u"n0003.txt"_s,
-                                   u"n0004.txt"_s, u"undo.sh"_s}));
+        QCOMPARE(tree.names(),
+            (QStringList {u"n0000.txt"_s, u"n0001.txt"_s, u"n0002.txt"_s, u"n0003.txt"_s, u"n0004.txt"_s,
+                u"undo.sh"_s}));
     }
 
     void kill_leaves_no_undo_script()

@@ -98,8 +98,8 @@ QString journal_of(const QString& folder, const QString& id, int days, bool ende
     const QString path = folder + u'/' + id + u".journal"_s;
     QFile file(path);
     file.open(QIODevice::WriteOnly);
-    file.write("{\"start\":1,\"id\":\"" + id.toUtf8() + "\",\"count\":1,\"rules\":\"" + QByteArray(padding, 'x')
-        + "\"}\n{\"i\":0,\"old\":\"/a\",\"new\":\"/b\"}\n");
+    file.write("{\"start\":1,\"id\":\"" + id.toUtf8() + "\",\"count\":1,\"rules\":\""
+        + QByteArray(padding, 'x') + "\"}\n{\"i\":0,\"old\":\"/a\",\"new\":\"/b\"}\n");
     if (ended)
         file.write("{\"i\":0,\"at\":\"new\"}\n{\"end\":1,\"success\":1,\"failure\":0}\n");
     file.close();
@@ -305,7 +305,8 @@ private Q_SLOTS:
         QCOMPARE(result.undo.failures.size(), 0);
         QCOMPARE(interrupted_batches(folder).size(), 0);
         QDir(folder).removeRecursively();
-        QCOMPARE(tree_listing(tree.path()), (QStringList {u"a.txt=a.txt"_s, u"b.txt=b.txt"_s, u"c.txt=c.txt"_s}));
+        QCOMPARE(
+            tree_listing(tree.path()), (QStringList {u"a.txt=a.txt"_s, u"b.txt=b.txt"_s, u"c.txt=c.txt"_s}));
     }
 
     // Plain renames go to the journal several intents at a time, each found

@@ -116,21 +116,24 @@ private Q_SLOTS:
         RenameToolLogger other(tree.path(), fixed_clock());
         const QString log = tree.at(u"operations_20240315.log"_s);
         const QString rule(60, u'=');
-        const QString header = u"\n"_s + rule + u"\n[2024-03-15 09:05:07] 开始Quorlin - 共 3 个文件\n"_s + rule + u"\n"_s;
+        const QString header
+            = u"\n"_s + rule + u"\n[2024-03-15 09:05:07] 开始Quorlin - 共 3 个文件\n"_s + rule + u"\n"_s;
         batch.log_batch_start(3);
         batch.log_rename_operation(u"/d/c.txt"_s, u"/d/c.txt"_s, true, u"无变化"_s);
         QCOMPARE(QString::fromUtf8(contents(log)), header);
         batch.log_rename_operation(u"/d/a.txt"_s, u"/d/b.txt"_s, true, u"成功"_s);
-        const QString moved = header + u"[2024-03-15 09:05:07] ✓ 成功 | c.txt → c.txt | 无变化\n"
-                                       u"[2024-03-15 09:05:07] ✓ 成功 | a.txt → b.txt | 成功\n"_s;
+        const QString moved = header
+            + u"[2024-03-15 09:05:07] ✓ 成功 | c.txt → c.txt | 无变化\n"
+              u"[2024-03-15 09:05:07] ✓ 成功 | a.txt → b.txt | 成功\n"_s;
         QCOMPARE(QString::fromUtf8(contents(log)), moved);
         other.log_rename_operation(u"/e/x.txt"_s, u"/e/x.txt"_s, true, u"无变化"_s);
         batch.log_rename_operation(u"/d/e.txt"_s, QString(), false, u"Permission denied"_s);
         batch.log_batch_end(1, 1);
         other.log_rename_operation(u"/e/y.txt"_s, QString(), false, u"Permission denied"_s);
         QCOMPARE(QString::fromUtf8(contents(log)),
-            moved + u"[2024-03-15 09:05:07] ✓ 成功 | x.txt → x.txt | 无变化\n"
-                    u"[2024-03-15 09:05:07] ✗ 失败 | e.txt →  | Permission denied\n"_s
+            moved
+                + u"[2024-03-15 09:05:07] ✓ 成功 | x.txt → x.txt | 无变化\n"
+                  u"[2024-03-15 09:05:07] ✗ 失败 | e.txt →  | Permission denied\n"_s
                 + rule + u"\n[2024-03-15 09:05:07] Quorlin完成 - 成功: 1, 失败: 1\n"_s + rule
                 + u"\n\n[2024-03-15 09:05:07] ✗ 失败 | y.txt →  | Permission denied\n"_s);
     }
@@ -151,8 +154,8 @@ private Q_SLOTS:
         const QStringList logs = tree.names().filter(u"operations_"_s);
         QCOMPARE(logs.size(), 1);
         const QString text = QString::fromUtf8(contents(tree.at(logs.first())));
-        const QRegularExpression stamp(u"^\\[(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d)\\] "_s,
-            QRegularExpression::MultilineOption);
+        const QRegularExpression stamp(
+            u"^\\[(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d)\\] "_s, QRegularExpression::MultilineOption);
         int stamps = 0;
         for (auto it = stamp.globalMatch(text); it.hasNext(); ++stamps) {
             const QDateTime at = QDateTime::fromString(it.next().captured(1), u"yyyy-MM-dd HH:mm:ss"_s);

@@ -139,7 +139,8 @@ void TestRenamePairs::matching_rows()
         {3, u"a.txt"_s, u"/f/sub/a.txt"_s}, {4, u"B.txt"_s, u"/f/B.txt"_s}};
     const Pairs pairs = {{u"a.txt"_s, u"x"_s}, {u"b.txt"_s, u"case counts"_s}, {u"📁 dir"_s, u"z"_s},
         {u"dir"_s, u"relative to the folder"_s}, {u"a.txt"_s, u"q"_s}, {u"B.txt"_s, u"w"_s},
-        {u"/f/sub/a.txt"_s, u"full path"_s}, {u"sub/a.txt"_s, u"relative path"_s}, {u"/g/a.txt"_s, u"other"_s}};
+        {u"/f/sub/a.txt"_s, u"full path"_s}, {u"sub/a.txt"_s, u"relative path"_s},
+        {u"/g/a.txt"_s, u"other"_s}};
     const PairMatches matched = match_pairs(targets, pairs, u"/f"_s);
     QCOMPARE(matched.matches,
         (QList<RowName> {{0, u"x"_s}, {1, u"z"_s}, {1, u"relative to the folder"_s}, {0, u"q"_s}, {4, u"w"_s},
@@ -151,7 +152,8 @@ void TestRenamePairs::csv_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<Pairs>("pairs");
-    QTest::newRow("plain, CRLF, trimmed") << u"a.txt, b.txt\r\nc,d\n"_s << Pairs {{u"a.txt"_s, u"b.txt"_s}, {u"c"_s, u"d"_s}};
+    QTest::newRow("plain, CRLF, trimmed")
+        << u"a.txt, b.txt\r\nc,d\n"_s << Pairs {{u"a.txt"_s, u"b.txt"_s}, {u"c"_s, u"d"_s}};
     QTest::newRow("quoted comma and quote")
         << u"\"a, \"\"x\"\".txt\",\"b.txt\"\n"_s << Pairs {{u"a, \"x\".txt"_s, u"b.txt"_s}};
     QTest::newRow("quoted keeps spaces") << u"\" a \",\"b \""_s << Pairs {{u" a "_s, u"b "_s}};

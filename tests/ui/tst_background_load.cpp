@@ -16,13 +16,11 @@ namespace {
 
 constexpr int MANY = 5000;
 
-
 QStringList walked_paths(const QString& folder, bool nested)
 {
     FolderWalk w(folder, nested);
     std::vector<WalkedEntry> entries;
-    while (w.read(entries, 4096)) {
-    }
+    while (w.read(entries, 4096)) { }
     QStringList paths;
     for (const WalkedEntry& e : entries)
         paths << e.path;
@@ -143,7 +141,8 @@ void TestBackgroundLoad::question_before_going_past_the_limit()
     QCOMPARE(all.size(), 14);
     QCOMPARE(h.w().file_list, go_on ? all : all.first(10));
     QCOMPARE(h.status(),
-        go_on ? u"过滤后显示 14 个文件"_s : u"已取消加载 - 保留已读取的 9 个文件, 1 个文件夹（含子文件夹）"_s);
+        go_on ? u"过滤后显示 14 个文件"_s
+              : u"已取消加载 - 保留已读取的 9 个文件, 1 个文件夹（含子文件夹）"_s);
 }
 
 void TestBackgroundLoad::close_during_load_ends_the_worker()

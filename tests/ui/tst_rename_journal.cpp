@@ -140,7 +140,8 @@ private Q_SLOTS:
         first.h.w().undo_rename();
         QCOMPARE(first.h.dialogs.last().kind, u"warning"_s);
         QCOMPARE(first.h.dialogs.last().text,
-            u"已撤消 1 个文件的重命名\n\n以下 1 项的新名字下已是别的文件，未撤消:\n"_s + tree.at(u"y2.txt"_s));
+            u"已撤消 1 个文件的重命名\n\n以下 1 项的新名字下已是别的文件，未撤消:\n"_s
+                + tree.at(u"y2.txt"_s));
         QCOMPARE(tree_listing(tree.path()), (QStringList {u"x1.txt=x1.txt"_s, u"y2.txt=someone else's"_s}));
     }
 

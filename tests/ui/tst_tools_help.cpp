@@ -56,7 +56,8 @@ void TestToolsHelp::contents_page()
     QVERIFY(html.contains(u"<p>4. 点击\"重命名\"按钮执行操作</p><h3>功能模块说明</h3><ul>"_s));
     QVERIFY(html.contains(u"<li><b>移动/复制(6)</b> - 移动或复制文件名中的部分内容</li>"_s));
     QVERIFY(html.contains(u"<li><b>扩展名(11)</b> - 处理文件扩展名</li></ul><h3>选项</h3><ul>"_s));
-    QVERIFY(html.contains(u"<li><b>用反序重命名</b> - 按表格的相反顺序重命名；两项都不勾选时按表格顺序</li>"_s));
+    QVERIFY(
+        html.contains(u"<li><b>用反序重命名</b> - 按表格的相反顺序重命名；两项都不勾选时按表格顺序</li>"_s));
     QVERIFY(html.endsWith(u"</li></ul>"_s));
 }
 

@@ -1,6 +1,6 @@
 #include "core/online/update_check.h"
-#include "ui/main_window/main_window.h"
 #include "ui/dialogs/update_dialog.h"
+#include "ui/main_window/main_window.h"
 
 #include "support/fake_http_server.h"
 #include "support/ui/scripted_dialogs.h"

@@ -48,7 +48,8 @@ JournalBatch with_places_found(JournalBatch batch, FileOps& ops)
         const bool case_only = !entry.temp.isEmpty();
         if (case_only && ops.exists(entry.temp)) {
             entry.place = EntryPlace::Temp;
-        } else if (ops.exists(entry.old_path) && !(case_only && ops.same_file(entry.old_path, entry.new_path))) {
+        } else if (ops.exists(entry.old_path)
+            && !(case_only && ops.same_file(entry.old_path, entry.new_path))) {
             entry.place = EntryPlace::Old;
         } else if (ops.exists(entry.new_path)) {
             entry.place = EntryPlace::New;

@@ -57,7 +57,7 @@ UndoSteps undo_steps_of(const JournalBatch& batch);
 
 // Undoes a batch of the journal, journalled as an undo batch in `folder`.
 // Fails with the journal's error when its record cannot be begun.
-std::optional<UndoResult> undo_journal_batch(const JournalBatch& batch, FileOps& ops, const QString& folder,
-    const QString& program, QString* error);
+std::optional<UndoResult> undo_journal_batch(
+    const JournalBatch& batch, FileOps& ops, const QString& folder, const QString& program, QString* error);
 
 } // namespace quorlin

@@ -6,7 +6,8 @@
 
 namespace quorlin {
 
-NumberingIndexes::NumberingIndexes(const QStringList& paths, const RenameRules& rules, const PathSyntax& syntax)
+NumberingIndexes::NumberingIndexes(
+    const QStringList& paths, const RenameRules& rules, const PathSyntax& syntax)
 {
     if (!rules.numbering_folder)
         return;
