@@ -24,6 +24,12 @@ qsizetype PreviewSnapshot::place(int row) const
 
 NewNameCell PreviewSnapshot::cell(const RenameEngine& engine, int row, QList<MetadataRequest>& waiting) const
 {
+    return cell_at(engine, row, place(row), waiting);
+}
+
+NewNameCell PreviewSnapshot::cell_at(
+    const RenameEngine& engine, int row, qsizetype place, QList<MetadataRequest>& waiting) const
+{
     const QString& path = paths.at(row);
     NewNameCell cell;
     if (!manual_names.isEmpty()) {
@@ -34,7 +40,7 @@ NewNameCell PreviewSnapshot::cell(const RenameEngine& engine, int row, QList<Met
             return cell;
         }
     }
-    QString name = engine.preview_rename(path, numbering.of(place(row)));
+    QString name = engine.preview_rename(path, numbering.of(place));
     const PreviewNotes& notes = engine.preview_notes();
     if (notes.metadata_pending) {
         // The name without the metadata is not the one the rename would give.
@@ -65,16 +71,17 @@ NewNameColumn::Piece PreviewSnapshot::piece(
         return {};
     NewNameColumn::Piece cells(end - first);
     NewNameCell* const at = cells.data();
-    const auto fill = [&](int row) {
+    const auto fill = [&](int row, qsizetype place) {
         if (!paths.at(row).isEmpty())
-            at[row - first] = cell(engine, row, waiting);
+            at[row - first] = cell_at(engine, row, place, waiting);
     };
     if (all_rows()) {
         for (int row = first; row < end; ++row)
-            fill(row);
+            fill(row, row);
     } else {
+        // The place in the selection is known here: no search per row.
         for (; selected_from != selected.cend() && *selected_from < end; ++selected_from)
-            fill(*selected_from);
+            fill(*selected_from, selected_from - selected.cbegin());
     }
     return cells;
 }

@@ -50,6 +50,10 @@ struct PreviewSnapshot {
         const RenameEngine& engine, qsizetype piece, QList<MetadataRequest>& waiting) const;
     // The whole column on this thread.
     PreviewColumn column(const RenameEngine& engine) const;
+
+private:
+    NewNameCell cell_at(
+        const RenameEngine& engine, int row, qsizetype place, QList<MetadataRequest>& waiting) const;
 };
 
 // Computes a pass's column on worker threads, each with its own engine
