@@ -5,6 +5,7 @@
 #include "core/batch/rename_conflicts.h"
 #include "core/batch/rename_executor.h"
 #include "core/engine/rename_engine.h"
+#include "core/engine/utf8_rename.h"
 #include "core/fs/file_ops.h"
 
 #include <algorithm>
@@ -68,10 +69,15 @@ void list_path_lines(Output& out, const RenameEngine& engine, PathLines& lines)
     QString path;
     QString room;
     const bool name_only = !engine.reads_whole_path();
+    std::optional<Utf8Rename> on_bytes = name_only ? Utf8Rename::of(engine.rules) : std::nullopt;
     for (qint64 index = 0; lines.next(bytes); ++index) {
         // The line's UTF-8 is the path's own.
         out << bytes << "\t";
         const auto name = name_only ? file_name_of_line(bytes, engine.path_syntax) : std::nullopt;
+        if (name && on_bytes) {
+            out << on_bytes->new_name(std::string_view(name->data(), std::size_t(name->size()))) << "\n";
+            continue;
+        }
         PathLines::decode(name.value_or(bytes), path);
         out.text(engine.new_name(name ? path : engine_path(path, room), index)) << "\n";
     }

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void rule_file_then_settings();
     void relative_paths_use_the_current_folder();
     void relative_lines_of_a_paths_file();
+    void replaced_lines_name_as_arguments();
     void names_from_file_metadata();
     void numbering_per_folder_data();
     void numbering_per_folder();
@@ -277,6 +278,29 @@ void TestCliPreview::relative_lines_of_a_paths_file()
         tree_.at(u"photos"_s));
     QCOMPARE(
         name_only.out, QByteArray("2024/a.jpg\tp_a.jpg\n2024/..\tp_photos\n./b.jpg\tp_b.jpg\n/x/..\tp_..\n"));
+}
+
+// A replace alone names a paths file's lines on their bytes; lines whose
+// name the engine must see whole take its way, and every line is named as
+// the same path given as an argument.
+void TestCliPreview::replaced_lines_name_as_arguments()
+{
+    const QStringList paths {u"IMG_1.JPG"_s, u"/a/b/IMG_IMG_.IMG_"_s, u".IMG_rc"_s, u"照片/IMG_😀.jpg"_s,
+        u"2024/.."_s, u"/x/.."_s, u"IMG_dir/"_s, u"C:IMG_x.txt"_s};
+    TempTree lists;
+    const QString paths_file = lists.file(u"paths.txt"_s, (paths.join(u'\n') + u'\n').toUtf8());
+    const QStringList rules {u"--set"_s, u"replace_enabled=true"_s, u"--set"_s, u"replace_find=IMG_"_s,
+        u"--set"_s, u"replace_with=Photo_"_s, u"--set"_s, u"replace_case_sensitive=true"_s};
+    const ProcessResult from_file
+        = cli(QStringList {u"preview"_s, u"--paths-from"_s, paths_file} + rules, tree_.at(u"photos"_s));
+    QCOMPARE(from_file.exit_code, 0);
+    QCOMPARE(QString::fromUtf8(from_file.out),
+        u"IMG_1.JPG\tPhoto_1.JPG\n/a/b/IMG_IMG_.IMG_\tPhoto_Photo_.IMG_\n.IMG_rc\t.Photo_rc\n"
+        u"照片/IMG_😀.jpg\tPhoto_😀.jpg\n2024/..\tphotos\n/x/..\t..\nIMG_dir/\tPhoto_dir\n"
+        u"C:IMG_x.txt\tC:Photo_x.txt\n"_s);
+    const ProcessResult from_arguments
+        = cli(QStringList {u"preview"_s} + rules + QStringList {u"--"_s} + paths, tree_.at(u"photos"_s));
+    QCOMPARE(from_arguments.out, from_file.out);
 }
 
 // The metadata libraries are loaded only once a rule asks for them, from

@@ -57,15 +57,28 @@ QString file_name_of(const QString& path, const PathSyntax& syntax)
     return syntax.file_name(path).toString();
 }
 
-qsizetype rule_extension_start(QStringView file_name)
+namespace {
+// A dot is one unit in both encodings and never part of a longer character.
+template <typename Char> std::size_t extension_start(const Char* name, std::size_t size)
 {
-    if (file_name.startsWith(u'.'))
-        return file_name.size();
-    for (qsizetype at = file_name.size() - 1; at > 0; --at) {
-        if (file_name[at] == u'.')
+    if (size == 0 || name[0] == Char('.'))
+        return size;
+    for (std::size_t at = size - 1; at > 0; --at) {
+        if (name[at] == Char('.'))
             return at;
     }
-    return file_name.size();
+    return size;
+}
+} // namespace
+
+qsizetype rule_extension_start(QStringView file_name)
+{
+    return qsizetype(extension_start(file_name.utf16(), std::size_t(file_name.size())));
+}
+
+std::size_t rule_extension_start(std::string_view file_name)
+{
+    return extension_start(file_name.data(), file_name.size());
 }
 
 NameParts split_file_name(const QString& file_name)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <string_view>
+
 namespace quorlin {
 
 // Paths as text; nothing here looks at the disk. Folders are joined with
@@ -41,8 +43,10 @@ QString file_name_of(const QString& path, const PathSyntax& syntax = platform::p
 
 // The rename rules': no extension when the name starts with a dot
 // (".config.json" is all name); otherwise from the last dot ("a." -> ".").
-// Where the extension starts, or the length when there is none.
+// Where the extension starts, or the length when there is none; the same
+// place in a name's UTF-16 units and in its UTF-8 bytes.
 qsizetype rule_extension_start(QStringView file_name);
+std::size_t rule_extension_start(std::string_view file_name);
 // Splits a file name into name part and extension part (dot included).
 struct NameParts {
     QString name;
