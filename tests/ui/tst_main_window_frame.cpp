@@ -20,6 +20,7 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QStyle>
 #include <QTableView>
 #include <QTest>
@@ -99,6 +100,12 @@ void TestMainWindowFrame::status_bar_and_title()
     QCOMPARE(version->text(), u"版本: 1.0.1  "_s);
     h.w().show_status(u"x"_s);
     QVERIFY(version->isVisible());
+    // Hovering a menu item clears the message; the last one stays in view.
+    QStatusTipEvent hover{QString()};
+    QCoreApplication::sendEvent(&h.w(), &hover);
+    QVERIFY(h.w().statusBar()->currentMessage().isEmpty());
+    QVERIFY(h.w().status_msg_label->isVisible());
+    QCOMPARE(h.w().status_msg_label->text(), u"x"_s);
 }
 
 void TestMainWindowFrame::menus_in_order()

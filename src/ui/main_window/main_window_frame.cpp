@@ -178,6 +178,9 @@ void MainWindow::create_status_bar()
 
 void MainWindow::show_status(const QString& text)
 {
+    // The label keeps the message for when a menu's status tip clears it,
+    // so that the start text does not come back once a folder is shown.
+    status_msg_label->setText(text);
     statusBar()->showMessage(text);
 }
 

@@ -41,9 +41,12 @@ QLineEdit* line_edit(const char* name, int fixed_width, const QString& placehold
     edit->setPlaceholderText(placeholder);
     // Room for the placeholder and the edit's frame and margins.
     constexpr int PLACEHOLDER_ROOM = 20;
+    const int placeholder_width
+        = placeholder.isEmpty() ? 0 : edit->fontMetrics().horizontalAdvance(placeholder) + PLACEHOLDER_ROOM;
     if (fixed_width > 0)
-        edit->setFixedWidth(
-            std::max(fixed_width, edit->fontMetrics().horizontalAdvance(placeholder) + PLACEHOLDER_ROOM));
+        edit->setFixedWidth(std::max(fixed_width, placeholder_width));
+    else if (placeholder_width > edit->minimumSizeHint().width())
+        edit->setMinimumWidth(placeholder_width);
     return edit;
 }
 

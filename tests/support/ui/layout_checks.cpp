@@ -56,10 +56,10 @@ QStringList cut_texts(const QWidget& window)
         if (label->isVisibleTo(&window) && !label->wordWrap())
             check(label, label->text(), label->width(), label->sizeHint().width());
     }
-    // A fixed-width edit's frame and margins take more than 12 pixels.
+    // An edit's frame and margins take more than 12 pixels.
     constexpr int EDIT_CHROME = 16;
     for (const QLineEdit* edit : window.findChildren<QLineEdit*>()) {
-        if (edit->isVisibleTo(&window) && edit->maximumWidth() == edit->minimumWidth())
+        if (edit->isVisibleTo(&window))
             check(edit, edit->placeholderText(), edit->width(),
                 edit->fontMetrics().horizontalAdvance(edit->placeholderText()) + EDIT_CHROME);
     }

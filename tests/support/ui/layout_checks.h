@@ -8,7 +8,7 @@ class QWidget;
 namespace quorlin::test {
 
 // One line for each visible text in `window` that its widget cuts or covers:
-// a button, label or box title narrower than its text, a fixed-width edit
+// a button, label or box title narrower than its text, an edit
 // narrower than its placeholder, an editable combo box narrower than one of
 // its items, or a module title running under the module's "?" button.
 QStringList cut_texts(const QWidget& window);
