@@ -2,7 +2,7 @@
 
 #include "ui/main_window/release_in_background.h"
 
-#include <QMetaObject>
+#include <QThread>
 
 #include <algorithm>
 #include <utility>
@@ -98,7 +98,7 @@ PreviewColumn PreviewSnapshot::column(const RenameEngine& engine) const
     return out;
 }
 
-struct PreviewPass::State {
+struct PreviewPass::State : StoppableJob {
     quint64 generation = 0;
     // Names as the window's engine did when the pass began.
     RenameEngine settings;
@@ -107,68 +107,47 @@ struct PreviewPass::State {
     std::vector<NewNameColumn::Piece> pieces;
     std::vector<QList<MetadataRequest>> waiting;
     std::atomic<qsizetype> next_piece {0};
-    std::atomic<int> threads_left {0};
-    std::atomic<bool> cancelled {false};
 };
 
 PreviewPass::PreviewPass(QObject* parent)
     : QObject(parent)
+    , jobs_(QThread::idealThreadCount())
 {
 }
 
-PreviewPass::~PreviewPass()
-{
-    cancel();
-    pool_.waitForDone();
-}
+PreviewPass::~PreviewPass() = default;
 
 void PreviewPass::cancel()
 {
-    if (!state_)
-        return;
-    state_->cancelled.store(true);
-    release_in_background(std::exchange(state_, nullptr));
+    jobs_.cancel();
 }
 
 void PreviewPass::start(quint64 generation, const RenameEngine& engine, PreviewSnapshot snapshot)
 {
-    cancel();
-    auto state = std::make_shared<State>();
+    auto state = jobs_.start();
     state->generation = generation;
     state->settings.take_settings(engine);
     state->snapshot = std::move(snapshot);
     const qsizetype pieces = NewNameColumn::pieces_for(state->snapshot.paths.size());
     state->pieces.resize(std::size_t(pieces));
     state->waiting.resize(std::size_t(pieces));
-    state_ = state;
 
     // Each thread takes the next piece not yet taken until none is left.
-    const int threads = int(std::clamp<qsizetype>(pool_.maxThreadCount(), 1, std::max<qsizetype>(pieces, 1)));
-    state->threads_left.store(threads);
-    for (int t = 0; t < threads; ++t) {
-        pool_.start([this, state, pieces] {
-            RenameEngine piece_engine;
-            piece_engine.take_settings(state->settings);
-            piece_engine.metadata_reading = MetadataReading::Deferred;
-            for (qsizetype p = state->next_piece++; p < pieces; p = state->next_piece++) {
-                if (state->cancelled.load(std::memory_order_relaxed))
-                    break;
-                state->pieces[std::size_t(p)]
-                    = state->snapshot.piece(piece_engine, p, state->waiting[std::size_t(p)]);
-            }
-            if (state->threads_left.fetch_sub(1) == 1 && !state->cancelled.load())
-                QMetaObject::invokeMethod(
-                    this, [this, state] { deliver(state); }, Qt::QueuedConnection);
-        });
-    }
+    const int threads = int(std::clamp<qsizetype>(jobs_.threads(), 1, std::max<qsizetype>(pieces, 1)));
+    const auto work = [pieces](State& state) {
+        RenameEngine piece_engine;
+        piece_engine.take_settings(state.settings);
+        piece_engine.metadata_reading = MetadataReading::Deferred;
+        for (qsizetype p = state.next_piece++; p < pieces && !state.stopped(); p = state.next_piece++)
+            state.pieces[std::size_t(p)]
+                = state.snapshot.piece(piece_engine, p, state.waiting[std::size_t(p)]);
+    };
+    jobs_.run(state, threads, work, [this](const std::shared_ptr<State>& state) { deliver(state); });
 }
 
 void PreviewPass::deliver(const std::shared_ptr<State>& state)
 {
-    // A pass cancelled after its last piece ended still posted its delivery.
-    if (state != state_)
-        return;
-    state_.reset();
+    jobs_.end(state);
     PreviewColumn column;
     column.names = NewNameColumn(QList<NewNameColumn::Piece>(std::make_move_iterator(state->pieces.begin()),
                                      std::make_move_iterator(state->pieces.end())),
@@ -178,7 +157,6 @@ void PreviewPass::deliver(const std::shared_ptr<State>& state)
     Q_EMIT finished(state->generation, state->snapshot, column);
     // Whoever took the column shares it; if no one did, it is freed off the GUI thread.
     release_in_background(std::move(column));
-    release_in_background(state);
 }
 
 } // namespace quorlin

@@ -3,15 +3,13 @@
 #include "core/engine/rename_engine.h"
 #include "core/meta/metadata_reader.h"
 #include "ui/main_window/new_name_column.h"
+#include "ui/main_window/newest_job.h"
 
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QThreadPool>
-
-#include <atomic>
 #include <memory>
 
 namespace quorlin {
@@ -69,7 +67,7 @@ public:
 
     void start(quint64 generation, const RenameEngine& engine, PreviewSnapshot snapshot);
     void cancel();
-    bool running() const { return state_ != nullptr; }
+    bool running() const { return jobs_.running(); }
 
 Q_SIGNALS:
     // The pass of `snapshot` has ended with `column`.
@@ -80,8 +78,7 @@ private:
     struct State;
     void deliver(const std::shared_ptr<State>& state);
 
-    QThreadPool pool_;
-    std::shared_ptr<State> state_;
+    NewestJob<State> jobs_;
 };
 
 } // namespace quorlin

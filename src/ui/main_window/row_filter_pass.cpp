@@ -17,27 +17,36 @@ constexpr int ROWS_PER_LOOK = 1024;
 
 } // namespace
 
+struct RowFilterPass::Job : StoppableJob {
+    explicit Job(const FilterSettings& settings)
+        : filter(settings)
+    {
+    }
+
+    SelectionFilter filter;
+    int next_row = 0;
+    int shown = 0;
+};
+
 RowFilterPass::RowFilterPass(QTableView* table, FileTableModel* rows, QObject* parent)
     : QObject(parent)
     , table_(table)
     , rows_(rows)
 {
-    slices_.setInterval(0);
-    connect(&slices_, &QTimer::timeout, this, [this] { go_on(false); });
     connect(rows_, &QAbstractItemModel::modelReset, this, &RowFilterPass::cancel);
 }
+
+RowFilterPass::~RowFilterPass() = default;
 
 void RowFilterPass::start(const FilterSettings& settings)
 {
     QHeaderView* header = table_->verticalHeader();
     const bool was_running = running();
-    filter_.emplace(settings);
-    next_row_ = 0;
-    shown_ = 0;
+    const auto job = jobs_.start(settings);
     // Every row shown and to stay so: none needs a look.
-    if (filter_->accepts_all() && header->hiddenSectionCount() == 0) {
-        shown_ = int(rows_->size());
-        end();
+    if (job->filter.accepts_all() && header->hiddenSectionCount() == 0) {
+        job->shown = int(rows_->size());
+        end(job);
         return;
     }
     // A painting header resizes each section in view of its position, which
@@ -48,12 +57,17 @@ void RowFilterPass::start(const FilterSettings& settings)
         table_->viewport()->setUpdatesEnabled(false);
     }
     if (rows_->size() < sliced_from)
-        go_on(true);
+        go_on(job, true);
     else
-        slices_.start();
+        go_on_later(job);
 }
 
-void RowFilterPass::go_on(bool whole)
+void RowFilterPass::go_on_later(const std::shared_ptr<Job>& job)
+{
+    jobs_.later(job, [this](const std::shared_ptr<Job>& job) { go_on(job, false); });
+}
+
+void RowFilterPass::go_on(const std::shared_ptr<Job>& job, bool whole)
 {
     QElapsedTimer clock;
     clock.start();
@@ -61,36 +75,43 @@ void RowFilterPass::go_on(bool whole)
     // The view learns of the new sizes once, at the end.
     const QSignalBlocker quiet(header);
     // Rows added while the pass goes on are looked at too.
-    while (next_row_ < rows_->size()) {
-        const int row = next_row_++;
+    while (job->next_row < rows_->size()) {
+        const int row = job->next_row++;
         bool hidden = header->isSectionHidden(row);
         // The row's kind as its listing read it: the kind the row shows.
         if (const FileRow& entry = rows_->at(row); !entry.path.isEmpty()) {
             const bool hide
-                = !filter_->accepts(entry.path, entry.is_folder ? PathKind::Folder : PathKind::File);
+                = !job->filter.accepts(entry.path, entry.is_folder ? PathKind::Folder : PathKind::File);
             if (hide != hidden)
                 header->setSectionHidden(row, hide);
             hidden = hide;
         }
-        shown_ += hidden ? 0 : 1;
-        if (!whole && next_row_ % ROWS_PER_LOOK == 0 && clock.elapsed() >= SLICE_MS)
+        job->shown += hidden ? 0 : 1;
+        if (!whole && job->next_row % ROWS_PER_LOOK == 0 && clock.elapsed() >= SLICE_MS) {
+            go_on_later(job);
             return;
+        }
     }
-    end();
+    end(job);
 }
 
-void RowFilterPass::end()
+void RowFilterPass::end(const std::shared_ptr<Job>& job)
 {
-    cancel();
-    Q_EMIT finished(shown_);
+    jobs_.end(job);
+    paint_again();
+    Q_EMIT finished(job->shown);
 }
 
 void RowFilterPass::cancel()
 {
-    slices_.stop();
-    if (!filter_)
+    if (!running())
         return;
-    filter_.reset();
+    jobs_.cancel();
+    paint_again();
+}
+
+void RowFilterPass::paint_again()
+{
     table_->verticalHeader()->setUpdatesEnabled(true);
     table_->viewport()->setUpdatesEnabled(true);
     table_->doItemsLayout();

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/batch/selection_filter.h"
+#include "ui/main_window/newest_job.h"
 
 #include <QObject>
-#include <QTimer>
 
-#include <optional>
+#include <memory>
 
 class QTableView;
 
@@ -22,10 +22,11 @@ class RowFilterPass : public QObject {
 
 public:
     RowFilterPass(QTableView* table, FileTableModel* rows, QObject* parent);
+    ~RowFilterPass() override;
 
     // A table with fewer rows is filtered before this returns.
     void start(const FilterSettings& settings);
-    bool running() const { return filter_.has_value(); }
+    bool running() const { return jobs_.running(); }
     // From this many rows on the pass goes in slices.
     qsizetype sliced_from = 50000;
 
@@ -34,16 +35,17 @@ Q_SIGNALS:
     void finished(int shown);
 
 private:
-    void go_on(bool whole);
-    void end();
+    struct Job;
+    void go_on(const std::shared_ptr<Job>& job, bool whole);
+    // The next slice on a later turn of the event loop.
+    void go_on_later(const std::shared_ptr<Job>& job);
+    void end(const std::shared_ptr<Job>& job);
     void cancel();
+    void paint_again();
 
     QTableView* table_;
     FileTableModel* rows_;
-    std::optional<SelectionFilter> filter_;
-    int next_row_ = 0;
-    int shown_ = 0;
-    QTimer slices_;
+    NewestJob<Job> jobs_;
 };
 
 } // namespace quorlin

@@ -1,10 +1,5 @@
 #include "ui/main_window/row_sorter.h"
 
-#include "ui/main_window/release_in_background.h"
-
-#include <QMetaObject>
-
-#include <atomic>
 #include <vector>
 
 namespace quorlin {
@@ -21,7 +16,7 @@ void prefetch(const FileRow& row)
 
 } // namespace
 
-struct RowSorter::Job {
+struct RowSorter::Job : StoppableJob {
     QHash<QString, int> folder_rows;
     RowOrdering ordering;
     // Row i of the new order is row order[i] of the old.
@@ -29,7 +24,6 @@ struct RowSorter::Job {
     SortedRows sorted;
     // Sorted in the thread, and so copied in slices.
     bool in_thread = false;
-    std::atomic<bool> stop {false};
 
     void run();
 };
@@ -47,7 +41,7 @@ void RowSorter::Job::run()
     } else {
         order = shuffled_order(int(paths.size()));
     }
-    if (stop.load())
+    if (stopped())
         return;
     sorted.paths.reserve(paths.size());
     std::vector<int> new_row(std::size_t(paths.size()));
@@ -66,54 +60,40 @@ void RowSorter::Job::run()
 RowSorter::RowSorter(const FileTableModel& rows, QObject* parent)
     : QObject(parent)
     , rows_(rows)
+    , jobs_(1)
 {
-    pool_.setMaxThreadCount(1);
 }
 
-RowSorter::~RowSorter()
-{
-    cancel();
-    pool_.waitForDone();
-}
+RowSorter::~RowSorter() = default;
 
 void RowSorter::cancel()
 {
-    if (!job_)
-        return;
-    job_->stop.store(true);
-    job_.reset();
+    jobs_.cancel();
 }
 
 void RowSorter::start(const QStringList& paths, const QHash<QString, int>& folder_rows, RowOrdering ordering,
     const QString& done_text, qsizetype in_thread_from)
 {
-    cancel();
-    auto job = std::make_shared<Job>();
+    auto job = jobs_.start();
     job->folder_rows = folder_rows;
     job->ordering = ordering;
     job->sorted.from = paths;
     job->sorted.done_text = done_text;
     job->in_thread = paths.size() >= in_thread_from;
-    job_ = job;
     if (!job->in_thread) {
         job->run();
         copy_rows(job, 0);
         return;
     }
-    pool_.start([this, job] {
-        job->run();
-        QMetaObject::invokeMethod(
-            this, [this, job] { copy_rows(job, 0); }, Qt::QueuedConnection);
-    });
+    jobs_.run(
+        job, 1, [](Job& job) { job.run(); }, [this](const std::shared_ptr<Job>& job) { copy_rows(job, 0); });
 }
 
 void RowSorter::copy_rows(const std::shared_ptr<Job>& job, qsizetype first)
 {
     // Rows added or removed meanwhile are another list: the order found does not fit.
-    if (job != job_ || rows_.size() != job->sorted.from.size()) {
-        if (job == job_)
-            job_.reset();
-        release_in_background(std::move(job->sorted));
+    if (rows_.size() != job->sorted.from.size()) {
+        jobs_.cancel();
         return;
     }
     if (!job->sorted.error.isEmpty()) {
@@ -130,8 +110,7 @@ void RowSorter::copy_rows(const std::shared_ptr<Job>& job, qsizetype first)
         rows.append(rows_.at(job->order.at(row)).listed());
     }
     if (last < count) {
-        QMetaObject::invokeMethod(
-            this, [this, job, last] { copy_rows(job, last); }, Qt::QueuedConnection);
+        jobs_.later(job, [this, last](const std::shared_ptr<Job>& job) { copy_rows(job, last); });
         return;
     }
     // Folder sizes measured while the rows were copied.
@@ -145,7 +124,7 @@ void RowSorter::copy_rows(const std::shared_ptr<Job>& job, qsizetype first)
 
 void RowSorter::finish(const std::shared_ptr<Job>& job)
 {
-    job_.reset();
+    jobs_.end(job);
     sorted_ = std::move(job->sorted);
     Q_EMIT finished();
 }

@@ -2,15 +2,14 @@
 
 #include "core/fs/file_sort.h"
 #include "ui/main_window/file_table_model.h"
+#include "ui/main_window/newest_job.h"
 
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QThreadPool>
 
-#include <memory>
 #include <optional>
 
 namespace quorlin {
@@ -55,7 +54,7 @@ public:
     void start(const QStringList& paths, const QHash<QString, int>& folder_rows, RowOrdering ordering,
         const QString& done_text, qsizetype in_thread_from);
     void cancel();
-    bool running() const { return job_ != nullptr; }
+    bool running() const { return jobs_.running(); }
     // The sort that has just finished, once.
     SortedRows take_sorted() { return std::exchange(sorted_, {}); }
 
@@ -73,8 +72,7 @@ private:
     void finish(const std::shared_ptr<Job>& job);
 
     const FileTableModel& rows_;
-    QThreadPool pool_;
-    std::shared_ptr<Job> job_;
+    NewestJob<Job> jobs_;
     SortedRows sorted_;
 };
 
