@@ -145,6 +145,7 @@ int run_rename(const QStringList& args)
     BatchHooks hooks;
     hooks.journal = journal ? &*journal : nullptr;
     hooks.stop = &signals.requested();
+    hooks.identities = false; // the undo script checks no entry
     qsizetype written_lines = 0;
     hooks.on_outcome = [&](qsizetype entry, const RenameOutcome& outcome) {
         write_outcome(out, line->json, written_lines++, line->paths[entry], outcome);

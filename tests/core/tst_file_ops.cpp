@@ -330,30 +330,31 @@ private Q_SLOTS:
         const OpenFolderScope scope;
         QVERIFY(ops.rename_no_replace(tree.at(u"d/a"_s), tree.at(u"d/a2"_s)).ok());
         QVERIFY(ops.rename_no_replace(tree.at(u"d/b"_s), tree.at(u"d/b2"_s)).ok()); // opens d
-        QVERIFY(open_folder_descriptor(tree.at(u"d"_s), false) >= 0);
-        QCOMPARE(ops.rename_no_replace(tree.at(u"d/c"_s), tree.at(u"d/taken"_s)).error, EEXIST);
         QCOMPARE(ops.identity(tree.at(u"d/b2"_s)).inode, stat_of(tree.at(u"d/b2"_s)).st_ino);
+        QCOMPARE(ops.rename_no_replace(tree.at(u"d/c"_s), tree.at(u"d/taken"_s)).error, EEXIST);
 
         // Moved by the batch itself: let go at once.
         QVERIFY(ops.rename_no_replace(tree.at(u"d"_s), tree.at(u"e"_s)).ok());
         QCOMPARE(ops.rename_no_replace(tree.at(u"d/c"_s), tree.at(u"d/c2"_s)).error, ENOENT);
         QVERIFY(!ops.identity(tree.at(u"d/b2"_s)).exists());
 
-        // Moved by someone else: noticed within 64 uses.
+        // Moved by someone else and another folder made at its path: the
+        // next rename is in the folder the path names now.
         QVERIFY(ops.rename_no_replace(tree.at(u"e/c"_s), tree.at(u"e/c2"_s)).ok());
         QVERIFY(ops.rename_no_replace(tree.at(u"e/c2"_s), tree.at(u"e/c"_s)).ok()); // opens e
         QVERIFY(QDir().rename(tree.at(u"e"_s), tree.at(u"f"_s)));
-        int failed_at = 0;
-        for (int n = 1; n <= 64 && failed_at == 0; ++n) {
-            const bool forth = n % 2 == 1;
-            if (!ops.rename_no_replace(
-                        tree.at(forth ? u"e/c"_s : u"e/c2"_s), tree.at(forth ? u"e/c2"_s : u"e/c"_s))
-                     .ok())
-                failed_at = n;
-        }
-        QVERIFY(failed_at > 0);
+        tree.file(u"e/c"_s, "new");
+        QVERIFY(ops.rename_no_replace(tree.at(u"e/c"_s), tree.at(u"e/c2"_s)).ok());
+        QCOMPARE(ops.identity(tree.at(u"e/c2"_s)).inode, stat_of(tree.at(u"e/c2"_s)).st_ino);
         QVERIFY(!ops.identity(tree.at(u"e/taken"_s)).exists());
-        QCOMPARE(tree_listing(tree.path()).filter(u"taken"_s), QStringList {u"f/taken=taken"_s});
+        QCOMPARE(tree_listing(tree.path()).filter(u"/c"_s),
+            (QStringList {u"e/c2=new"_s, u"f/c=c"_s}));
+
+        // Moved away with nothing in its place: the rename finds nothing.
+        QVERIFY(ops.rename_no_replace(tree.at(u"e/c2"_s), tree.at(u"e/c"_s)).ok()); // opens e
+        QVERIFY(QDir().rename(tree.at(u"e"_s), tree.at(u"g"_s)));
+        QCOMPARE(ops.rename_no_replace(tree.at(u"e/c"_s), tree.at(u"e/c2"_s)).error, ENOENT);
+        QCOMPARE(tree_listing(tree.path()).filter(u"g/"_s), (QStringList {u"g/"_s, u"g/c=new"_s}));
     }
 
     void make_path()

@@ -107,9 +107,10 @@ struct StepResult {
 // system call and its outcome recorded after it.
 class StepRecorder {
 public:
-    StepRecorder(FileOps& ops, BatchJournal* journal)
+    StepRecorder(FileOps& ops, BatchJournal* journal, bool identities = true)
         : ops_(ops)
         , journal_(journal)
+        , identities_(identities || journal)
     {
     }
 
@@ -163,7 +164,7 @@ public:
         case Operation::Copy: step.done = ops_.copy_no_replace(from, to); break;
         case Operation::CaseOnly: step.done = rename_case_only(ops_, from, temp, to); break;
         }
-        if (step.done.ok())
+        if (step.done.ok() && identities_)
             step.left = ops_.identity(to);
         if (journal_) {
             JournalOutcome outcome {position, EntryPlace::Old, step.left, step.done.text};
@@ -204,6 +205,7 @@ private:
 
     FileOps& ops_;
     BatchJournal* journal_;
+    bool identities_; // what a step left is asked for
     qsizetype next_ = 0;
     bool failed_ = false;
     QList<JournalIntent> announced_;
@@ -326,7 +328,7 @@ class PlanRun {
 public:
     PlanRun(const RenamePlan& plan, FileOps& ops, RenameToolLogger* logger, const BatchHooks& hooks)
         : plan_(plan)
-        , steps_(ops, hooks.journal)
+        , steps_(ops, hooks.journal, hooks.identities)
         , logger_(logger)
         , hooks_(hooks)
         , ran_(plan.requests.size(), false)

@@ -54,7 +54,8 @@ using RenameBatch = QList<HistoryPair>;
 struct RenameBatchResult {
     QList<RenameOutcome> outcomes; // one per entry, in entry order
     RenameBatch batch;
-    // What each step of `batch` left at its new path.
+    // What each step of `batch` left at its new path (nothing when the
+    // hooks ask for no identities).
     QList<FileIdentity> left;
     int success = 0;
     int failure = 0;
@@ -73,6 +74,9 @@ struct BatchHooks {
     // Called with each entry's place and final outcome, in entry order, as
     // soon as nothing later in the batch can change it.
     std::function<void(qsizetype, const RenameOutcome&)> on_outcome;
+    // Whether the result says what each step left (`left`), for an undo that
+    // checks it; the journal is told either way.
+    bool identities = true;
 };
 
 using NewNameFunction = std::function<QString(const QString& path, qint64 index)>;

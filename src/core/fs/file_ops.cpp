@@ -318,11 +318,8 @@ FileIdentity SystemFileOps::identity(const QString& path)
 {
     struct stat st;
     const auto parts = folder_and_name(path);
-    const int folder = parts ? open_folder_descriptor(parts->first, false) : -1;
-    const int r = folder >= 0
-        ? ::fstatat(folder, parts->second.toUtf8().constData(), &st, AT_SYMLINK_NOFOLLOW)
-        : ::lstat(encoded(path).constData(), &st);
-    if (r != 0)
+    if (!(parts && status_of_renamed(parts->first, parts->second, st))
+        && ::lstat(encoded(path).constData(), &st) != 0)
         return {};
     return {quint64(st.st_dev), quint64(st.st_ino)};
 }
@@ -388,14 +385,12 @@ FileResult SystemFileOps::rename_no_replace(const QString& from, const QString& 
     const auto from_parts = folder_and_name(from);
     const auto to_parts = folder_and_name(to);
     if (from_parts && to_parts && from_parts->first == to_parts->first) {
-        if (const int folder = open_folder_descriptor(from_parts->first, true); folder >= 0) {
-            if (::renameat2(folder, from_parts->second.toUtf8().constData(), folder,
-                    to_parts->second.toUtf8().constData(), RENAME_NOREPLACE)
-                == 0)
-                return FileResult::success();
-            if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
-                return FileResult::failure(errno);
-        }
+        const std::optional<int> error
+            = rename_in_open_folder(from_parts->first, from_parts->second, to_parts->second);
+        if (error == 0)
+            return FileResult::success();
+        if (error && *error != EINVAL && *error != ENOSYS && *error != EOPNOTSUPP)
+            return FileResult::failure(*error);
     }
     const QByteArray f = encoded(from);
     const QByteArray t = encoded(to);

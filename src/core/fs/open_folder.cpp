@@ -1,6 +1,9 @@
 #include "core/fs/open_folder.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <cerrno>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,17 +13,16 @@ namespace quorlin {
 
 namespace {
 
-// How often the folder kept open is compared with what its path names now.
-constexpr int CHECK_EVERY_USES = 64;
-
 struct OpenFolder {
     int scopes = 0;
     QString path;
+    QByteArray encoded_path;
     int fd = -1;
     dev_t device = 0;
     ino_t inode = 0;
-    int uses = 0;
     QString last_asked;
+    // What the last rename through the folder put in it.
+    QString renamed;
 
     void close()
     {
@@ -28,18 +30,20 @@ struct OpenFolder {
             ::close(fd);
         fd = -1;
         path.clear();
+        renamed.clear();
     }
 
     bool still_at_its_path() const
     {
         struct stat st;
-        return ::stat(path.toUtf8().constData(), &st) == 0 && st.st_dev == device && st.st_ino == inode;
+        return ::stat(encoded_path.constData(), &st) == 0 && st.st_dev == device && st.st_ino == inode;
     }
 
     void open(QStringView folder)
     {
         close();
-        fd = ::open(folder.toUtf8().constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        encoded_path = folder.toUtf8();
+        fd = ::open(encoded_path.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
         struct stat st;
         if (fd >= 0 && ::fstat(fd, &st) != 0)
             close();
@@ -48,7 +52,24 @@ struct OpenFolder {
         path = folder.toString();
         device = st.st_dev;
         inode = st.st_ino;
-        uses = 0;
+    }
+
+    // The descriptor of `folder` for a rename in it, or -1.
+    int for_rename(QStringView folder)
+    {
+        if (scopes == 0)
+            return -1;
+        if (fd >= 0 && folder == path) {
+            if (still_at_its_path())
+                return fd;
+            close();
+        }
+        if (folder != last_asked) {
+            last_asked = folder.toString();
+            return -1;
+        }
+        open(folder);
+        return fd;
     }
 };
 
@@ -69,24 +90,27 @@ OpenFolderScope::~OpenFolderScope()
     open_folder.last_asked.clear();
 }
 
-int open_folder_descriptor(QStringView folder, bool open)
+std::optional<int> rename_in_open_folder(QStringView folder, QStringView from, QStringView to)
 {
     OpenFolder& f = open_folder;
-    if (f.scopes == 0)
-        return -1;
-    if (f.fd >= 0 && folder == f.path) {
-        if (++f.uses % CHECK_EVERY_USES != 0 || f.still_at_its_path())
-            return f.fd;
-        f.close();
-    }
-    if (!open)
-        return -1;
-    if (folder != f.last_asked) {
-        f.last_asked = folder.toString();
-        return -1;
-    }
-    f.open(folder);
-    return f.fd;
+    const int fd = f.for_rename(folder);
+    if (fd < 0)
+        return std::nullopt;
+    f.renamed.clear();
+    if (::renameat2(fd, from.toUtf8().constData(), fd, to.toUtf8().constData(), RENAME_NOREPLACE) != 0)
+        return errno;
+    f.renamed = to.toString();
+    return 0;
+}
+
+bool status_of_renamed(QStringView folder, QStringView name, struct stat& st)
+{
+    OpenFolder& f = open_folder;
+    if (f.fd < 0 || f.renamed.isEmpty() || name != f.renamed || folder != f.path)
+        return false;
+    const QByteArray encoded = f.renamed.toUtf8();
+    f.renamed.clear(); // only the look right after the rename
+    return ::fstatat(f.fd, encoded.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 void forget_open_folder_below(QStringView path)

@@ -2,14 +2,20 @@
 
 #include <QStringView>
 
+#include <optional>
+
+struct stat;
+
 namespace quorlin {
 
-// While one lives on a thread, SystemFileOps renames entries and looks at
-// them relative to the folder the thread's last renames were in, kept
-// open, instead of walking each full path again: a batch's steps mostly
-// stay in one folder. A folder this thread renames (or one above it) is
-// let go at once; one moved by someone else is noticed within 64 uses.
-// The folder is closed when the last scope of the thread ends.
+// While one lives on a thread, SystemFileOps renames entries relative to
+// the folder the thread's last renames were in, kept open, instead of
+// walking both full paths again: a batch's steps mostly stay in one
+// folder. Before each rename the folder's path is looked up once, so that
+// a folder someone else moved or replaced is let go and the path followed,
+// as a rename by path would; a folder this thread renames (or one above
+// it) is let go at once. The folder is closed when the last scope of the
+// thread ends.
 class OpenFolderScope {
 public:
     OpenFolderScope();
@@ -18,9 +24,16 @@ public:
     OpenFolderScope& operator=(const OpenFolderScope&) = delete;
 };
 
-// The descriptor of `folder` when it is the one kept open; with `open`, a
-// folder asked for twice in a row is opened (and kept instead). Else -1.
-int open_folder_descriptor(QStringView folder, bool open);
+// Renames `from` to `to`, both names in `folder`, relative to the folder
+// kept open and without replacing: 0 or the errno. Nothing when the folder
+// is not kept open, or no longer what its path names; a folder asked for
+// twice in a row is opened for the next time.
+std::optional<int> rename_in_open_folder(QStringView folder, QStringView from, QStringView to);
+
+// The status of `name` in `folder` when it is the entry the last rename in
+// the open folder just put there, asked once (no path to walk: it is that
+// entry, wherever its folder is now); false when that is not so.
+bool status_of_renamed(QStringView folder, QStringView name, struct stat& st);
 
 // Lets the folder kept open go when `path` is that folder or one above it.
 void forget_open_folder_below(QStringView path);
