@@ -167,7 +167,7 @@ def changed_pairs(tool, out_path):
     pairs = []
     with open(out_path, encoding="utf-8") as f:
         for line in f.read().splitlines():
-            if tool in ("quorlin-cli", "python"):
+            if tool in ("quorlin-cli", "before", "python"):
                 path, new = line.split("\t")
             elif tool == "perl":
                 path, new = line[len("rename("):-1].split(", ")

@@ -18,17 +18,17 @@ constexpr qsizetype BLOCK_SIZE = 64 * 1024;
 Output::Output(std::FILE* stream)
     : stream_(stream)
     , buffer_(BLOCK_SIZE, Qt::Uninitialized)
+    , block_(buffer_.data())
 {
 }
 
-char* Output::room(qsizetype size)
+void Output::make_room(qsizetype size)
 {
-    if (used_ + size > buffer_.size()) {
-        write_out();
-        if (size > buffer_.size())
-            buffer_.resize(size);
+    write_out();
+    if (size > buffer_.size()) {
+        buffer_.resize(size);
+        block_ = buffer_.data();
     }
-    return buffer_.data() + used_;
 }
 
 void Output::write_out()
@@ -38,18 +38,11 @@ void Output::write_out()
     used_ = 0;
 }
 
-Output& Output::operator<<(QByteArrayView bytes)
-{
-    std::memcpy(room(bytes.size()), bytes.data(), std::size_t(bytes.size()));
-    used_ += bytes.size();
-    return *this;
-}
-
 Output& Output::text(QStringView text)
 {
     // Encoded straight into the buffer, without a temporary per line.
     char* at = room(3 * text.size());
-    used_ = write_utf8(text, at) - buffer_.constData();
+    used_ = write_utf8(text, at) - block_;
     return *this;
 }
 

@@ -5,6 +5,7 @@
 #include <QStringView>
 
 #include <cstdio>
+#include <cstring>
 
 namespace quorlin::cli {
 
@@ -13,7 +14,13 @@ namespace quorlin::cli {
 class Output {
 public:
     explicit Output(std::FILE* stream);
-    Output& operator<<(QByteArrayView bytes);
+    // Inline: a listing adds a few short pieces per line.
+    Output& operator<<(QByteArrayView bytes)
+    {
+        std::memcpy(room(bytes.size()), bytes.data(), std::size_t(bytes.size()));
+        used_ += bytes.size();
+        return *this;
+    }
     // `text` in UTF-8, each text on its own (a lone surrogate as U+FFFD).
     Output& text(QStringView text);
     // A JSON string of `text`.
@@ -24,11 +31,18 @@ public:
 private:
     // Room for `size` more bytes after what is held, writing that out first
     // when the block is full.
-    char* room(qsizetype size);
+    char* room(qsizetype size)
+    {
+        if (used_ + size > buffer_.size())
+            make_room(size);
+        return block_ + used_;
+    }
+    void make_room(qsizetype size);
     void write_out();
     std::FILE* stream_;
     // Kept at its full length; the first `used_` bytes are the output.
     QByteArray buffer_;
+    char* block_;
     qsizetype used_ = 0;
     QByteArray json_;
     bool failed_ = false;
