@@ -18,23 +18,28 @@ constexpr PCRE2_SIZE JIT_STACK_MAX = 1024 * 1024;
 
 } // namespace
 
-RegexCache::RegexCache()
-    : compile_context_(pcre2_compile_context_create(nullptr))
-    , match_context_(pcre2_match_context_create(nullptr))
-    , jit_stack_(pcre2_jit_stack_create(JIT_STACK_START, JIT_STACK_MAX, nullptr))
-{
-    if (compile_context_)
-        pcre2_set_newline(compile_context_.get(), PCRE2_NEWLINE_LF);
-    if (match_context_) {
-        pcre2_set_match_limit(match_context_.get(), MATCH_LIMIT);
-        pcre2_set_depth_limit(match_context_.get(), DEPTH_LIMIT);
-        pcre2_set_heap_limit(match_context_.get(), HEAP_LIMIT_KIB);
-        if (jit_stack_)
-            pcre2_jit_stack_assign(match_context_.get(), nullptr, jit_stack_.get());
-    }
-}
+RegexCache::RegexCache() = default;
 
 RegexCache::~RegexCache() = default;
+
+bool RegexCache::make_contexts()
+{
+    if (match_context_)
+        return true;
+    compile_context_.reset(pcre2_compile_context_create(nullptr));
+    match_context_.reset(pcre2_match_context_create(nullptr));
+    jit_stack_.reset(pcre2_jit_stack_create(JIT_STACK_START, JIT_STACK_MAX, nullptr));
+    if (compile_context_)
+        pcre2_set_newline(compile_context_.get(), PCRE2_NEWLINE_LF);
+    if (!match_context_)
+        return false;
+    pcre2_set_match_limit(match_context_.get(), MATCH_LIMIT);
+    pcre2_set_depth_limit(match_context_.get(), DEPTH_LIMIT);
+    pcre2_set_heap_limit(match_context_.get(), HEAP_LIMIT_KIB);
+    if (jit_stack_)
+        pcre2_jit_stack_assign(match_context_.get(), nullptr, jit_stack_.get());
+    return true;
+}
 
 void RegexCache::compile(const QString& pattern, bool case_insensitive)
 {
@@ -102,7 +107,7 @@ void RegexCache::parse_template(const QString& replacement)
 std::optional<PreparedRegex> RegexCache::prepare(
     const QString& pattern, bool case_insensitive, const QString& replacement, bool ascii_subject)
 {
-    if (!match_context_)
+    if (!make_contexts())
         return std::nullopt;
     if (!has_pattern_ || case_insensitive != case_insensitive_ || !same_as_copy(pattern, pattern_))
         compile(pattern, case_insensitive);

@@ -58,6 +58,10 @@ private:
         void operator()(pcre2_jit_stack* p) const { pcre2_jit_stack_free(p); }
     };
 
+    // Makes the contexts at the first pattern, so that an engine without a
+    // regex step makes none (the JIT stack alone reserves a megabyte);
+    // false when they cannot be made.
+    bool make_contexts();
     void compile(const QString& pattern, bool case_insensitive);
     // The pattern text compiled with its options and `extra_options`; `jit`
     // says whether it became machine code.
