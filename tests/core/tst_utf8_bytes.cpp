@@ -26,6 +26,11 @@ private Q_SLOTS:
             << QByteArray("photos/IMG_0001.JPG") << true << u"photos/IMG_0001.JPG"_s;
         QTest::newRow("each length after eight ASCII bytes")
             << QByteArray("12345678\xc3\xa9\xe7\x85\xa7\xf0\x9f\x98\x80z") << true << u"12345678é照😀z"_s;
+        QTest::newRow("characters inside eight-byte words") << QByteArray("ab\xc3\xa9"
+                                                                          "cdefghijk\xe7\x85\xa7xyz0123456")
+                                                            << true << u"abécdefghijk照xyz0123456"_s;
+        QTest::newRow("stray byte inside an eight-byte word")
+            << QByteArray("abcdef\x80ghij") << false << QString();
         QTest::newRow("byte order mark kept") << QByteArray("\xef\xbb\xbfx") << true << u"\ufeffx"_s;
         QTest::newRow("highest code point")
             << QByteArray("\xf4\x8f\xbf\xbf") << true << QString::fromUcs4(U"\U0010FFFF", 1);

@@ -1,6 +1,7 @@
 #include "core/text/utf8_bytes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace quorlin {
@@ -16,7 +17,8 @@ namespace {
 
 // Walks `bytes` as UTF-8, writing UTF-16 at `out` when `Write`; false at
 // the first ill-formed sequence (an overlong form, a surrogate, beyond U+10FFFF,
-// a stray or missing continuation byte). ASCII goes eight bytes at a time.
+// a stray or missing continuation byte). ASCII goes eight bytes at a time,
+// up to the first other byte of a word.
 template <bool Write> bool decode_utf8(QByteArrayView bytes, char16_t*& out)
 {
     constexpr quint64 HIGH_BITS = 0x8080808080808080;
@@ -24,16 +26,21 @@ template <bool Write> bool decode_utf8(QByteArrayView bytes, char16_t*& out)
     const auto* const end = at + bytes.size();
     const auto continuation = [](unsigned char b) { return (b & 0xC0) == 0x80; };
     while (at != end) {
-        if (end - at >= 8) {
+        while (end - at >= 8) {
             quint64 word;
             std::memcpy(&word, at, sizeof word);
-            if ((word & HIGH_BITS) == 0) {
-                if constexpr (Write)
-                    out = std::copy(at, at + 8, out);
-                at += 8;
-                continue;
-            }
+            const quint64 high = word & HIGH_BITS;
+            const int ascii = high == 0                      ? 8
+                : std::endian::native == std::endian::little ? std::countr_zero(high) / 8
+                                                             : std::countl_zero(high) / 8;
+            if constexpr (Write)
+                out = std::copy(at, at + ascii, out);
+            at += ascii;
+            if (high != 0)
+                break;
         }
+        if (at == end)
+            break;
         const unsigned char lead = *at;
         if (lead < 0x80) {
             if constexpr (Write)
