@@ -14,12 +14,10 @@ private Q_SLOTS:
     void default_record_changes_no_name();
     void split_file_name_data();
     void split_file_name();
-    void steps_run_in_fixed_order_data();
-    void steps_run_in_fixed_order();
-    void changed_rule_texts_reach_the_next_name_data();
+    void names_after_each_stage_data();
+    void names_after_each_stage();
     void rules_that_read_only_the_name_data();
     void rules_that_read_only_the_name();
-    void changed_rule_texts_reach_the_next_name();
 };
 
 void TestEnginePipeline::default_record_changes_no_name_data()
@@ -66,89 +64,77 @@ void TestEnginePipeline::split_file_name()
     QCOMPARE(parts.ext, ext);
 }
 
-// Each row's result differs when two of its steps swap places.
-void TestEnginePipeline::steps_run_in_fixed_order_data()
+// Each row sets its stages' settings in turn on one engine and names the
+// path after each.
+void TestEnginePipeline::names_after_each_stage_data()
 {
-    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QList<QStringList>>("stages");
     QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("regex before file name") << QStringList {u"regex_enabled=true"_s, u"regex_pattern=^a"_s,
-        u"regex_replace=X"_s, u"name_enabled=true"_s, u"name_mode=3"_s}
-                                            << u"abc.txt"_s << u"cbX.txt"_s;
-    QTest::newRow("file name before replace") << QStringList {u"name_enabled=true"_s, u"name_mode=2"_s,
-        u"name_fixed=new"_s, u"replace_enabled=true"_s, u"replace_find=e"_s, u"replace_with=o"_s}
-                                              << u"abc.txt"_s << u"now.txt"_s;
-    QTest::newRow("replace before case") << QStringList {u"replace_enabled=true"_s, u"replace_find=A"_s,
-        u"replace_with=x"_s, u"replace_case_sensitive=true"_s, u"case_enabled=true"_s, u"case_mode=2"_s}
-                                         << u"a"_s << u"A"_s;
-    QTest::newRow("case before case-sensitive remove") << QStringList {u"case_enabled=true"_s,
-        u"case_mode=2"_s, u"remove_enabled=true"_s, u"remove_words=abc"_s}
-                                                       << u"abc"_s << u"ABC"_s;
-    QTest::newRow("remove before move") << QStringList {u"remove_enabled=true"_s, u"remove_first_n=1"_s,
-        u"move_enabled=true"_s, u"move_copy_mode=3"_s, u"move_copy_count=1"_s, u"move_copy_target=2"_s}
-                                        << u"abcd"_s << u"cdb"_s;
-    QTest::newRow("move before add") << QStringList {u"move_enabled=true"_s, u"move_copy_mode=3"_s,
-        u"move_copy_count=1"_s, u"move_copy_target=2"_s, u"add_enabled=true"_s, u"add_prefix=P"_s}
-                                     << u"abc"_s << u"Pbca"_s;
+    QTest::addColumn<QStringList>("names");
+    using Stages = QList<QStringList>;
+    // Each row's result differs when two of its steps swap places.
+    QTest::newRow("regex before file name") << Stages {{u"regex_enabled=true"_s, u"regex_pattern=^a"_s,
+        u"regex_replace=X"_s, u"name_enabled=true"_s, u"name_mode=3"_s}}
+                                            << u"abc.txt"_s << QStringList {u"cbX.txt"_s};
+    QTest::newRow("file name before replace") << Stages {{u"name_enabled=true"_s, u"name_mode=2"_s,
+        u"name_fixed=new"_s, u"replace_enabled=true"_s, u"replace_find=e"_s, u"replace_with=o"_s}}
+                                              << u"abc.txt"_s << QStringList {u"now.txt"_s};
+    QTest::newRow("replace before case") << Stages {{u"replace_enabled=true"_s, u"replace_find=A"_s,
+        u"replace_with=x"_s, u"replace_case_sensitive=true"_s, u"case_enabled=true"_s, u"case_mode=2"_s}}
+                                         << u"a"_s << QStringList {u"A"_s};
+    QTest::newRow("case before case-sensitive remove") << Stages {{u"case_enabled=true"_s, u"case_mode=2"_s,
+        u"remove_enabled=true"_s, u"remove_words=abc"_s}}
+                                                       << u"abc"_s << QStringList {u"ABC"_s};
+    QTest::newRow("remove before move") << Stages {{u"remove_enabled=true"_s, u"remove_first_n=1"_s,
+        u"move_enabled=true"_s, u"move_copy_mode=3"_s, u"move_copy_count=1"_s, u"move_copy_target=2"_s}}
+                                        << u"abcd"_s << QStringList {u"cdb"_s};
+    QTest::newRow("move before add") << Stages {{u"move_enabled=true"_s, u"move_copy_mode=3"_s,
+        u"move_copy_count=1"_s, u"move_copy_target=2"_s, u"add_enabled=true"_s, u"add_prefix=P"_s}}
+                                     << u"abc"_s << QStringList {u"Pbca"_s};
     QTest::newRow("regex never sees the extension")
-        << QStringList {u"regex_enabled=true"_s, u"regex_pattern=\\.mp4$"_s, u"regex_replace=X"_s}
-        << u"clip.mp4"_s << u"clip.mp4"_s;
+        << Stages {{u"regex_enabled=true"_s, u"regex_pattern=\\.mp4$"_s, u"regex_replace=X"_s}}
+        << u"clip.mp4"_s << QStringList {u"clip.mp4"_s};
     QTest::newRow("name steps never see the extension")
-        << QStringList {u"case_enabled=true"_s, u"case_mode=2"_s, u"add_enabled=true"_s, u"add_suffix=_1"_s}
-        << u"/x/photo.jpg"_s << u"PHOTO_1.jpg"_s;
-    QTest::newRow("folder extension part removed")
-        << QStringList {u"ext_enabled=true"_s, u"ext_mode=6"_s} << u"/x/photos.2023"_s << u"photos"_s;
+        << Stages {{u"case_enabled=true"_s, u"case_mode=2"_s, u"add_enabled=true"_s, u"add_suffix=_1"_s}}
+        << u"/x/photo.jpg"_s << QStringList {u"PHOTO_1.jpg"_s};
+    QTest::newRow("folder extension part removed") << Stages {{u"ext_enabled=true"_s, u"ext_mode=6"_s}}
+                                                   << u"/x/photos.2023"_s << QStringList {u"photos"_s};
     QTest::newRow("extension flag off")
-        << QStringList {u"ext_mode=6"_s} << u"/x/photo.jpg"_s << u"photo.jpg"_s;
+        << Stages {{u"ext_mode=6"_s}} << u"/x/photo.jpg"_s << QStringList {u"photo.jpg"_s};
+
+    // The engine keeps what it made of a rule text (converted, split,
+    // parsed) until the text changes: the next name on the same engine sees
+    // the change.
+    QTest::newRow("case exceptions changed")
+        << Stages {{u"case_enabled=true"_s, u"case_mode=3"_s, u"case_exception=usb"_s},
+               {u"case_exception=DISK;USB"_s}}
+        << u"/d/my_usb disk.txt"_s << QStringList {u"My_usb Disk.txt"_s, u"My_USB DISK.txt"_s};
+    QTest::newRow("tag template changed")
+        << Stages {{u"name_enabled=true"_s, u"name_mode=4"_s, u"name_fixed=x{{1}}"_s},
+               {u"name_fixed={title}y"_s}}
+        << u"/missing/a.mp3"_s << QStringList {u"x{1}.mp3"_s, u"y.mp3"_s};
+    QTest::newRow("three texts of one step changed")
+        << Stages {{u"add_enabled=true"_s, u"add_prefix=P"_s, u"add_suffix=S"_s, u"add_insert=I"_s,
+                       u"add_insert_pos=1"_s},
+               {u"add_prefix=Q"_s, u"add_insert=J"_s}}
+        << u"/d/abc"_s << QStringList {u"PaIbcS"_s, u"QaJbcS"_s};
+    QTest::newRow("replace changed") << Stages {{u"replace_enabled=true"_s, u"replace_find=a"_s,
+                                                    u"replace_with=b"_s},
+        {u"replace_find=c"_s, u"replace_with=dd"_s}}
+                                     << u"/d/abc"_s << QStringList {u"bbc"_s, u"abdd"_s};
 }
 
-void TestEnginePipeline::steps_run_in_fixed_order()
+void TestEnginePipeline::names_after_each_stage()
 {
-    QFETCH(QStringList, settings);
+    QFETCH(QList<QStringList>, stages);
     QFETCH(QString, path);
-    QFETCH(QString, expected);
+    QFETCH(QStringList, names);
+    QCOMPARE(names.size(), stages.size());
     RenameEngine engine;
-    test::apply_settings(engine.rules, settings);
-    QCOMPARE(engine.preview_rename(path), expected);
-}
-
-// The engine keeps what it made of a rule text (converted, split, parsed)
-// until the text changes: the next name on the same engine sees the change.
-void TestEnginePipeline::changed_rule_texts_reach_the_next_name_data()
-{
-    QTest::addColumn<QStringList>("settings");
-    QTest::addColumn<QStringList>("changes");
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("after");
-    QTest::newRow("case exceptions") << QStringList {u"case_enabled=true"_s, u"case_mode=3"_s,
-        u"case_exception=usb"_s} << QStringList {u"case_exception=DISK;USB"_s}
-                                     << u"/d/my_usb disk.txt"_s << u"My_usb Disk.txt"_s
-                                     << u"My_USB DISK.txt"_s;
-    QTest::newRow("tag template") << QStringList {u"name_enabled=true"_s, u"name_mode=4"_s,
-        u"name_fixed=x{{1}}"_s} << QStringList {u"name_fixed={title}y"_s}
-                                  << u"/missing/a.mp3"_s << u"x{1}.mp3"_s << u"y.mp3"_s;
-    QTest::newRow("three texts of one step")
-        << QStringList {u"add_enabled=true"_s, u"add_prefix=P"_s, u"add_suffix=S"_s, u"add_insert=I"_s,
-               u"add_insert_pos=1"_s}
-        << QStringList {u"add_prefix=Q"_s, u"add_insert=J"_s} << u"/d/abc"_s << u"PaIbcS"_s << u"QaJbcS"_s;
-    QTest::newRow("replace") << QStringList {u"replace_enabled=true"_s, u"replace_find=a"_s,
-        u"replace_with=b"_s} << QStringList {u"replace_find=c"_s, u"replace_with=dd"_s}
-                             << u"/d/abc"_s << u"bbc"_s << u"abdd"_s;
-}
-
-void TestEnginePipeline::changed_rule_texts_reach_the_next_name()
-{
-    QFETCH(QStringList, settings);
-    QFETCH(QStringList, changes);
-    QFETCH(QString, path);
-    QFETCH(QString, before);
-    QFETCH(QString, after);
-    RenameEngine engine;
-    test::apply_settings(engine.rules, settings);
-    QCOMPARE(engine.preview_rename(path), before);
-    test::apply_settings(engine.rules, changes);
-    QCOMPARE(engine.preview_rename(path), after);
+    for (qsizetype stage = 0; stage < stages.size(); ++stage) {
+        test::apply_settings(engine.rules, stages.at(stage));
+        QCOMPARE(engine.preview_rename(path), names.at(stage));
+    }
 }
 
 // A caller may hand a path with the same file name in place of the whole

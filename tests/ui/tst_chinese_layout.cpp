@@ -31,12 +31,8 @@ void TestChineseLayout::initTestCase()
 void TestChineseLayout::every_text_fits_its_widget()
 {
     WindowHarness h;
-    // The start size, which the offscreen screen is too small for.
-    h.w().resize(1200, 800);
-    QCoreApplication::processEvents();
-    QCOMPARE(h.w().size(), QSize(1200, 800));
     QCOMPARE(h.w().regex_check->title(), u"正则(1)"_s);
-    const QStringList cut = cut_texts(h.w());
+    const QStringList cut = cut_texts_at_start_size(h.w());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 

@@ -38,11 +38,7 @@ void TestEnglishLayout::initTestCase()
 void TestEnglishLayout::every_text_fits_its_widget()
 {
     WindowHarness h;
-    // The start size, which the offscreen screen is too small for.
-    h.w().resize(1200, 800);
-    QCoreApplication::processEvents();
-    QCOMPARE(h.w().size(), QSize(1200, 800));
-    const QStringList cut = cut_texts(h.w());
+    const QStringList cut = cut_texts_at_start_size(h.w());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
@@ -64,8 +60,7 @@ void TestEnglishLayout::rules_panel_fits_start_width()
 {
     // Every module is in view side to side; only the rows scroll.
     WindowHarness h;
-    h.w().resize(1200, 800);
-    QCoreApplication::processEvents();
+    show_at_start_size(h.w());
     const QScrollArea* scroll = h.w().rules_scroll;
     QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
     QCOMPARE(scroll->widget()->findChildren<ResetableGroupBox*>().size(), 13);

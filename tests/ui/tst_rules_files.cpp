@@ -10,9 +10,16 @@
 #include <QFile>
 #include <QTest>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 using namespace quorlin;
 using namespace quorlin::test;
+
+using PanelSetUp = std::function<void(MainWindow&)>;
+using RulesChange = std::function<void(RenameRules&)>;
+Q_DECLARE_METATYPE(PanelSetUp)
+Q_DECLARE_METATYPE(RulesChange)
 
 namespace {
 
@@ -114,6 +121,21 @@ void load(WindowHarness& h, const QString& path)
     h.w().action("load_config")->trigger();
 }
 
+void number_at_its_largest(MainWindow& w)
+{
+    w.numbering_check->setChecked(true);
+    w.numbering_mode->setCurrentIndex(1);
+    w.numbering_start->setValue(99999);
+}
+
+void upper_case_after_a_replace(MainWindow& w)
+{
+    w.case_check->setChecked(true);
+    w.replace_check->setChecked(true);
+    w.replace_find->setText(u"a"_s);
+    w.replace_with->setText(u"c"_s);
+}
+
 } // namespace
 
 class TestRulesFiles : public QObject {
@@ -124,8 +146,8 @@ private Q_SLOTS:
     void loaded_file_shows_every_value();
     void loaded_case_insensitive_regex_shows_in_no_widget();
     void loading_what_the_panel_shows_changes_nothing();
-    void value_beyond_its_widget_loads_as_shown();
-    void loaded_case_none_renames_as_previewed();
+    void loaded_rules_rename_as_previewed_data();
+    void loaded_rules_rename_as_previewed();
     void failed_load_changes_nothing_data();
     void failed_load_changes_nothing();
     void save_writes_the_panel();
@@ -219,53 +241,52 @@ void TestRulesFiles::loading_what_the_panel_shows_changes_nothing()
     QCOMPARE(w.case_mode->currentIndex(), 0);
 }
 
-// A number its widget cannot show is loaded as the widget shows it, also
-// where the widget held that already: the preview names what the rename will.
-void TestRulesFiles::value_beyond_its_widget_loads_as_shown()
+// Values the panel cannot show: a number beyond its widget is loaded as the
+// widget shows it, also where the widget held that already; a case mode of
+// NONE stays as loaded when the file holds what the panel shows otherwise.
+// Either way the rename gives the names the preview shows.
+void TestRulesFiles::loaded_rules_rename_as_previewed_data()
 {
-    TempTree tree;
-    tree.file(u"files/a.txt"_s);
-    WindowHarness h;
-    MainWindow& w = h.w();
-    w.load_folder(tree.at(u"files"_s));
-    w.numbering_check->setChecked(true);
-    w.numbering_mode->setCurrentIndex(1);
-    w.numbering_start->setValue(99999);
-    QCOMPARE(h.cell(0, 1), u"99999a.txt"_s);
-    RenameRules rules = w.engine.rules;
-    rules.numbering_start = 200000;
-    const QString path = write_rule_file(tree, rules);
-
-    load(h, path);
-    QCOMPARE(w.engine.rules.numbering_start, 99999);
-    QCOMPARE(h.cell(0, 1), u"99999a.txt"_s);
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<PanelSetUp>("panel");
+    QTest::addColumn<QString>("previewed");
+    QTest::addColumn<RulesChange>("in_file");
+    QTest::addColumn<QStringList>("not_as_in_file");
+    QTest::addColumn<QString>("renamed");
+    QTest::newRow("number beyond its widget")
+        << u"a.txt"_s << PanelSetUp(number_at_its_largest) << u"99999a.txt"_s
+        << RulesChange([](RenameRules& r) { r.numbering_start = 200000; })
+        << QStringList {u"numbering_start"_s} << u"99999a.txt"_s;
+    QTest::newRow("case mode NONE, its box ticked")
+        << u"ab.txt"_s << PanelSetUp(upper_case_after_a_replace) << u"CB.txt"_s
+        << RulesChange([](RenameRules& r) { r.case_mode = CaseMode::NONE; }) << QStringList() << u"cb.txt"_s;
 }
 
-// A case mode of NONE, which the case box cannot show, stays as loaded when
-// the file holds what the panel shows otherwise: the rename gives the names
-// the preview shows.
-void TestRulesFiles::loaded_case_none_renames_as_previewed()
+void TestRulesFiles::loaded_rules_rename_as_previewed()
 {
+    QFETCH(QString, name);
+    QFETCH(PanelSetUp, panel);
+    QFETCH(QString, previewed);
+    QFETCH(RulesChange, in_file);
+    QFETCH(QStringList, not_as_in_file);
+    QFETCH(QString, renamed);
     TempTree tree;
-    tree.file(u"files/ab.txt"_s);
+    tree.file(u"files/"_s + name);
     WindowHarness h;
     MainWindow& w = h.w();
     w.load_folder(tree.at(u"files"_s));
-    w.case_check->setChecked(true);
-    w.replace_check->setChecked(true);
-    w.replace_find->setText(u"a"_s);
-    w.replace_with->setText(u"c"_s);
-    QCOMPARE(h.cell(0, 1), u"CB.txt"_s);
+    panel(w);
+    QCOMPARE(h.cell(0, 1), previewed);
     RenameRules rules = w.engine.rules;
-    rules.case_mode = CaseMode::NONE;
-    load(h, write_rule_file(tree, rules));
-    QVERIFY(w.case_check->isChecked());
-    QCOMPARE(h.cell(0, 1), u"cb.txt"_s);
+    in_file(rules);
 
+    load(h, write_rule_file(tree, rules));
+    QCOMPARE(differing_fields(w.engine.rules, rules), not_as_in_file);
+    QCOMPARE(h.cell(0, 1), renamed);
     w.select_all_files();
     h.dialogs.question_answers.enqueue(true);
     w.execute_rename();
-    QCOMPARE(tree.names(u"files"_s), QStringList {u"cb.txt"_s});
+    QCOMPARE(tree.names(u"files"_s), QStringList {renamed});
 }
 
 void TestRulesFiles::failed_load_changes_nothing_data()

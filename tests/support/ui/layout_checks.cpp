@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +82,21 @@ QStringList cut_texts(const QWidget& window)
             check(module, module->title(), module->help_btn->x(), module_title_end(*module) + 1);
     }
     return cut;
+}
+
+void show_at_start_size(QWidget& window)
+{
+    window.resize(1200, 800);
+    QCoreApplication::processEvents();
+}
+
+QStringList cut_texts_at_start_size(QWidget& window)
+{
+    show_at_start_size(window);
+    QStringList lines;
+    if (window.size() != QSize(1200, 800))
+        lines << u"the window is %1 x %2"_s.arg(window.width()).arg(window.height());
+    return lines + cut_texts(window);
 }
 
 QStringList modules_out_of_view(const QScrollArea& scroll)
