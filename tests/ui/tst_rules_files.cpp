@@ -151,6 +151,8 @@ private Q_SLOTS:
     void failed_load_changes_nothing_data();
     void failed_load_changes_nothing();
     void save_writes_the_panel();
+    void saving_a_loaded_file_writes_its_bytes_data();
+    void saving_a_loaded_file_writes_its_bytes();
     void save_as_names_the_path_and_reports_failure();
 };
 
@@ -351,6 +353,39 @@ void TestRulesFiles::save_writes_the_panel()
     QCOMPARE(saved->case_mode, CaseMode::UPPER);
     QCOMPARE(saved->numbering_type, 8);
     QCOMPARE(saved->auto_date_format, u"年月日"_s);
+}
+
+// Saving writes the rules the preview and the rename use, also a value the
+// panel cannot show (kept when the file holds what the panel shows otherwise).
+void TestRulesFiles::saving_a_loaded_file_writes_its_bytes_data()
+{
+    QTest::addColumn<PanelSetUp>("panel");
+    QTest::addColumn<RulesChange>("in_file");
+    QTest::newRow("every field changed")
+        << PanelSetUp([](MainWindow&) {}) << RulesChange([](RenameRules& r) { r = every_field_changed(); });
+    QTest::newRow("case mode NONE, its box ticked") << PanelSetUp(
+        upper_case_after_a_replace) << RulesChange([](RenameRules& r) { r.case_mode = CaseMode::NONE; });
+}
+
+void TestRulesFiles::saving_a_loaded_file_writes_its_bytes()
+{
+    QFETCH(PanelSetUp, panel);
+    QFETCH(RulesChange, in_file);
+    TempTree tree;
+    WindowHarness h;
+    panel(h.w());
+    RenameRules rules = h.w().engine.rules;
+    in_file(rules);
+    const QString loaded = write_rule_file(tree, rules);
+    load(h, loaded);
+    const QString saved = tree.at(u"saved.json"_s);
+    h.dialogs.path_answers.enqueue(saved);
+    h.w().action("save_config")->trigger();
+    QCOMPARE(h.dialogs.last().text, u"配置已保存"_s);
+    QFile written(saved);
+    QFile read(loaded);
+    QVERIFY(written.open(QIODevice::ReadOnly) && read.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), read.readAll());
 }
 
 void TestRulesFiles::save_as_names_the_path_and_reports_failure()

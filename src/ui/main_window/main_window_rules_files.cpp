@@ -26,14 +26,14 @@ QString error_title()
     return MainWindow::tr("错误");
 }
 
-// Asks for a path, copies the panel into the rule set and writes it.
+// Asks for a path and writes the rules the preview and the rename use: the
+// panel follows them, but cannot show every value (a case mode of NONE).
 // Returns the path written, or nothing (cancelled or failed; failure shown).
-std::optional<QString> save_rules_from_panel(MainWindow& window, const QString& title, const QString& filter)
+std::optional<QString> save_engine_rules(MainWindow& window, const QString& title, const QString& filter)
 {
     const QString path = window.dialogs.save_file(&window, title, QDir::currentPath(), filter);
     if (path.isEmpty())
         return std::nullopt;
-    window.sync_rules_to_engine();
     if (!window.config_manager.save_rules(window.engine.rules, path)) {
         window.dialogs.warning(&window, error_title(), rules_not_saved_text());
         return std::nullopt;
@@ -44,14 +44,14 @@ std::optional<QString> save_rules_from_panel(MainWindow& window, const QString& 
 
 void MainWindow::save_config()
 {
-    if (save_rules_from_panel(*this, tr("保存配置"), rule_file_filter()))
+    if (save_engine_rules(*this, tr("保存配置"), rule_file_filter()))
         dialogs.information(this, success_title(), tr("配置已保存"));
 }
 
 void MainWindow::save_config_as()
 {
     if (const auto path
-        = save_rules_from_panel(*this, tr("另存为配置"), rule_file_filter() + u";;"_s + tr("所有文件 (*.*)")))
+        = save_engine_rules(*this, tr("另存为配置"), rule_file_filter() + u";;"_s + tr("所有文件 (*.*)")))
         dialogs.information(this, success_title(), tr("配置已保存到:\n") + *path);
 }
 
