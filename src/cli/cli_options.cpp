@@ -6,6 +6,7 @@
 #include "core/fs/file_status.h"
 #include "core/fs/paths.h"
 #include "core/records/rule_file.h"
+#include "core/text/utf8_bytes.h"
 
 #include <QDir>
 #include <QSet>
@@ -31,6 +32,24 @@ std::optional<QString> decode_utf8(QByteArrayView bytes)
     if (decoder.hasError())
         return std::nullopt;
     return text;
+}
+
+// `bytes` as a terminal can show them: each byte outside a well-formed
+// UTF-8 sequence as \xNN.
+QString shown_bytes(QByteArrayView bytes)
+{
+    QString shown;
+    for (qsizetype i = 0; i < bytes.size();) {
+        qsizetype length = std::min<qsizetype>(4, bytes.size() - i);
+        while (length > 0 && !is_utf8(bytes.sliced(i, length)))
+            --length;
+        if (length > 0)
+            shown += QString::fromUtf8(bytes.sliced(i, length));
+        else
+            shown += u"\\x%1"_s.arg(uint(uchar(bytes[i])), 2, 16, QChar(u'0'));
+        i += std::max<qsizetype>(length, 1);
+    }
+    return shown;
 }
 
 // The names of a pair file by entry path. Without paths the file's old names
@@ -77,7 +96,7 @@ std::optional<QStringList> decode_arguments(int argc, char** argv, QString* erro
     for (int i = 1; i < argc; ++i) {
         auto arg = decode_utf8(argv[i]);
         if (!arg) {
-            *error = u"argument %1 is not valid UTF-8"_s.arg(i);
+            *error = u"argument %1 is not valid UTF-8: %2"_s.arg(i).arg(shown_bytes(argv[i]));
             return std::nullopt;
         }
         args.append(std::move(*arg));

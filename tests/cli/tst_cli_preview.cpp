@@ -32,6 +32,7 @@ private Q_SLOTS:
     void conflicts();
     void bad_arguments_data();
     void bad_arguments();
+    void argument_not_utf8_shows_its_bytes();
     void refusals_follow_the_interface_language();
 
 private:
@@ -379,6 +380,20 @@ void TestCliPreview::bad_arguments()
     QCOMPARE(r.out, QByteArray());
     QVERIFY2(QString::fromUtf8(r.err).contains(names), r.err.constData());
     QCOMPARE(tree_.names(), before);
+}
+
+// The refusal names the argument as a terminal can show it. The shell
+// passes the byte that a QString argument could not carry.
+void TestCliPreview::argument_not_utf8_shows_its_bytes()
+{
+    const ProcessResult r = run_program(u"/bin/sh"_s,
+        {u"-c"_s, u"exec \"$0\" preview 照片.jpg \"$(printf 'caf\\351\\377.txt')\" x.txt"_s,
+            built_program(u"quorlin-cli"_s)},
+        dir_);
+    QCOMPARE(r.exit_code, 2);
+    QCOMPARE(r.out, QByteArray());
+    QVERIFY2(r.err.startsWith("quorlin-cli: argument 3 is not valid UTF-8: caf\\xe9\\xff.txt\n"),
+        r.err.constData());
 }
 
 // The core's reason for refusing a file is printed in the interface language.
