@@ -161,6 +161,34 @@ private Q_SLOTS:
         QCOMPARE(f.h.column(7), statuses);
     }
 
+    // 新位置(13): the names taken where the entries go are marked before the
+    // rename finds them; a copy into the entries' own folder takes every name.
+    void names_taken_where_the_entries_go()
+    {
+        ConflictFixture f({u"a.jpg"_s, u"b.jpg"_s});
+        TempTree target;
+        target.file(u"a.jpg"_s, "held");
+        f.h.w().new_location_path->setText(target.path());
+        QVERIFY(f.marks_shown());
+        QCOMPARE(f.h.column(7), (QStringList {u"目标已存在"_s, QString()}));
+        QCOMPARE(f.count(), u"冲突: 1"_s);
+
+        f.h.w().new_location_path->setText(f.tree.path());
+        f.h.w().new_location_copy->setChecked(true);
+        QVERIFY(f.marks_shown());
+        QCOMPARE(f.h.column(7), QStringList(2, u"目标已存在"_s));
+
+        f.h.w().new_location_copy->setChecked(false);
+        f.h.w().new_location_path->setText(target.path());
+        f.h.w().select_all_files();
+        QVERIFY(f.marks_shown());
+        QCOMPARE(f.h.column(7), (QStringList {u"目标已存在"_s, QString()}));
+        f.h.dialogs.question_answers.enqueue(true);
+        f.h.w().execute_rename();
+        QCOMPARE(f.h.column(7), (QStringList {u"✗ 目标已存在"_s, u"✓ 成功"_s}));
+        QCOMPARE(target.names(), (QStringList {u"a.jpg"_s, u"b.jpg"_s}));
+    }
+
     void confirmation_counts_skipped_entries()
     {
         ConflictFixture f({u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s});

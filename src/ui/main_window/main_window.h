@@ -198,6 +198,8 @@ public:
     RenameOrder rename_order() const;
     // 覆盖目标文件 (in the planned order): a name held outside the batch is freed through the trash.
     HeldName held_name_choice() const;
+    // 新位置(13): where the entries go (a relative folder from the shown one), copied or moved.
+    RenameTarget rename_target() const;
     void undo_rename();
     void create_undo_batch();
     // Runs a batch of `total` entries: a small one at once, a larger one on

@@ -116,7 +116,8 @@ void MainWindow::end_preview_pass(const QList<MetadataRequest>& waiting)
 {
     rows_waiting = waiting.size();
     if (waiting.isEmpty()) {
-        preview_conflicts->check(file_list, file_rows->new_names(), preview_selected, held_name_choice());
+        preview_conflicts->check(
+            file_list, file_rows->new_names(), preview_selected, held_name_choice(), rename_target());
     } else {
         // The marks wait for every new name.
         preview_conflicts->forget();

@@ -136,6 +136,17 @@ HeldName MainWindow::held_name_choice() const
                                                                                    : HeldName::Conflict;
 }
 
+RenameTarget MainWindow::rename_target() const
+{
+    QString folder = new_location_path->text().trimmed();
+    // A relative folder lies beside the shown entries, not wherever the
+    // program happened to be started.
+    if (!folder.isEmpty() && QDir::isRelativePath(folder) && current_folder)
+        folder = QDir::cleanPath(QDir(*current_folder).filePath(folder));
+    const bool copy = !folder.isEmpty() && new_location_copy->isChecked();
+    return {std::move(folder), copy};
+}
+
 void MainWindow::execute_rename()
 {
     if (busy())
@@ -153,17 +164,13 @@ void MainWindow::execute_rename()
     // The rules are the preview's: every change of the panel has reached
     // them, and what the panel cannot show (a loaded case mode of NONE)
     // stays as it was loaded.
-    QString folder = new_location_path->text().trimmed();
-    // A relative folder lies beside the shown entries, not wherever the
-    // program happened to be started.
-    if (!folder.isEmpty() && QDir::isRelativePath(folder) && current_folder)
-        folder = QDir::cleanPath(QDir(*current_folder).filePath(folder));
+    const RenameTarget target = rename_target();
     QStringList modules;
     for (const auto& [module, name] : MODULE_NAMES) {
         if (engine.rules.*module_flag(module))
             modules << tr(name);
     }
-    if (!folder.isEmpty())
+    if (!target.folder.isEmpty())
         modules << tr("新位置");
     // Only rows of the list can be selected.
     const qsizetype manual
@@ -182,7 +189,6 @@ void MainWindow::execute_rename()
 
     // Every name is asked before the question, so that it can tell how many
     // entries the planned order skips.
-    const RenameTarget target {folder, !folder.isEmpty() && new_location_copy->isChecked()};
     FileOps& ops = operations(rename_file_ops);
     QList<RenameEntry> entries;
     RenamePlan plan;

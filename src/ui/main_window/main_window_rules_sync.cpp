@@ -176,6 +176,13 @@ void MainWindow::setup_connections()
              filter_min_path_len, filter_max_path_len})
         connect_change(this, widget, filter_changed);
     connect(filter_subfolders, &QCheckBox::stateChanged, this, &MainWindow::on_subfolders_changed);
+    // Where the entries go decides which names are taken there; the end of a hold previews anyway.
+    auto target_changed = [this] {
+        if (changes_held == 0)
+            update_preview();
+    };
+    for (QWidget* widget : std::initializer_list<QWidget*> {new_location_path, new_location_copy})
+        connect_change(this, widget, target_changed);
 
     const std::pair<const char*, void (MainWindow::*)()> commands[] = {
         {"save_config", &MainWindow::save_config},

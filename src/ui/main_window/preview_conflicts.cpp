@@ -66,10 +66,12 @@ QString PreviewConflicts::reason(const Conflict& conflict, const QList<int>& row
     return {};
 }
 
-void PreviewConflicts::check(QStringList paths, NewNameColumn names, QList<int> selected, HeldName held)
+void PreviewConflicts::check(
+    QStringList paths, NewNameColumn names, QList<int> selected, HeldName held, RenameTarget target)
 {
     clear_marks();
-    Pass pass {++generation_, std::move(paths), std::move(names), std::move(selected), held};
+    Pass pass {
+        ++generation_, std::move(paths), std::move(names), std::move(selected), held, std::move(target)};
     // One check at a time (its answer always comes); only the newest waits.
     if (answer_due_)
         waiting_ = std::move(pass);
@@ -121,7 +123,7 @@ QList<PreviewConflicts::Mark> PreviewConflicts::marks_of(Pass pass)
         }
     }
     SystemFileOps ops;
-    const QList<Conflict> conflicts = find_conflicts(requests, {}, ops, pass.held);
+    const QList<Conflict> conflicts = find_conflicts(requests, pass.target, ops, pass.held);
     QList<Mark> marks;
     for (qsizetype i = 0; i < conflicts.size(); ++i) {
         if (conflicts.at(i).any())

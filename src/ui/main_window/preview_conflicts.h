@@ -31,8 +31,9 @@ public:
 
     // A new pass: every row's path and new-name cell, and the rows it
     // previewed (ascending; empty: every row). `held`: what a name held
-    // outside the batch means to the rename.
-    void check(QStringList paths, NewNameColumn names, QList<int> selected, HeldName held);
+    // outside the batch means to the rename; `target`: where the entries go.
+    void check(
+        QStringList paths, NewNameColumn names, QList<int> selected, HeldName held, RenameTarget target);
     // The rows changed under the marks: they and any answer on the way go.
     void forget();
     // True until the answer to the latest pass is shown.
@@ -58,6 +59,7 @@ private:
         NewNameColumn names;
         QList<int> selected;
         HeldName held = HeldName::Conflict;
+        RenameTarget target;
     };
     // The marks of a pass, made on a worker thread; the pass's copies are
     // let go there before the answer comes.
