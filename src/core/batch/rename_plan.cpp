@@ -214,7 +214,11 @@ RenamePlan plan_batch(QList<RenameRequest> requests, const RenameTarget& target,
         plan.steps.append({StepKind::FromTemporary, first, hop, targets.at(first), u});
     };
 
-    // Among the units free to go, the one with the earliest entry first.
+    // Among the units free to go, the one with the earliest entry first. A
+    // single entry that waits for no unit and that none waits for (most of
+    // them: every entry that keeps its name) is free from the start and
+    // frees nothing, so it goes at its own place in entry order, merged
+    // with the queue instead of passing through it.
     std::priority_queue<std::pair<qsizetype, qsizetype>, std::vector<std::pair<qsizetype, qsizetype>>,
         std::greater<>>
         ready;
@@ -222,15 +226,28 @@ RenamePlan plan_batch(QList<RenameRequest> requests, const RenameTarget& target,
         const std::span<const qsizetype> unit = members(u);
         return *std::min_element(unit.begin(), unit.end());
     };
+    QList<bool> alone(unit_count, false);
     for (qsizetype u = 0; u < unit_count; ++u) {
-        if (waiting.at(u) == 0)
+        alone[u] = u >= cycles.size() && waiting.at(u) == 0 && after.at(u).isEmpty();
+        if (waiting.at(u) == 0 && !alone.at(u))
             ready.push({earliest(u), u});
     }
     QList<bool> emitted(unit_count, false);
+    qsizetype next_single = 0;
+    const auto emit_alone_before = [&](qsizetype entry) {
+        for (; next_single < single.size() && single.at(next_single) < entry; ++next_single) {
+            const qsizetype u = cycles.size() + next_single;
+            if (alone.at(u)) {
+                emitted[u] = true;
+                emit_unit(u);
+            }
+        }
+    };
     plan.steps.reserve(n + 2);
     while (!ready.empty()) {
-        const qsizetype u = ready.top().second;
+        const auto [entry, u] = ready.top();
         ready.pop();
+        emit_alone_before(entry);
         emitted[u] = true;
         emit_unit(u);
         for (const qsizetype v : after.at(u)) {
@@ -238,6 +255,7 @@ RenamePlan plan_batch(QList<RenameRequest> requests, const RenameTarget& target,
                 ready.push({earliest(v), v});
         }
     }
+    emit_alone_before(n);
     // Units that wait on each other (a folder moved into itself): in table
     // order, where the checks of each step fail them without harm.
     for (qsizetype u = 0; u < unit_count; ++u) {
