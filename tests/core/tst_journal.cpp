@@ -316,20 +316,26 @@ private Q_SLOTS:
     // the batch's undo then gives back (keep).
     void kill_inside_intents_given_together_data()
     {
+        QTest::addColumn<RenameOrder>("order");
         QTest::addColumn<int>("step");
         QTest::addColumn<bool>("after");
         QTest::addColumn<bool>("undo");
-        // Calls: a1 a2 c2 | c1 a3 | p→temporary q→p temporary→q | z1 z2.
-        for (int step = 1; step <= 10; ++step) {
-            for (const bool after : {false, true}) {
-                for (const bool undo : {true, false})
-                    QTest::addRow("%s call %d, %s", after ? "after" : "before", step, undo ? "undo" : "keep")
-                        << step << after << undo;
+        // Planned calls: a1 a2 c2 | c1 a3 | p→temporary q→p temporary→q | z1 z2.
+        // Given: a1 a2 c1 (taken) | c2 a3 p (taken) | q (taken) z1 z2.
+        for (const auto& [order, calls] : {std::pair {RenameOrder::Planned, 10}, {RenameOrder::Given, 9}}) {
+            for (int step = 1; step <= calls; ++step) {
+                for (const bool after : {false, true}) {
+                    for (const bool undo : {true, false})
+                        QTest::addRow("%s, %s call %d, %s", order == RenameOrder::Planned ? "planned" : "given",
+                            after ? "after" : "before", step, undo ? "undo" : "keep")
+                            << order << step << after << undo;
+                }
             }
         }
     }
     void kill_inside_intents_given_together()
     {
+        QFETCH(RenameOrder, order);
         QFETCH(int, step);
         QFETCH(bool, after);
         QFETCH(bool, undo);
@@ -345,13 +351,13 @@ private Q_SLOTS:
         const QString folder = tree.at(u"journal"_s);
         const auto new_name
             = [&](const QString& path, qint64) { return renamed.value(path_file_name(path)); };
-        QVERIFY(killed_in_batch<SystemFileOps>(step, after, folder, entries, new_name, RenameOrder::Planned));
+        QVERIFY(killed_in_batch<SystemFileOps>(step, after, folder, entries, new_name, order));
 
         SystemFileOps ops;
         const QList<JournalBatch> interrupted = interrupted_batches(folder);
         QCOMPARE(interrupted.size(), 1);
         if (step == 1 && !after)
-            QCOMPARE(interrupted.first().entries.size(), 3); // a1, a2 and c2 announced together
+            QCOMPARE(interrupted.first().entries.size(), 3); // a1, a2 and c2 (c1) announced together
         const JournalBatch found = with_places_found(interrupted.first(), ops);
         qsizetype at_new_names = 0;
         for (const QString& file : tree_listing(tree.at(u"d"_s)))

@@ -385,8 +385,7 @@ private:
     void announce_from(qsizetype k)
     {
         constexpr qsizetype ANNOUNCED_STEPS = 64;
-        if (!hooks_.journal || plan_.new_keys.isEmpty() || !plan_.target.folder.isEmpty()
-            || plan_.target.copy)
+        if (!hooks_.journal || !plan_.target.folder.isEmpty() || plan_.target.copy)
             return;
         const QList<RenameStep>& steps = plan_.steps;
         IndependentSteps independent;
@@ -399,12 +398,35 @@ private:
             if (plan_.unchanged.at(step.entry))
                 continue; // takes no step
             const RenameRequest& request = plan_.requests.at(step.entry);
-            if (!independent.add(plan_.old_keys.at(step.entry), plan_.new_keys.at(step.entry)))
+            const std::optional<std::pair<QStringView, QStringView>> keys = keys_of(step);
+            if (!keys || !independent.add(keys->first, keys->second))
                 break;
             announced_.append({request.path, step.to});
         }
         if (announced_.size() > 1)
             steps_.announce(announced_);
+    }
+
+    // A step's paths as its folder's file system compares names: the
+    // planner's keys; in the order given, where none were made, the paths
+    // themselves for a rename in a folder that tells letter case apart,
+    // spelt as folder and name join. Nothing for any other step, which is
+    // then announced on its own.
+    std::optional<std::pair<QStringView, QStringView>> keys_of(const RenameStep& step)
+    {
+        if (!plan_.new_keys.isEmpty())
+            return std::pair {
+                QStringView(plan_.old_keys.at(step.entry)), QStringView(plan_.new_keys.at(step.entry))};
+        const QStringView folder = path_folder_view(step.from);
+        if (folder != path_folder_view(step.to) || !joins_back(step.from) || !joins_back(step.to))
+            return std::nullopt;
+        if (folder != naming_folder_) {
+            naming_folder_ = folder.toString();
+            tells_case_apart_ = !steps_.ops().naming(naming_folder_).ignores_case;
+        }
+        if (!tells_case_apart_)
+            return std::nullopt;
+        return std::pair {QStringView(step.from), QStringView(step.to)};
     }
 
     void log(const QString& from, const QString& to, bool ok, const QString& message)
@@ -687,6 +709,9 @@ private:
     QHash<QString, std::pair<QString, qsizetype>> moved_; // old path: new path, place in the batch
     QList<bool> ran_; // per entry: its step was taken (or refused)
     QList<std::pair<QString, QString>> announced_; // see announce_from
+    // The last folder keys_of asked about, and its answer.
+    QString naming_folder_;
+    bool tells_case_apart_ = false;
     // Entries whose target's holder went to the trash: its path, its place
     // there and the trash step's place in the batch.
     struct Trashed {
