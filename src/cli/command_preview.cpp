@@ -1,3 +1,4 @@
+#include "cli/cli_application.h"
 #include "cli/cli_options.h"
 #include "cli/cli_output.h"
 #include "cli/commands.h"
@@ -61,15 +62,25 @@ std::optional<QByteArrayView> file_name_of_line(QByteArrayView line, const PathS
     return name;
 }
 
+// Only the JSON objects and --check show conflicts; the plain listing
+// stays a pure name computation, written as each name is known (numbering
+// per folder counts every folder's entries first).
+bool is_streamed_listing(const CommandLine& line)
+{
+    return !line.help && !line.json && !line.extra.contains(u"--check"_s) && line.path_lines
+        && !line.rules.numbering_folder;
+}
+
 // The plain listing of a paths file: each line is named and written before
-// the next is read, in room kept from line to line.
-void list_path_lines(Output& out, const RenameEngine& engine, PathLines& lines)
+// the next is read, in room kept from line to line; on its bytes when the
+// rules can be (`on_bytes`).
+void list_path_lines(
+    Output& out, const RenameEngine& engine, PathLines& lines, std::optional<Utf8Rename> on_bytes)
 {
     QByteArrayView bytes;
     QString path;
     QString room;
     const bool name_only = !engine.reads_whole_path();
-    std::optional<Utf8Rename> on_bytes = name_only ? Utf8Rename::of(engine.rules) : std::nullopt;
     for (qint64 index = 0; lines.next(bytes); ++index) {
         // The line's UTF-8 is the path's own.
         out << bytes << "\t";
@@ -91,6 +102,16 @@ int run_preview(const QStringList& args)
     const CommandSyntax syntax {
         .json = true, .paths = true, .streamed_paths = true, .extra = {{"--check"_L1, false}}};
     auto line = parse_command_line(args, syntax, &error);
+    std::optional<Utf8Rename> on_bytes
+        = line && is_streamed_listing(*line) ? Utf8Rename::of(line->rules) : std::nullopt;
+    // Named on bytes, the listing needs neither locale nor translations. The
+    // command line is read again for its messages in the interface
+    // language: reading it only read files.
+    if (!on_bytes) {
+        start_application();
+        if (!line)
+            line = parse_command_line(args, syntax, &error);
+    }
     if (!line)
         return usage_error(error);
     if (line->help) {
@@ -103,14 +124,11 @@ int run_preview(const QStringList& args)
     engine.rules = line->rules;
     warn_unmatched_pairs(*line);
     Output out(stdout);
-    // Only the JSON objects and --check show conflicts; the plain listing
-    // stays a pure name computation, written as each name is known (numbering
-    // per folder counts every folder's entries first).
-    const bool listing = !line->json && !check;
-    if (listing && line->path_lines && !line->rules.numbering_folder) {
-        list_path_lines(out, engine, *line->path_lines);
+    if (is_streamed_listing(*line)) {
+        list_path_lines(out, engine, *line->path_lines, std::move(on_bytes));
         return finish_output(out);
     }
+    const bool listing = !line->json && !check;
     if (line->path_lines)
         line->paths = line->path_lines->rest();
     const NewNameFunction new_name_of = new_names_of(engine, line->manual_names);

@@ -1,11 +1,10 @@
+#include "cli/cli_application.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 
 #include "core/base/version.h"
-#include "core/records/config_manager.h"
-#include "core/records/interface_language.h"
 
-#include <QCoreApplication>
+#include <QLatin1StringView>
 
 #include <cstdio>
 
@@ -18,10 +17,12 @@ namespace {
 struct Command {
     QLatin1StringView name;
     int (*run)(const QStringList& args);
+    // Calls start_application() itself where it needs the application.
+    bool starts_application = false;
 };
 
 constexpr Command COMMANDS[] = {
-    {"preview"_L1, run_preview},
+    {"preview"_L1, run_preview, true},
     {"rules"_L1, run_rules},
     {"rename"_L1, run_rename},
     {"fields"_L1, run_fields},
@@ -179,11 +180,7 @@ void print_help()
 int main(int argc, char** argv)
 {
     using namespace quorlin::cli;
-    // Sets the C locale from the environment, as the window does, so that
-    // locale-dependent date directives read the same.
-    QCoreApplication app(argc, argv);
-    quorlin::install_translations(app, quorlin::interface_language(quorlin::data_folder()));
-
+    ApplicationScope application(argc, argv);
     QString error;
     const auto args = decode_arguments(argc, argv, &error);
     if (!args)
@@ -200,8 +197,11 @@ int main(int argc, char** argv)
         return EXIT_OK;
     }
     for (const Command& command : COMMANDS) {
-        if (name == command.name)
-            return command.run(args->mid(1));
+        if (name != command.name)
+            continue;
+        if (!command.starts_application)
+            start_application();
+        return command.run(args->mid(1));
     }
     return usage_error(u"unknown command %1"_s.arg(name));
 }

@@ -120,8 +120,9 @@ QString core_text(CoreText text)
 QString shown_message(const QString& message)
 {
     // Without a translation (Chinese), every message is shown as it is.
-    static const bool TRANSLATING = translated(TEXTS.front().second) != source_of(TEXTS.front().second);
-    if (!TRANSLATING)
+    // Asked each time: a command may read its files before it installs the
+    // translations, and read them again for its messages.
+    if (translated(TEXTS.front().second) == source_of(TEXTS.front().second))
         return message;
     static const Lookup LOOKUP = make_lookup();
     if (const auto whole = LOOKUP.whole.constFind(message); whole != LOOKUP.whole.cend())
