@@ -2068,7 +2068,7 @@ Path: D:\Sorted  → the files are moved to D:\Sorted after renaming</translatio
     <name>quorlin::FileTableModel</name>
     <message>
         <source>计算中...</source>
-        <translation>Calculating...</translation>
+        <translation>Sizing…</translation>
     </message>
     <message>
         <source>手动名称</source>

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 
@@ -51,6 +52,11 @@ void TestEnglishLayout::table_columns_fit_headers_and_types()
         const QString header = table->model()->headerData(column, Qt::Horizontal).toString();
         QVERIFY2(table->columnWidth(column) > metrics.horizontalAdvance(header), qPrintable(header));
     }
+    // A folder's size while it is measured, with the cell's margins.
+    const QString measuring = QCoreApplication::translate("quorlin::FileTableModel", "计算中...");
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    QVERIFY2(table->columnWidth(COLUMN_SIZE) >= metrics.horizontalAdvance(measuring) + margins,
+        qPrintable(measuring));
     QCOMPARE(get_file_type_description(u"README.md"_s), u"Markdown document"_s);
     for (const QString& type : known_file_types())
         QVERIFY2(table->columnWidth(COLUMN_TYPE) > metrics.horizontalAdvance(type), qPrintable(type));
