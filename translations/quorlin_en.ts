@@ -3536,6 +3536,10 @@ These %n entries were not undone: other files now stand under their new names:</
             <numerusform>%n entries were handled; you will be asked about the rest at the next start.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>不是文件夹: </source>
+        <translation>Not a folder: </translation>
+    </message>
 </context>
 <context>
     <name>quorlin::PreviewConflicts</name>

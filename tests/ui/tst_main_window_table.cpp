@@ -363,6 +363,11 @@ void TestMainWindowTable::goto_path_and_refresh_directory()
     QCOMPARE(h.dialogs.last().kind, u"warning"_s);
     QCOMPARE(h.dialogs.last().title, u"错误"_s);
     QCOMPARE(h.dialogs.last().text, u"路径不存在: "_s + tree.path() + u"/missing"_s);
+    // A file is there, but it is no folder to open.
+    h.dialogs.text_answers.enqueue(tree.at(u"one.txt"_s));
+    h.w().goto_path();
+    QCOMPARE(h.dialogs.last().kind, u"warning"_s);
+    QCOMPARE(h.dialogs.last().text, u"不是文件夹: "_s + tree.at(u"one.txt"_s));
 
     h.dialogs.text_answers.enqueue(tree.path());
     h.w().goto_path();

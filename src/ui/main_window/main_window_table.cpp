@@ -335,8 +335,11 @@ void MainWindow::goto_path()
     const std::optional<QString> typed = dialogs.text_input(this, tr("转跳到路径"), tr("请输入文件夹路径:"));
     if (!typed || typed->isEmpty())
         return;
-    if (QFileInfo(*typed).isDir())
+    const QFileInfo typed_path(*typed);
+    if (typed_path.isDir())
         load_folder(*typed);
+    else if (typed_path.exists())
+        dialogs.warning(this, tr("错误"), tr("不是文件夹: ") + *typed);
     else
         dialogs.warning(this, tr("错误"), tr("路径不存在: ") + *typed);
 }
