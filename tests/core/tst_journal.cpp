@@ -326,8 +326,9 @@ private Q_SLOTS:
             for (int step = 1; step <= calls; ++step) {
                 for (const bool after : {false, true}) {
                     for (const bool undo : {true, false})
-                        QTest::addRow("%s, %s call %d, %s", order == RenameOrder::Planned ? "planned" : "given",
-                            after ? "after" : "before", step, undo ? "undo" : "keep")
+                        QTest::addRow("%s, %s call %d, %s",
+                            order == RenameOrder::Planned ? "planned" : "given", after ? "after" : "before",
+                            step, undo ? "undo" : "keep")
                             << order << step << after << undo;
                 }
             }

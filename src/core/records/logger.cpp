@@ -141,10 +141,14 @@ QString visible_text(QStringView text)
 // True when `text` goes to the log as it stands.
 bool plain(QStringView text)
 {
-    return std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+    for (const QChar c : text) {
         const char16_t u = c.unicode();
-        return needs_escape(u) || QChar::isSurrogate(u);
-    });
+        if (char16_t(u - 0x20) < 0x5f)
+            continue; // printable ASCII, the common case, in one test
+        if (needs_escape(u) || QChar::isSurrogate(u))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -193,9 +197,12 @@ void append_operation_line(QByteArray& out, QStringView time_text, QStringView o
     p = put(p, "] ");
     p = put(p, success ? "✓ 成功" : "✗ 失败");
     p = put(p, " | ");
+    char* const old_start = p;
     p = write_utf8(parts[0], p);
+    const QByteArrayView old_bytes(old_start, p - old_start);
     p = put(p, " → ");
-    p = write_utf8(parts[1], p);
+    // An entry that kept its name shows it twice.
+    p = parts[1] == parts[0] ? put(p, old_bytes) : write_utf8(parts[1], p);
     p = put(p, " | ");
     p = write_utf8(parts[2], p);
     out.truncate(p - out.constData());
