@@ -46,6 +46,17 @@ Output& Output::text(QStringView text)
     return *this;
 }
 
+Output& Output::text_twice(QStringView text, QByteArrayView between)
+{
+    char* const start = room(6 * text.size() + between.size());
+    char* at = write_utf8(text, start);
+    const std::size_t once = std::size_t(at - start);
+    at = static_cast<char*>(std::memcpy(at, between.data(), std::size_t(between.size()))) + between.size();
+    std::memcpy(at, start, once);
+    used_ = at + once - block_;
+    return *this;
+}
+
 Output& Output::json_string(QStringView text)
 {
     json_.resize(0);

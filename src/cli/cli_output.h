@@ -23,6 +23,8 @@ public:
     }
     // `text` in UTF-8, each text on its own (a lone surrogate as U+FFFD).
     Output& text(QStringView text);
+    // `text`, `between`, `text` again: the text encoded once.
+    Output& text_twice(QStringView text, QByteArrayView between);
     // A JSON string of `text`.
     Output& json_string(QStringView text);
     // Writes the rest; false when any write failed.

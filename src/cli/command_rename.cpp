@@ -58,8 +58,13 @@ void write_outcome(Output& out, bool json, qsizetype position, const QString& pa
         out.json_string(o.new_path) << ", \"status\": \"" << status_word(o.status) << "\", \"message\": ";
         out.json_string(shown_message(o.message)) << "}";
     } else {
-        out.text(path) << "\t";
-        out.text(o.new_path) << "\t" << status_word(o.status) << "\t";
+        if (o.new_path == path) {
+            out.text_twice(path, "\t"); // an entry that stayed
+        } else {
+            out.text(path) << "\t";
+            out.text(o.new_path);
+        }
+        out << "\t" << status_word(o.status) << "\t";
         out.text(shown_message(o.message)) << "\n";
     }
 }
