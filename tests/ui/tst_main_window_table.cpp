@@ -15,11 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPainter>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 #include <QToolTip>
@@ -474,27 +472,6 @@ void TestMainWindowTable::permission_refused()
     ::chmod(QFile::encodeName(locked).constData(), 0755);
 }
 
-namespace {
-
-// The cell as `delegate` paints it on a white image.
-QImage painted_cell(QTableView* table, QAbstractItemDelegate* delegate, const QModelIndex& index)
-{
-    QStyleOptionViewItem option;
-    option.initFrom(table->viewport());
-    option.rect = QRect(0, 0, 400, table->rowHeight(0));
-    option.widget = table;
-    option.font = table->font();
-    option.textElideMode = Qt::ElideMiddle;
-    option.state |= QStyle::State_Enabled;
-    QImage image(option.rect.size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    delegate->paint(&painter, option, index);
-    return image;
-}
-
-} // namespace
-
 void TestMainWindowTable::names_shorten_in_the_middle_and_mark_the_change()
 {
     const QString name = u"Holiday in the mountains with family and friends part 07 - final edit.mp4"_s;
@@ -518,13 +495,10 @@ void TestMainWindowTable::names_shorten_in_the_middle_and_mark_the_change()
     }
 
     // The new-name cell marks what differs from the old name; an unchanged one is painted plainly.
-    QStyledItemDelegate plain;
-    QAbstractItemDelegate* marking = table->itemDelegateForColumn(COLUMN_NEW_NAME);
-    const QModelIndex cell = table->model()->index(0, COLUMN_NEW_NAME);
-    QCOMPARE(painted_cell(table, marking, cell), painted_cell(table, &plain, cell));
-    table->model()->setData(
-        cell, u"Holiday in the mountains with family and friends part 08 - final edit.mp4"_s);
-    QVERIFY(painted_cell(table, marking, cell) != painted_cell(table, &plain, cell));
+    QVERIFY(!h.marks_change(0));
+    table->model()->setData(table->model()->index(0, COLUMN_NEW_NAME),
+        u"Holiday in the mountains with family and friends part 08 - final edit.mp4"_s);
+    QVERIFY(h.marks_change(0));
 }
 
 QTEST_MAIN(TestMainWindowTable)

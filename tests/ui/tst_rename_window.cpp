@@ -149,7 +149,11 @@ private Q_SLOTS:
         QVERIFY(f.h.cell(f.row_of(u"xdir"_s), 0) != u"xdir"_s); // shown with the folder mark
         f.h.dialogs.question_answers.enqueue(true);
         f.h.w().execute_rename();
-        QCOMPARE(f.h.cell(f.h.w().file_list.indexOf(f.tree.at(u"ydir"_s)), 0), u"ydir"_s);
+        const int row = int(f.h.w().file_list.indexOf(f.tree.at(u"ydir"_s)));
+        QCOMPARE(f.h.cell(row, 0), u"ydir"_s);
+        // Its new name is its name: the folder sign in front is no change.
+        QCOMPARE(f.h.cell(row, 1), u"📁 ydir"_s);
+        QVERIFY(!f.h.marks_change(row));
     }
 
     // Entries below a renamed folder move with it in the rows: a second

@@ -108,6 +108,7 @@ QVariant FileTableModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
     case Qt::EditRole: return text(index.row(), column);
     case Qt::UserRole: return column == COLUMN_NAME ? QVariant(row.path) : QVariant();
+    case UNCHANGED_NAME_ROLE: return column == COLUMN_NEW_NAME ? QVariant(row.signed_name()) : QVariant();
     case Qt::BackgroundRole:
         if (column == COLUMN_NEW_NAME && !new_names_shaded_)
             return {};

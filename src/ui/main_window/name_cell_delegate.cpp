@@ -41,7 +41,7 @@ void NameCellDelegate::paint(
     QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
     const QString text = opt.text;
-    const QString old_name = index.siblingAtColumn(COLUMN_NAME).data().toString();
+    const QString old_name = index.data(UNCHANGED_NAME_ROLE).toString();
     if (text == old_name) {
         QStyledItemDelegate::paint(painter, option, index);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 #include <array>
 
@@ -20,6 +21,11 @@ enum TableColumn {
 };
 
 const std::array<QString, COLUMN_COUNT>& column_headers();
+
+// The new-name cell's role for the row's name as that cell shows it
+// unchanged: with the folder sign also once a rename has left the name
+// column without it.
+inline constexpr int UNCHANGED_NAME_ROLE = Qt::UserRole + 1;
 
 // Column 0 of a folder row starts with this.
 QString folder_sign();

@@ -1,12 +1,17 @@
 #include "support/ui/window_harness.h"
 
+#include "ui/main_window/table_columns.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
+#include <QImage>
 #include <QMimeData>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 #include <QThread>
@@ -99,6 +104,36 @@ TableCellView WindowHarness::item(int row, int column) const
 QRect WindowHarness::cell_rect(int row, int column) const
 {
     return window->file_table->visualRect(window->file_table->model()->index(row, column));
+}
+
+namespace {
+
+// The cell as `delegate` paints it on a white image.
+QImage painted_cell(QTableView* table, QAbstractItemDelegate* delegate, const QModelIndex& index)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(table->viewport());
+    option.rect = QRect(0, 0, 400, table->rowHeight(0));
+    option.widget = table;
+    option.font = table->font();
+    option.textElideMode = Qt::ElideMiddle;
+    option.state |= QStyle::State_Enabled;
+    QImage image(option.rect.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    delegate->paint(&painter, option, index);
+    return image;
+}
+
+} // namespace
+
+bool WindowHarness::marks_change(int row) const
+{
+    QTableView* table = window->file_table;
+    const QModelIndex cell = table->model()->index(row, COLUMN_NEW_NAME);
+    QStyledItemDelegate plain;
+    return painted_cell(table, table->itemDelegateForColumn(COLUMN_NEW_NAME), cell)
+        != painted_cell(table, &plain, cell);
 }
 
 QString WindowHarness::background(int row, int column) const

@@ -59,6 +59,9 @@ struct WindowHarness {
     QStringList column(int column) const;
     // The full paths carried by column 0, top to bottom.
     QStringList row_paths() const;
+    // Whether the new-name cell of `row` is painted with its change marked,
+    // unlike a plain cell of the same text.
+    bool marks_change(int row) const;
     // The background of a cell as "r,g,b", or empty without one.
     QString background(int row, int column) const;
     QString status() const;
