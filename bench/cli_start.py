@@ -18,6 +18,11 @@ with tempfile.NamedTemporaryFile(suffix=".txt") as empty:
         ("Qt Core floor", [os.path.join(build, "bin", "qt_start_floor")]),
         ("quorlin-cli --version", [cli, "--version"]),
         ("quorlin-cli preview, empty paths file", [cli, "preview", "--paths-from", empty.name]),
+        # A rule set named on bytes: the listing makes no application object.
+        ("quorlin-cli preview (a), empty paths file", [cli, "preview", "--paths-from", empty.name,
+                                                        "--set", "replace_enabled=true", "--set", "replace_find=IMG_",
+                                                        "--set", "replace_with=Photo_",
+                                                        "--set", "replace_case_sensitive=true"]),
         ("mmv -n, nothing to do", ["/usr/bin/mmv", "-n", "/nonexistent/*", "/nonexistent/#1"]),
         ("/bin/true", ["/bin/true"]),
     ]
