@@ -1,16 +1,24 @@
 #include "core/engine/utf8_rename.h"
 
-#include "core/engine/rule_modules.h"
 #include "core/fs/paths.h"
-
-#include <array>
 
 namespace quorlin {
 
 namespace {
-constexpr std::array OTHER_MODULES {RuleModule::Regex, RuleModule::Remove, RuleModule::Add,
-    RuleModule::AutoDate, RuleModule::Numbering, RuleModule::Name, RuleModule::Case, RuleModule::MoveCopy,
-    RuleModule::FolderName, RuleModule::Ext};
+
+// Every module's switch but the replace step's is off; read from the field
+// table, where a module added later is found by its "_enabled" name too.
+bool only_replace_ticked(const RenameRules& rules)
+{
+    for (const RuleField& field : rule_fields()) {
+        const std::string_view name(field.name);
+        if (field.kind == RuleFieldKind::Flag && name.ends_with("_enabled") && name != "replace_enabled"
+            && rules.*field.flag)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Utf8Rename::Utf8Rename(std::string find, std::string with)
@@ -21,11 +29,8 @@ Utf8Rename::Utf8Rename(std::string find, std::string with)
 
 std::optional<Utf8Rename> Utf8Rename::of(const RenameRules& rules)
 {
-    for (const RuleModule module : OTHER_MODULES) {
-        if (rules.*module_flag(module))
-            return std::nullopt;
-    }
-    if (!rules.replace_enabled || rules.replace_find.isEmpty() || !rules.replace_case_sensitive)
+    if (!only_replace_ticked(rules) || !rules.replace_enabled || rules.replace_find.isEmpty()
+        || !rules.replace_case_sensitive)
         return std::nullopt;
     // The engine keeps a lone surrogate as a code point of its own, which
     // no well-formed name holds; its UTF-8 would be that of U+FFFD.
