@@ -3540,6 +3540,21 @@ These %n entries were not undone: other files now stand under their new names:</
         <source>不是文件夹: </source>
         <translation>Not a folder: </translation>
     </message>
+    <message numerus="yes">
+        <source>上次的撤消没有完成（%1，%n 个条目已撤消）。完成撤消吗？</source>
+        <translation>
+            <numerusform>The last undo did not finish (%1, %n entry given back). Finish the undo?</numerusform>
+            <numerusform>The last undo did not finish (%1, %n entries given back). Finish the undo?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>完成撤消</source>
+        <translation>Finish the undo</translation>
+    </message>
+    <message>
+        <source>保留重命名</source>
+        <translation>Keep the rename</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::PreviewConflicts</name>

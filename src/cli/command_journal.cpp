@@ -68,9 +68,8 @@ int run_recover(const QStringList& args)
     const std::unique_ptr<FileOps> ops = command_file_ops();
     Output out(stdout);
     bool clean = true;
-    const QList<JournalBatch> batches = interrupted_batches(folder);
-    for (const JournalBatch& interrupted : batches) {
-        const JournalBatch found = with_places_found(interrupted, *ops);
+    const QList<JournalBatch> batches = interrupted_batches_found(folder, *ops);
+    for (const JournalBatch& found : batches) {
         out.text(found.start.id) << "\t";
         out.text(local_time(found.start.time)) << "\t" << QByteArray::number(found.completed()) << " of "
                                                << QByteArray::number(found.start.count) << " done\t";

@@ -77,9 +77,11 @@ Commands:
   recover   Find the batches that were cut off (a crash, a kill, a power
             cut), see on disk where each of their entries is, and end them:
             --undo gives the completed entries their old names back, --keep
-            leaves them. Nothing is ever replaced. Without either, only
-            lists them (exit status 1 when there are any). Each line is the
-            batch, its start time, "N of M done" and what was done.
+            leaves them; an undo cut off is finished with --keep and put
+            back whole with --undo. Nothing is ever replaced. Without
+            either, only lists them (exit status 1 when there are any).
+            Each line is the batch, its start time, "N of M done" and what
+            was done.
   history   List the journal's batches, newest first: the batch, its start
             time, rename, move, copy or undo, its state (undoable, undone,
             unchanged, undo, interrupted), the entries done and the program.

@@ -413,11 +413,8 @@ private Q_SLOTS:
         const JournalBatch found = with_places_found(interrupted_batches(folder).value(0), ops);
         QCOMPARE(recovery_entries(found, choice), (outcomes ? 0 : COUNT) + (undo ? COUNT : 0));
 
-        std::atomic<bool> stop {false};
-        UndoProgress progress;
-        progress.stop = &stop;
-        progress.on_entry = [&stop](qsizetype done, const QString&) { stop = done == 9; };
-        const RecoveryResult stopped = recover_batch(found, choice, ops, folder, u"test"_s, progress);
+        const StopAfter tenth(10);
+        const RecoveryResult stopped = recover_batch(found, choice, ops, folder, u"test"_s, tenth.progress);
         QVERIFY(stopped.stopped);
 
         const QList<JournalBatch> left = interrupted_batches(folder);
@@ -464,6 +461,51 @@ private Q_SLOTS:
         }
         QCOMPARE(interrupted_batches(folder).size(), 0);
         QCOMPARE(tree.names().filter(u"x"_s).size(), COUNT);
+    }
+
+    // An undo of a finished batch cut off is finished, or what it gave back
+    // is put back so that the batch can be undone again; a stop midway
+    // leaves the rest for the next recovery, which ends it the same way.
+    void interrupted_undo_is_finished_or_put_back_data()
+    {
+        QTest::addColumn<bool>("finish");
+        QTest::addColumn<qsizetype>("entries");
+        QTest::addColumn<qsizetype>("entries_after_a_stop");
+        QTest::addColumn<QString>("names");
+        // 20 entries, 6 given back; the stop comes after the fourth looked at.
+        QTest::newRow("finished") << true << qsizetype(14) << qsizetype(10) << u"x"_s;
+        QTest::newRow("put back") << false << qsizetype(6) << qsizetype(2) << u"y"_s;
+    }
+    void interrupted_undo_is_finished_or_put_back()
+    {
+        QFETCH(bool, finish);
+        QFETCH(qsizetype, entries);
+        QFETCH(qsizetype, entries_after_a_stop);
+        QFETCH(QString, names);
+        constexpr int COUNT = 20;
+        TempTree tree;
+        const QString folder = tree.at(u"journal"_s);
+        QVERIFY(interrupt_an_undo(tree, COUNT, 6, folder));
+        const RecoveryChoice choice = finish ? RecoveryChoice::Keep : RecoveryChoice::Undo;
+        SystemFileOps ops;
+        QList<JournalBatch> found = interrupted_batches_found(folder, ops);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(question_for(found.first(), found), RecoveryQuestion::Undone);
+        QCOMPARE(found.first().completed(), 6);
+        QCOMPARE(recovery_entries(found.first(), choice), entries);
+
+        const StopAfter fourth(4);
+        QVERIFY(recover_batch(found.first(), choice, ops, folder, u"test"_s, fourth.progress).stopped);
+        found = interrupted_batches_found(folder, ops);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(recovery_entries(found.first(), choice), entries_after_a_stop);
+        const RecoveryResult ended = recover_batch(found.first(), choice, ops, folder, u"test"_s);
+        QVERIFY(!ended.stopped);
+        QCOMPARE(ended.notes, QStringList());
+        QCOMPARE(interrupted_batches(folder).size(), 0);
+        QCOMPARE(tree.names().filter(names + u'0').size(), COUNT);
+        // Put back, the batch can be undone again.
+        QCOMPARE(undoable_batches(folder, 1).value(0).completed(), finish ? 0 : COUNT);
     }
 };
 

@@ -175,6 +175,44 @@ private Q_SLOTS:
         QCOMPARE(again.dialogs.shown.size(), 0);
     }
 
+    // An undo cut off is asked about as an undo: finished, or what it gave
+    // back put back, and then the batch can be undone again.
+    void start_asks_about_an_interrupted_undo_data()
+    {
+        QTest::addColumn<bool>("finish");
+        QTest::addColumn<QString>("names");
+        QTest::newRow("完成撤消") << true << u"x"_s;
+        QTest::newRow("保留重命名") << false << u"y"_s;
+    }
+    void start_asks_about_an_interrupted_undo()
+    {
+        QFETCH(bool, finish);
+        QFETCH(QString, names);
+        constexpr int COUNT = 5;
+        TempTree tree;
+        QVERIFY(interrupt_an_undo(tree, COUNT, 2, journal_folder()));
+
+        Run later(tree.path());
+        later.h.dialogs.question_answers.enqueue(finish);
+        QVERIFY(later.h.recover_interrupted_batches());
+        QCOMPARE(later.h.dialogs.shown.size(), 1);
+        QCOMPARE(later.h.dialogs.last().kind, u"choice"_s);
+        QCOMPARE(later.h.dialogs.last().dir, u"完成撤消|保留重命名"_s);
+        QCOMPARE(without_date(later.h.dialogs.last().text),
+            u"上次的撤消没有完成（DATE，2 个条目已撤消）。完成撤消吗？"_s);
+        QCOMPARE(tree.names().filter(QRegularExpression(u"^"_s + names)).size(), COUNT);
+
+        later.h.dialogs.question_answers.enqueue(true);
+        later.h.w().undo_rename();
+        if (finish) {
+            QCOMPARE(later.h.dialogs.last().text, u"没有可撤消的重命名操作"_s);
+        } else {
+            QCOMPARE(without_date(later.h.dialogs.shown.at(1).text), u"撤消 DATE 的 5 个重命名？"_s);
+            QCOMPARE(later.h.dialogs.last().text, u"已撤消 5 个文件的重命名"_s);
+        }
+        QCOMPARE(count_names(tree.names(), u"x"_s), COUNT);
+    }
+
     // The journals are read off the GUI thread; meanwhile the window starts
     // no batch that could rename what the recovery undoes.
     void recovery_reads_the_journals_in_the_background()

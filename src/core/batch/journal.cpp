@@ -201,7 +201,7 @@ bool JournalFile::begin(JournalStart& start)
         if (tries > 0)
             start.time = start.time.addMSecs(1);
         start.id = new_batch_id(start.time);
-        path_ = QDir(folder_).filePath(start.id + QLatin1StringView(SUFFIX));
+        path_ = journal_path(folder_, start.id);
         fd_ = ::open(
             QFile::encodeName(path_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
         if (fd_ < 0 && errno != EEXIST)
@@ -322,6 +322,11 @@ qsizetype JournalBatch::completed() const
 QString default_journal_folder()
 {
     return QDir(data_folder()).filePath(u"journal"_s);
+}
+
+QString journal_path(const QString& folder, const QString& id)
+{
+    return QDir(folder).filePath(id + QLatin1StringView(SUFFIX));
 }
 
 bool prepare_journal_folder(const QString& folder, QString* error)
@@ -462,8 +467,9 @@ QList<HistoryItem> journal_history(const QString& folder, qsizetype undoable_lim
         else if (batch->completed() == 0)
             state = BatchState::Unchanged;
         // An undo counts once it has begun: what it did not give back is
-        // no longer where the batch left it.
-        if (batch->start.kind == BatchKind::Undo)
+        // no longer where the batch left it. One that a recovery put back
+        // whole leaves the batch where it was.
+        if (batch->start.kind == BatchKind::Undo && !batch->undone_in_recovery)
             undone.insert(batch->start.undoes);
         undoable += state == BatchState::Undoable;
         items.append({std::move(*batch), state});

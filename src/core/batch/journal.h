@@ -147,6 +147,10 @@ struct JournalBatch {
     bool ended = false;
     bool undone_in_recovery = false;
     JournalEnd end;
+    // Of an interrupted undo of a finished batch: that batch's steps at
+    // their new names which the undo has not given back (found by
+    // interrupted_batches_found).
+    QList<JournalEntry> left_to_undo;
 
     // Entries at their new name, as recorded or found (hops not counted).
     qsizetype completed() const;
@@ -157,6 +161,8 @@ QString default_journal_folder();
 // Creates it readable by the user alone; false when it cannot be used.
 bool prepare_journal_folder(const QString& folder, QString* error);
 
+// The journal of the batch `id` in `folder`.
+QString journal_path(const QString& folder, const QString& id);
 // Reads a journal; an incomplete or unreadable line is passed over.
 std::optional<JournalBatch> read_journal(const QString& path);
 

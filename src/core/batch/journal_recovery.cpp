@@ -4,6 +4,11 @@
 #include "core/fs/file_ops.h"
 #include "core/fs/paths.h"
 
+#include <QSet>
+
+#include <algorithm>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace quorlin {
@@ -17,6 +22,66 @@ const QString LEFT_AT_TEMP = core_text(CoreText::LeftAtTemporaryName);
 bool step_copies(const JournalBatch& batch)
 {
     return batch.start.kind == BatchKind::Copy || batch.start.kind == BatchKind::Move;
+}
+
+// A step as (old, new) of the batch it belongs to.
+using StepKey = std::pair<QString, QString>;
+
+// The steps of its batch that the undo `undo` gave back, by their key.
+QSet<StepKey> given_back_by(const JournalBatch& undo)
+{
+    QSet<StepKey> given;
+    for (const JournalEntry& step : undo.entries) {
+        // One caught at a temporary name goes on to the old name when kept.
+        if (step.place != EntryPlace::Old)
+            given.insert({step.new_path, step.old_path});
+    }
+    return given;
+}
+
+bool gave_back(const QSet<StepKey>& given, const JournalEntry& entry)
+{
+    return entry.has_outcome && entry.place == EntryPlace::New
+        && given.contains({entry.old_path, entry.new_path});
+}
+
+// The records of further steps of a batch, added to its own journal after
+// those it holds and numbered on from them; its start and end are the
+// caller's.
+class ContinuedJournal : public BatchJournal {
+public:
+    ContinuedJournal(JournalFile& file, qsizetype first_index)
+        : file_(file)
+        , first_index_(first_index)
+    {
+    }
+    bool begin(JournalStart&) override { return true; }
+    bool intent(const JournalIntent& intent) override
+    {
+        JournalIntent numbered = intent;
+        numbered.index += first_index_;
+        return file_.intent(numbered);
+    }
+    void outcome(const JournalOutcome& outcome) override
+    {
+        JournalOutcome numbered = outcome;
+        numbered.index += first_index_;
+        file_.outcome(numbered);
+    }
+    void end(const JournalEnd&) override { }
+    QString error() const override { return file_.error(); }
+
+private:
+    JournalFile& file_;
+    qsizetype first_index_;
+};
+
+qsizetype next_index(const JournalBatch& batch)
+{
+    qsizetype next = 0;
+    for (const JournalEntry& entry : batch.entries)
+        next = std::max(next, entry.index + 1);
+    return next;
 }
 
 // Undoes `steps` of the batch `undoes`, journalled as an undo batch in
@@ -60,6 +125,39 @@ JournalBatch with_places_found(JournalBatch batch, FileOps& ops)
         }
     }
     return batch;
+}
+
+QList<JournalBatch> interrupted_batches_found(const QString& folder, FileOps& ops)
+{
+    QList<JournalBatch> found;
+    for (const JournalBatch& batch : interrupted_batches(folder))
+        found.append(with_places_found(batch, ops));
+    for (JournalBatch& undo : found) {
+        if (undo.start.kind != BatchKind::Undo)
+            continue;
+        const QSet<StepKey> given = given_back_by(undo);
+        // The undo of a recovery, which that batch's recovery goes on with.
+        if (std::any_of(found.cbegin(), found.cend(),
+                [&undo](const JournalBatch& batch) { return batch.start.id == undo.start.undoes; }))
+            continue;
+        const std::optional<JournalBatch> finished = read_journal(journal_path(folder, undo.start.undoes));
+        if (!finished || !finished->ended)
+            continue;
+        for (const JournalEntry& entry : finished->entries) {
+            if (entry.has_outcome && entry.place == EntryPlace::New && !gave_back(given, entry))
+                undo.left_to_undo.append(entry);
+        }
+    }
+    return found;
+}
+
+RecoveryQuestion question_for(const JournalBatch& batch, const QList<JournalBatch>& found)
+{
+    if (batch.start.kind != BatchKind::Undo)
+        return RecoveryQuestion::Renamed;
+    const bool undoes_found = std::any_of(found.cbegin(), found.cend(),
+        [&batch](const JournalBatch& other) { return other.start.id == batch.start.undoes; });
+    return undoes_found ? RecoveryQuestion::None : RecoveryQuestion::Undone;
 }
 
 RecoveryResult recover_batch(const JournalBatch& found, RecoveryChoice choice, FileOps& ops,
@@ -111,10 +209,13 @@ RecoveryResult recover_batch(const JournalBatch& found, RecoveryChoice choice, F
     result.completed = ended.completed();
     if (result.stopped)
         return result;
-    if (choice == RecoveryChoice::Undo) {
+    // Kept, an undo of a finished batch goes on with the steps it had not
+    // given back, recorded in its own journal.
+    const bool finishing = choice == RecoveryChoice::Keep && !found.left_to_undo.isEmpty();
+    if (choice == RecoveryChoice::Undo || finishing) {
         // The batch is ended once its undo is: each entry given back is
         // recorded as back, so that a stop leaves a journal of what is left.
-        const UndoSteps steps = undo_steps_of(ended);
+        const UndoSteps steps = finishing ? undo_steps_of(found.left_to_undo) : undo_steps_of(ended);
         UndoProgress undoing;
         undoing.stop = progress.stop;
         if (progress.on_entry) {
@@ -125,12 +226,21 @@ RecoveryResult recover_batch(const JournalBatch& found, RecoveryChoice choice, F
             const auto& [old_path, new_path] = steps.batch.at(step);
             result.changed_folders.insert(path_folder(old_path));
             result.changed_folders.insert(path_folder(new_path));
-            if (recording)
+            if (recording && !finishing)
                 record.outcome({steps.indices.at(step), EntryPlace::Old, {}, {}});
         };
         QString error;
-        std::optional<UndoResult> undone
-            = undo_steps(steps, ops, folder, program, found.start.id, &error, undoing);
+        std::optional<UndoResult> undone;
+        if (finishing && recording) {
+            ContinuedJournal continued(record, next_index(found));
+            undone = undo_batch(steps.batch, ops, steps.left, &continued, undoing);
+            end.success += undone->restored;
+            end.failure += int(undone->failures.size());
+        } else if (finishing) {
+            error = record.error();
+        } else {
+            undone = undo_steps(steps, ops, folder, program, found.start.id, &error, undoing);
+        }
         if (!undone) {
             // Left unended: the next start offers the undo again.
             result.undo.failures.append({folder, error});
@@ -148,11 +258,7 @@ RecoveryResult recover_batch(const JournalBatch& found, RecoveryChoice choice, F
 
 RecoveryChoice choice_for(const JournalBatch& batch, const QList<JournalBatch>& found, RecoveryChoice chosen)
 {
-    if (batch.start.kind != BatchKind::Undo)
-        return chosen;
-    const bool undoes_found = std::any_of(found.cbegin(), found.cend(),
-        [&batch](const JournalBatch& other) { return other.start.id == batch.start.undoes; });
-    return undoes_found ? RecoveryChoice::Keep : chosen;
+    return question_for(batch, found) == RecoveryQuestion::None ? RecoveryChoice::Keep : chosen;
 }
 
 qsizetype recovery_entries(const JournalBatch& found, RecoveryChoice choice)
@@ -160,13 +266,18 @@ qsizetype recovery_entries(const JournalBatch& found, RecoveryChoice choice)
     qsizetype entries = 0;
     for (const JournalEntry& entry : found.entries)
         entries += !entry.has_outcome + (choice == RecoveryChoice::Undo && entry.place == EntryPlace::New);
-    return entries;
+    return entries + (choice == RecoveryChoice::Keep ? found.left_to_undo.size() : 0);
 }
 
 UndoSteps undo_steps_of(const JournalBatch& batch)
 {
+    return undo_steps_of(batch.entries);
+}
+
+UndoSteps undo_steps_of(const QList<JournalEntry>& entries)
+{
     UndoSteps steps;
-    for (const JournalEntry& entry : batch.entries) {
+    for (const JournalEntry& entry : entries) {
         if (entry.has_outcome && entry.place == EntryPlace::New) {
             steps.batch.append({entry.old_path, entry.new_path});
             steps.left.append(entry.identity);

@@ -14,7 +14,25 @@ class FileOps;
 // found on disk; nothing is changed.
 JournalBatch with_places_found(JournalBatch batch, FileOps& ops);
 
+// The interrupted batches of `folder`, newest first, each with its places
+// found. An entry that an interrupted undo among them gave back is at its
+// old name whatever its batch's records (an outcome given in the last
+// second before a kill may not be on record), and an interrupted undo of a
+// finished batch gets that batch's steps it has not given back.
+QList<JournalBatch> interrupted_batches_found(const QString& folder, FileOps& ops);
+
+// Back towards the old names, or on towards the new ones: for an undo of a
+// finished batch, Keep finishes the undo and Undo puts back what it gave
+// back.
 enum class RecoveryChoice { Undo, Keep };
+
+// What the user decides for an interrupted batch.
+enum class RecoveryQuestion {
+    Renamed, // whether to undo what the batch did
+    Undone, // an undo of a finished batch: whether to finish it
+    None, // a recovery's undo, cut off: its batch's recovery goes on with it
+};
+RecoveryQuestion question_for(const JournalBatch& batch, const QList<JournalBatch>& found);
 
 struct RecoveryResult {
     qsizetype completed = 0; // entries found under their new name
@@ -54,6 +72,7 @@ struct UndoSteps {
     QList<qsizetype> indices;
 };
 UndoSteps undo_steps_of(const JournalBatch& batch);
+UndoSteps undo_steps_of(const QList<JournalEntry>& entries);
 
 // Undoes a batch of the journal, journalled as an undo batch in `folder`.
 // Fails with the journal's error when its record cannot be begun.

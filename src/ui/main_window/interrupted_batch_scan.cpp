@@ -12,8 +12,7 @@ InterruptedBatches scan(FileOps* ops)
 {
     InterruptedBatches found;
     found.folder = pruned_journal_folder();
-    for (const JournalBatch& batch : interrupted_batches(found.folder))
-        found.batches.append(with_places_found(batch, *ops));
+    found.batches = interrupted_batches_found(found.folder, *ops);
     return found;
 }
 

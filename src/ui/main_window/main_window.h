@@ -217,12 +217,12 @@ public:
     void show_moved_rows(const QList<std::pair<int, QString>>& moved, const QStringList& before,
         QHash<QString, QString>& moved_folders);
     // At start: prunes the journal and asks once what becomes of the batches
-    // an earlier run left unfinished. The journals are read on a pool thread;
+    // an earlier run left unfinished (once more for undos cut off). The journals are read on a pool thread;
     // `then` runs once the question is answered, or at once when none is asked.
     void recover_interrupted_batches(const std::function<void()>& then = {});
-    // Ends the batches found with `choice` on the batch thread; a stop leaves
-    // what is left of them for the next start.
-    void recover(const InterruptedBatches& found, RecoveryChoice choice, FileOps& ops);
+    // Ends each batch found with its choice on the batch thread; a stop
+    // leaves what is left of them for the next start.
+    void recover(const InterruptedBatches& found, const QList<RecoveryChoice>& choices, FileOps& ops);
     // The batches of earlier runs, read from the journal once.
     void read_earlier_history();
     // Begins the journal of a batch; false when the user would rather not go

@@ -69,6 +69,55 @@ QString date_text(const QDateTime& time)
     return time.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s);
 }
 
+// Asks what to do with the interrupted batches `found`: one question for
+// the batches that renamed and one for undos cut off, each counting what
+// its answer decides. The choice for each batch, in order.
+QList<RecoveryChoice> ask_recovery_choices(MainWindow& window, const QList<JournalBatch>& found)
+{
+    struct Asked {
+        qsizetype completed = 0;
+        const JournalBatch* newest = nullptr;
+    };
+    Asked renamed;
+    Asked undone;
+    for (const JournalBatch& batch : found) {
+        const RecoveryQuestion question = question_for(batch, found);
+        if (question == RecoveryQuestion::None)
+            continue;
+        Asked& asked = question == RecoveryQuestion::Renamed ? renamed : undone;
+        asked.completed += batch.completed();
+        if (!asked.newest)
+            asked.newest = &batch;
+    }
+    // Its own context: the restore button's 恢复 is another word in English.
+    const QString title = QCoreApplication::translate("Recovery", "恢复");
+    RecoveryChoice for_renamed = RecoveryChoice::Keep;
+    if (renamed.newest
+        && window.dialogs.choice(&window, title,
+            MainWindow::tr("上次的重命名没有完成（%1，%n 个条目已完成）。撤消已完成的部分吗？", nullptr,
+                int(renamed.completed))
+                .arg(date_text(renamed.newest->start.time)),
+            MainWindow::tr("撤消"), MainWindow::tr("保留")))
+        for_renamed = RecoveryChoice::Undo;
+    RecoveryChoice for_undone = RecoveryChoice::Keep;
+    if (undone.newest
+        && !window.dialogs.choice(&window, title,
+            MainWindow::tr(
+                "上次的撤消没有完成（%1，%n 个条目已撤消）。完成撤消吗？", nullptr, int(undone.completed))
+                .arg(date_text(undone.newest->start.time)),
+            MainWindow::tr("完成撤消"), MainWindow::tr("保留重命名")))
+        for_undone = RecoveryChoice::Undo;
+    QList<RecoveryChoice> choices;
+    for (const JournalBatch& batch : found) {
+        switch (question_for(batch, found)) {
+        case RecoveryQuestion::Renamed: choices.append(for_renamed); break;
+        case RecoveryQuestion::Undone: choices.append(for_undone); break;
+        case RecoveryQuestion::None: choices.append(RecoveryChoice::Keep); break;
+        }
+    }
+    return choices;
+}
+
 // The entries not brought back, with where they stay and why, as a list
 // under `heading`.
 QString listed(const QString& heading, const QStringList& lines)
@@ -481,28 +530,17 @@ void MainWindow::recover_interrupted_batches(const std::function<void()>& then)
                 if (then)
                     then();
             });
-            if (found.batches.isEmpty())
-                return;
-            qsizetype completed = 0;
-            for (const JournalBatch& batch : found.batches)
-                completed += batch.completed();
-            // Its own context: the restore button's 恢复 is another word in English.
-            const QString title = QCoreApplication::translate("Recovery", "恢复");
-            const bool undo = dialogs.choice(this, title,
-                tr("上次的重命名没有完成（%1，%n 个条目已完成）。撤消已完成的部分吗？", nullptr,
-                    int(completed))
-                    .arg(date_text(found.batches.first().start.time)),
-                tr("撤消"), tr("保留"));
-            recover(found, undo ? RecoveryChoice::Undo : RecoveryChoice::Keep, ops);
+            if (!found.batches.isEmpty())
+                recover(found, ask_recovery_choices(*this, found.batches), ops);
         });
     scan->start(ops);
 }
 
-void MainWindow::recover(const InterruptedBatches& found, RecoveryChoice choice, FileOps& ops)
+void MainWindow::recover(const InterruptedBatches& found, const QList<RecoveryChoice>& choices, FileOps& ops)
 {
     qsizetype total = 0;
-    for (const JournalBatch& batch : found.batches)
-        total += recovery_entries(batch, choice_for(batch, found.batches, choice));
+    for (qsizetype i = 0; i < found.batches.size(); ++i)
+        total += recovery_entries(found.batches.at(i), choices.at(i));
     QStringList notes;
     QSet<QString> changed_folders;
     qsizetype done = 0;
@@ -518,8 +556,8 @@ void MainWindow::recover(const InterruptedBatches& found, RecoveryChoice choice,
         // A stop leaves this batch and those after it for the next start.
         for (qsizetype i = 0; i < found.batches.size() && !stopped; ++i) {
             const JournalBatch& batch = found.batches.at(i);
-            const RecoveryResult result = recover_batch(
-                batch, choice_for(batch, found.batches, choice), ops, found.folder, u"quorlin"_s, progress);
+            const RecoveryResult result
+                = recover_batch(batch, choices.at(i), ops, found.folder, u"quorlin"_s, progress);
             for (const QString& note : result.notes)
                 notes << shown_message(note);
             notes << result.undo.replaced;
