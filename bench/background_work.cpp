@@ -8,7 +8,8 @@
 //    call per previewed row on one thread divided by the cores used (the
 //    pass's threads, and the process's CPU time over the wall time of the
 //    whole column); once without a selection, once with every second row
-//    selected; peak memory after them (the conflict marks shown);
+//    selected; the conflict check's time after the whole column, until its
+//    marks are shown; peak memory after them;
 //  - a click, a confirm and select-all until their passes have ended, and
 //    select-all against one pass over every row;
 //  - a header click sorting by name, against sorting the paths alone, and
@@ -252,7 +253,7 @@ int main(int argc, char** argv)
                 window.update_preview();
                 wait_until(pass_ended);
             }
-            QList<double> visible, whole, pfloors, pstalls, cores;
+            QList<double> visible, whole, pfloors, pstalls, cores, checks;
             for (int round = 0; round < ROUNDS; ++round) {
                 StallWatch watch;
                 const double cpu_before = cpu_ms();
@@ -273,7 +274,10 @@ int main(int argc, char** argv)
                 whole << ms_since(timer);
                 cores << (cpu_ms() - cpu_before) / whole.last();
                 pstalls << watch.longest_ms();
+                QElapsedTimer check_timer;
+                check_timer.start();
                 bench::wait_for_conflict_marks(window);
+                checks << ms_since(check_timer);
                 pfloors << preview_floor_ms(window);
             }
             const double pfloor = bench::median(pfloors), pwhole = bench::median(whole);
@@ -281,10 +285,11 @@ int main(int argc, char** argv)
             std::printf("keystroke  %8d%s: rows in view %6.1f ms, whole column %8.1f ms, one-thread floor "
                         "%8.1f ms (%.2fx), longest stall %6.1f ms\n"
                         "           %8s whole column / (floor / %d threads) %.2fx, / (floor / %.1f cores "
-                        "used) %.2fx\n",
+                        "used) %.2fx\n"
+                        "           %8s conflict marks shown %8.1f ms after the whole column\n",
                 count, half ? " half selected" : "", bench::median(visible), pwhole, pfloor, pwhole / pfloor,
                 bench::median(pstalls), "", threads, pwhole / (pfloor / threads), used,
-                pwhole / (pfloor / used));
+                pwhole / (pfloor / used), "", bench::median(checks));
         }
         std::printf("memory     %8d: VmHWM after the keystrokes %.0f MB\n", count,
             double(bench::peak_rss_kb()) / 1024.0);

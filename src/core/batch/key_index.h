@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QHashFunctions>
-#include <QStringView>
+#include <QtGlobal>
 
 #include <vector>
 
 namespace quorlin {
 
-// Entries found by a key that lives elsewhere (in a list beside it): a slot
-// holds only the entry's number, and the key is read back through `key_of`
-// to compare. A fraction of what a hash of the keys' strings takes.
+// Entries found by a key that is not stored here: a slot holds only the
+// entry's number, filed under the key's hash, and `holds(entry)` tells
+// whether an entry has the key looked for. A fraction of what a hash of the
+// keys' strings takes.
 class KeyIndex {
 public:
     // Room for `count` entries.
@@ -21,27 +21,28 @@ public:
         slots_.assign(size, 0);
     }
 
-    // The entry under `key`, or -1.
-    template <typename KeyOf> qsizetype find(QStringView key, KeyOf key_of) const
+    // The entry that holds the key of hash `hash`, or -1.
+    template <typename Holds> qsizetype find(size_t hash, Holds holds) const
     {
-        for (size_t slot = first(key); slots_[slot] != 0; slot = next(slot)) {
-            if (key_of(qsizetype(slots_[slot] - 1)) == key)
+        for (size_t slot = first(hash); slots_[slot] != 0; slot = next(slot)) {
+            if (holds(qsizetype(slots_[slot] - 1)))
                 return slots_[slot] - 1;
         }
         return -1;
     }
 
-    // `entry` under its key `key`, in place of any entry there.
-    template <typename KeyOf> void put(qsizetype entry, QStringView key, KeyOf key_of)
+    // `entry` under its key of hash `hash`, in place of any entry that
+    // holds the same key.
+    template <typename Holds> void put(qsizetype entry, size_t hash, Holds holds)
     {
-        size_t slot = first(key);
-        while (slots_[slot] != 0 && key_of(qsizetype(slots_[slot] - 1)) != key)
+        size_t slot = first(hash);
+        while (slots_[slot] != 0 && !holds(qsizetype(slots_[slot] - 1)))
             slot = next(slot);
         slots_[slot] = quint32(entry + 1);
     }
 
 private:
-    size_t first(QStringView key) const { return qHash(key) & (slots_.size() - 1); }
+    size_t first(size_t hash) const { return hash & (slots_.size() - 1); }
     size_t next(size_t slot) const { return (slot + 1) & (slots_.size() - 1); }
 
     // Entry + 1; 0: empty.

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <atomic>
+#include <vector>
 
 namespace quorlin {
 
@@ -24,7 +25,7 @@ struct RenameRequest {
     QString new_name;
 };
 
-enum class ConflictKind { None, Duplicate, Exists, Invalid, TooLong };
+enum class ConflictKind : quint8 { None, Duplicate, Exists, Invalid, TooLong };
 
 // Why an entry's new name cannot come true as shown.
 struct Conflict {
@@ -42,6 +43,49 @@ struct Conflict {
     bool any() const { return kind != ConflictKind::None; }
 };
 
+// The entries of a batch as the conflict check reads them, by number: each
+// entry's full path and the bare new name it is to get. The check keeps
+// neither; it asks again where it needs them.
+class BatchEntries {
+public:
+    virtual ~BatchEntries() = default;
+    virtual qsizetype size() const = 0;
+    // Stays valid while the check runs.
+    virtual const QString& path(qsizetype entry) const = 0;
+    virtual QString new_name(qsizetype entry) const = 0;
+};
+
+// A list of requests as a batch's entries.
+class RequestEntries final : public BatchEntries {
+public:
+    explicit RequestEntries(const QList<RenameRequest>& requests)
+        : requests_(requests)
+    {
+    }
+    qsizetype size() const override { return requests_.size(); }
+    const QString& path(qsizetype entry) const override { return requests_.at(entry).path; }
+    QString new_name(qsizetype entry) const override { return requests_.at(entry).new_name; }
+
+private:
+    const QList<RenameRequest>& requests_;
+};
+
+// A Conflict as the check keeps it, for each entry of a batch: its paths
+// follow from the entries (see find_conflicts).
+struct EntryConflict {
+    qint32 with_entry = -1;
+    ConflictKind kind = ConflictKind::None;
+    // The entry outside the batch that holds the name goes to the trash first.
+    bool to_trash = false;
+
+    bool any() const { return kind != ConflictKind::None; }
+};
+
+// What the check files keys under: a name's text hashed with its folder's
+// hash as the seed. A test may give a weak one to make keys collide.
+using KeyHash = size_t (*)(QStringView text, size_t seed);
+size_t key_text_hash(QStringView text, size_t seed);
+
 // Where a request's entry goes: `target`'s folder, or its own.
 QString target_path_of(const RenameRequest& request, const RenameTarget& target);
 
@@ -58,7 +102,11 @@ bool is_unchanged(const RenameRequest& request, const RenameTarget& target);
 // that entry goes to the trash first (unless batch entries lie inside it).
 enum class HeldName { Conflict, ToTrash };
 QList<Conflict> find_conflicts(const QList<RenameRequest>& requests, const RenameTarget& target, FileOps& ops,
-    HeldName held = HeldName::Conflict);
+    HeldName held = HeldName::Conflict, KeyHash hash = key_text_hash);
+// The same for entries read one at a time, each entry's conflict kept in a
+// few bytes: for batches too large to hold a request and a Conflict each.
+std::vector<EntryConflict> find_conflicts(
+    const BatchEntries& entries, const RenameTarget& target, FileOps& ops, HeldName held = HeldName::Conflict);
 
 // The paths the conflict check and the planner both need, made once per
 // request: the folder that holds the entry and where it goes; and, filled

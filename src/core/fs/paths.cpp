@@ -11,10 +11,14 @@ QString join_path(const QString& folder, const QString& name)
 
 QString path_file_name(const QString& path)
 {
-    QStringView trimmed = path;
-    while (trimmed.size() > 1 && trimmed.endsWith(u'/'))
-        trimmed.chop(1);
-    return platform::path_syntax().file_name(trimmed).toString();
+    return path_file_name_view(path).toString();
+}
+
+QStringView path_file_name_view(QStringView path)
+{
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    return platform::path_syntax().file_name(path);
 }
 
 QString folder_with_separator(const QString& path)

@@ -17,6 +17,7 @@ QString join_path(const QString& folder, const QString& name);
 
 // The last component of a path, separators at its end ignored ("/a/b/" -> "b").
 QString path_file_name(const QString& path);
+QStringView path_file_name_view(QStringView path);
 
 // The path without its last component, the separator kept ("/a/b" -> "/a/", "b" -> "").
 QString folder_with_separator(const QString& path);

@@ -37,6 +37,45 @@ bool shows(const FileTableModel* rows, int row, const QString& path)
     return row >= 0 && row < rows->size() && rows->path(row) == path;
 }
 
+// The rows a pass previewed (`selected`, ascending; empty: every row) as a
+// batch's entries, a name the rules left alone given as the old one.
+class PreviewedRows final : public BatchEntries {
+public:
+    PreviewedRows(const QStringList& paths, const NewNameColumn& names, const QList<int>& selected)
+        : paths_(paths)
+        , names_(names)
+    {
+        const auto add = [&](int row) {
+            if (!paths.at(row).isEmpty())
+                rows.append(row);
+        };
+        if (selected.isEmpty()) {
+            rows.reserve(paths.size());
+            for (int row = 0; row < paths.size(); ++row)
+                add(row);
+        } else {
+            for (const int row : selected) {
+                if (row < paths.size())
+                    add(row);
+            }
+        }
+    }
+    qsizetype size() const override { return rows.size(); }
+    const QString& path(qsizetype entry) const override { return paths_.at(rows.at(entry)); }
+    QString new_name(qsizetype entry) const override
+    {
+        const QString& name = names_.at(rows.at(entry)).name;
+        return name.isNull() ? path_file_name(path(entry)) : name;
+    }
+
+    // Each entry's row.
+    QList<int> rows;
+
+private:
+    const QStringList& paths_;
+    const NewNameColumn& names_;
+};
+
 } // namespace
 
 PreviewConflicts::PreviewConflicts(FileTableModel* rows, QLabel* count_label, QObject* parent)
@@ -54,7 +93,7 @@ PreviewConflicts::~PreviewConflicts()
     watcher_.disconnect(this);
 }
 
-QString PreviewConflicts::reason(const Conflict& conflict, const QList<int>& rows)
+QString PreviewConflicts::reason(const EntryConflict& conflict, const QList<int>& rows)
 {
     switch (conflict.kind) {
     case ConflictKind::Duplicate: return tr("重名: 第 %1 行").arg(rows.value(conflict.with_entry) + 1);
@@ -100,34 +139,13 @@ void PreviewConflicts::start(Pass pass)
 
 QList<PreviewConflicts::Mark> PreviewConflicts::marks_of(Pass pass)
 {
-    // The previewed rows' requests, an unchanged name given as the old one.
-    QList<int> rows;
-    QList<RenameRequest> requests;
-    const auto add = [&](int row) {
-        const QString& path = pass.paths.at(row);
-        if (path.isEmpty())
-            return;
-        const QString& name = pass.names.at(row).name;
-        rows.append(row);
-        requests.append({path, name.isNull() ? path_file_name(path) : name});
-    };
-    if (pass.selected.isEmpty()) {
-        rows.reserve(pass.paths.size());
-        requests.reserve(pass.paths.size());
-        for (int row = 0; row < pass.paths.size(); ++row)
-            add(row);
-    } else {
-        for (const int row : pass.selected) {
-            if (row < pass.paths.size())
-                add(row);
-        }
-    }
+    const PreviewedRows entries(pass.paths, pass.names, pass.selected);
     SystemFileOps ops;
-    const QList<Conflict> conflicts = find_conflicts(requests, pass.target, ops, pass.held);
+    const std::vector<EntryConflict> conflicts = find_conflicts(entries, pass.target, ops, pass.held);
     QList<Mark> marks;
-    for (qsizetype i = 0; i < conflicts.size(); ++i) {
-        if (conflicts.at(i).any())
-            marks.append({rows.at(i), requests.at(i).path, reason(conflicts.at(i), rows)});
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (conflicts[i].any())
+            marks.append({entries.rows.at(i), entries.path(i), reason(conflicts[i], entries.rows)});
     }
     return marks;
 }

@@ -40,7 +40,7 @@ public:
     bool checking() const;
 
     // The status column's text for a conflict (`rows` maps entries to rows).
-    static QString reason(const Conflict& conflict, const QList<int>& rows);
+    static QString reason(const EntryConflict& conflict, const QList<int>& rows);
 
 Q_SIGNALS:
     // The marks of the latest pass are shown.
