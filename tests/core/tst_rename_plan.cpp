@@ -282,9 +282,17 @@ private Q_SLOTS:
         QCOMPARE(tree_listing(data.path()).filter(u"="_s), QStringList());
     }
 
-    // Many new names in one folder are checked against one listing of it.
+    // Many new names in one folder are checked against one listing of it;
+    // with every key under one hash, each is told apart by its text alone.
+    void many_targets_in_one_folder_data()
+    {
+        QTest::addColumn<bool>("one_hash");
+        QTest::newRow("hashed keys") << false;
+        QTest::newRow("one hash") << true;
+    }
     void many_targets_in_one_folder()
     {
+        QFETCH(bool, one_hash);
         TempTree tree;
         QStringList mapping;
         for (int k = 0; k < 600; ++k) {
@@ -296,7 +304,8 @@ private Q_SLOTS:
         SystemFileOps system;
         CaseInsensitiveOps blind;
         for (FileOps* ops : {static_cast<FileOps*>(&system), static_cast<FileOps*>(&blind)}) {
-            const QList<Conflict> conflicts = find_conflicts(requests_in(tree, mapping), {}, *ops);
+            const QList<Conflict> conflicts = find_conflicts(
+                requests_in(tree, mapping), {}, *ops, HeldName::Conflict, one_hash ? ONE_HASH : key_text_hash);
             QStringList held;
             for (const Conflict& c : conflicts) {
                 if (c.any())
@@ -364,7 +373,39 @@ private Q_SLOTS:
                                          u"c="_s + long_chinese}
                                   << false << false << QStringList {u"too_long:"_s, u"-"_s, u"too_long:"_s};
     }
-    void conflicts()
+    void conflicts() { check_conflicts(key_text_hash); }
+    void conflicts_under_one_hash_data() { conflicts_data(); }
+    void conflicts_under_one_hash() { check_conflicts(ONE_HASH); }
+
+    // A target folder named with a separator at its end is the folder the
+    // batch's entries in it are in: an entry there is a holder of its name.
+    void target_folder_with_a_separator_at_its_end_data()
+    {
+        QTest::addColumn<bool>("copy");
+        QTest::addColumn<QStringList>("found"); // kind:with_entry per entry
+        QTest::newRow("moved away first") << false << QStringList {u"0:-1"_s, u"0:-1"_s};
+        QTest::newRow("copied, so it stays") << true << QStringList {u"2:1"_s, u"0:-1"_s};
+    }
+    void target_folder_with_a_separator_at_its_end()
+    {
+        QFETCH(bool, copy);
+        QFETCH(QStringList, found);
+        TempTree tree;
+        create_all(tree, {u"x"_s, u"t/"_s, u"t/y"_s});
+        SystemFileOps ops;
+        const QList<RenameRequest> requests {{tree.at(u"x"_s), u"y"_s}, {tree.at(u"t/y"_s), u"z"_s}};
+        QStringList out;
+        for (const Conflict& c : find_conflicts(requests, {tree.at(u"t"_s) + u'/', copy}, ops))
+            out << u"%1:%2"_s.arg(int(c.kind)).arg(c.with_entry);
+        QCOMPARE(out, found);
+    }
+
+private:
+    // Every key under one hash.
+    static size_t one_hash(QStringView, size_t) { return 7; }
+    static constexpr KeyHash ONE_HASH = &one_hash;
+
+    void check_conflicts(KeyHash hash)
     {
         QFETCH(QStringList, files);
         QFETCH(QStringList, mapping);
@@ -377,7 +418,8 @@ private Q_SLOTS:
         CaseInsensitiveOps blind;
         FileOps& ops = ignores_case ? static_cast<FileOps&>(blind) : system;
         const RenameTarget target {copy ? tree.path() : QString(), copy};
-        const QList<Conflict> conflicts = find_conflicts(requests_in(tree, mapping), target, ops);
+        const QList<Conflict> conflicts
+            = find_conflicts(requests_in(tree, mapping), target, ops, HeldName::Conflict, hash);
         QStringList out;
         for (const Conflict& c : conflicts) {
             static const char* const KINDS[] = {"-", "duplicate", "exists", "invalid", "too_long"};
