@@ -46,10 +46,10 @@ struct NameKey {
     }
 };
 
-// The names that a new name looked for in a folder may meet there. One
-// lstat each, or, in a folder with many to look for, one pass over its
-// names that marks the entries whose targets it met (a name that does not
-// exist costs the file system a directory search per lstat).
+// A folder that targets are looked for in: one lstat each, or, with many
+// to look for, one pass over its names that marks the entries whose targets
+// it holds (a name that does not exist costs the file system a directory
+// search per lstat).
 struct LookedFolder {
     static constexpr qsizetype LIST_FROM = 256;
 
