@@ -304,8 +304,8 @@ private Q_SLOTS:
         SystemFileOps system;
         CaseInsensitiveOps blind;
         for (FileOps* ops : {static_cast<FileOps*>(&system), static_cast<FileOps*>(&blind)}) {
-            const QList<Conflict> conflicts = find_conflicts(
-                requests_in(tree, mapping), {}, *ops, HeldName::Conflict, one_hash ? ONE_HASH : key_text_hash);
+            const QList<Conflict> conflicts = find_conflicts(requests_in(tree, mapping), {}, *ops,
+                HeldName::Conflict, one_hash ? ONE_HASH : key_text_hash);
             QStringList held;
             for (const Conflict& c : conflicts) {
                 if (c.any())

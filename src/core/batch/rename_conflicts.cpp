@@ -379,7 +379,9 @@ QList<Conflict> with_paths(
         Conflict& conflict = conflicts[i];
         conflict.kind = entry.kind;
         conflict.with_entry = entry.with_entry;
-        const auto target_path = [&] { return target_path_of({entries.path(i), entries.new_name(i)}, target); };
+        const auto target_path = [&] {
+            return target_path_of({entries.path(i), entries.new_name(i)}, target);
+        };
         if (entry.to_trash)
             conflict.to_trash = target_path();
         else if (entry.kind == ConflictKind::Duplicate || entry.kind == ConflictKind::Exists)
@@ -450,7 +452,8 @@ QList<Conflict> find_conflicts(const QList<RenameRequest>& requests, const Renam
     HeldName held, KeyHash hash)
 {
     const RequestEntries entries(requests);
-    return with_paths(ConflictCheck(entries, target, ops, hash).run(held, DiskLook::Every, nullptr), entries, target);
+    return with_paths(
+        ConflictCheck(entries, target, ops, hash).run(held, DiskLook::Every, nullptr), entries, target);
 }
 
 std::vector<EntryConflict> find_conflicts(
