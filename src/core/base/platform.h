@@ -24,4 +24,11 @@ QList<Volume> mounted_volumes();
 // answer; false when no file manager took the request.
 bool show_in_file_manager(const QString& path);
 
+// Gives the pages the allocator holds free back to the system. Each thread
+// that allocates keeps an arena of its own, and what is freed in one is not
+// reused by the others: without this, every large list made on one thread
+// and freed after another was made on a second one stays resident. Costs a
+// walk over the free memory: call it off the GUI thread.
+void return_free_memory();
+
 } // namespace quorlin::platform

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 using namespace Qt::StringLiterals;
 
 namespace quorlin::platform {
@@ -58,6 +60,11 @@ bool show_in_file_manager(const QString& path)
         return false;
     }
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+void return_free_memory()
+{
+    malloc_trim(0);
 }
 
 } // namespace quorlin::platform

@@ -12,6 +12,7 @@
 #include "ui/dialogs/dialogs.h"
 #include "ui/main_window/file_table_model.h"
 #include "ui/main_window/name_cell_delegate.h"
+#include "ui/main_window/release_in_background.h"
 #include "ui/main_window/row_sorter.h"
 #include "ui/main_window/table_columns.h"
 
@@ -306,6 +307,8 @@ void MainWindow::finish_load(int error, int undecodable, bool cancelled)
     if (cancelled)
         show_after_filter(tr("已取消加载 - 保留已读取的 ") + counts);
     _start_folder_size_calculation();
+    // The walk's lists of the folder's names were freed on the load's thread.
+    return_free_memory_soon();
     Q_EMIT load_finished();
 }
 

@@ -19,6 +19,13 @@ struct NewNameCell {
     bool reading : 1 = false;
     bool taken_missing : 1 = false;
     bool conflict : 1 = false;
+
+    // Shows the old name without any mark, as a cell never written does.
+    bool plain() const
+    {
+        return name.isNull() && marking == NameMarking::None && !after_folder_sign && !manual && !reading
+            && !taken_missing && !conflict;
+    }
 };
 
 // The new-name cells of every row, in pieces of PIECE rows that are each

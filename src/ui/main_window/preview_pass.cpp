@@ -40,7 +40,8 @@ NewNameCell PreviewSnapshot::cell_at(
             return cell;
         }
     }
-    QString name = engine.preview_rename(path, numbering.of(place));
+    // A view of the engine's own text: only a changed name is copied.
+    const QStringView name = engine.new_name(path, numbering.of(place));
     const PreviewNotes& notes = engine.preview_notes();
     if (notes.metadata_pending) {
         // The name without the metadata is not the one the rename would give.
@@ -53,7 +54,7 @@ NewNameCell PreviewSnapshot::cell_at(
     cell.taken_missing = notes.taken_missing;
     // An unchanged name is the old name's text; the cell keeps no copy of it.
     if (name != engine.path_syntax.file_name(path)) {
-        cell.name = std::move(name);
+        cell.name = name.toString();
         cell.after_folder_sign = true;
         cell.marking = all_rows() ? NameMarking::Changed : NameMarking::SelectedChanged;
     }
@@ -83,6 +84,10 @@ NewNameColumn::Piece PreviewSnapshot::piece(
         for (; selected_from != selected.cend() && *selected_from < end; ++selected_from)
             fill(*selected_from, selected_from - selected.cbegin());
     }
+    // A piece whose rows all show their old names plainly (no rule changes
+    // them: every pass at the end of a load) takes no room.
+    if (std::all_of(cells.cbegin(), cells.cend(), [](const NewNameCell& cell) { return cell.plain(); }))
+        return {};
     return cells;
 }
 

@@ -6,14 +6,21 @@
 
 namespace quorlin {
 
-// Destroys `value` on a pool thread. A pass's lists of a million rows hold a
-// million strings each, and freeing them would keep the GUI thread for tens
-// of milliseconds; implicitly shared data may be let go from any thread.
-template <typename T>
-void release_in_background(T&& value)
+// Gives the allocator's free pages back to the system on a pool thread; calls
+// that come while one waits are served by it.
+void return_free_memory_soon();
+
+// Destroys `value` on a pool thread, then gives back what it held. A pass's
+// lists of a million rows hold a million strings each, and freeing them
+// would keep the GUI thread for tens of milliseconds; implicitly shared data
+// may be let go from any thread.
+template <typename T> void release_in_background(T&& value)
 {
     auto* held = new std::decay_t<T>(std::forward<T>(value));
-    QThreadPool::globalInstance()->start([held] { delete held; });
+    QThreadPool::globalInstance()->start([held] {
+        delete held;
+        return_free_memory_soon();
+    });
 }
 
 } // namespace quorlin
