@@ -507,6 +507,34 @@ private Q_SLOTS:
         // Put back, the batch can be undone again.
         QCOMPARE(undoable_batches(folder, 1).value(0).completed(), finish ? 0 : COUNT);
     }
+
+    // Entries a recovery's undo gave back before a kill count as given back
+    // though the batch's own records may not say so yet: the question counts
+    // what the recovery will give back, the undo's entries not at all.
+    void question_counts_what_the_recovery_gives_back()
+    {
+        constexpr int COUNT = 20;
+        TempTree tree;
+        const QString folder = tree.at(u"journal"_s);
+        QVERIFY(interrupt_a_recovery_undo(tree, COUNT, 8, 5, folder));
+        SystemFileOps ops;
+        const QList<JournalBatch> found = interrupted_batches_found(folder, ops);
+        QCOMPARE(found.size(), 2);
+        QCOMPARE(question_for(found.at(0), found), RecoveryQuestion::None);
+        QCOMPARE(question_for(found.at(1), found), RecoveryQuestion::Renamed);
+        QCOMPARE(found.at(1).completed(), 12);
+        qsizetype given_back = 0;
+        for (const JournalBatch& batch : found) {
+            const RecoveryResult result = recover_batch(
+                batch, choice_for(batch, found, RecoveryChoice::Undo), ops, folder, u"test"_s);
+            QVERIFY(!result.stopped);
+            QCOMPARE(result.notes, QStringList());
+            given_back += result.undo.restored;
+        }
+        QCOMPARE(given_back, 12);
+        QCOMPARE(interrupted_batches(folder).size(), 0);
+        QCOMPARE(tree.names().filter(u"x"_s).size(), COUNT);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestJournal)

@@ -112,4 +112,28 @@ bool interrupt_an_undo(TempTree& tree, int count, int given_back, const QString&
     return edit_journal(record.path(), drop_end_record);
 }
 
+bool interrupt_a_recovery_undo(
+    TempTree& tree, int count, int given_back, int on_record, const QString& journal)
+{
+    if (!interrupt_after_every_step(tree, count, journal))
+        return false;
+    SystemFileOps ops;
+    const JournalBatch found = with_places_found(interrupted_batches(journal).value(0), ops);
+    const StopAfter stop(given_back);
+    if (recover_batch(found, RecoveryChoice::Undo, ops, journal, u"test"_s, stop.progress).undo.restored
+        != given_back)
+        return false;
+    // The batch's journal: its outcomes, then those of the recovery, last.
+    const bool batch_edited = edit_journal(found.path, [&](QList<QByteArray>& lines) {
+        for (int lost = given_back - on_record; lost > 0; --lost) {
+            if (lines.isEmpty() || !is_outcome(lines.last()))
+                return false;
+            lines.removeLast();
+        }
+        return true;
+    });
+    const QString undo = journal_files(journal).value(0);
+    return batch_edited && undo != found.path && edit_journal(undo, drop_end_record);
+}
+
 } // namespace quorlin::test

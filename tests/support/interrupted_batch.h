@@ -39,4 +39,12 @@ struct StopAfter {
 // as after a kill right before it.
 [[nodiscard]] bool interrupt_an_undo(TempTree& tree, int count, int given_back, const QString& journal);
 
+// Leaves a batch interrupted after every step (as above) whose recovery's
+// undo was killed after giving back the last `given_back` entries: the undo
+// loses its end record, and the batch's own journal keeps only the first
+// `on_record` of the records saying so, as a kill may lose the records of
+// its last second.
+[[nodiscard]] bool interrupt_a_recovery_undo(
+    TempTree& tree, int count, int given_back, int on_record, const QString& journal);
+
 } // namespace quorlin::test

@@ -213,6 +213,21 @@ private Q_SLOTS:
         QCOMPARE(count_names(tree.names(), u"x"_s), COUNT);
     }
 
+    // Entries a recovery's undo gave back before a kill are not counted,
+    // though the batch's own records may not say so yet.
+    void question_counts_what_the_recovery_gives_back()
+    {
+        TempTree tree;
+        QVERIFY(interrupt_a_recovery_undo(tree, 10, 4, 1, journal_folder()));
+        WindowHarness h;
+        h.dialogs.question_answers.enqueue(true);
+        QVERIFY(h.recover_interrupted_batches());
+        QCOMPARE(h.dialogs.shown.size(), 1);
+        QCOMPARE(without_date(h.dialogs.last().text),
+            u"上次的重命名没有完成（DATE，6 个条目已完成）。撤消已完成的部分吗？"_s);
+        QCOMPARE(count_names(tree.names(), u"x"_s), 10);
+    }
+
     // The journals are read off the GUI thread; meanwhile the window starts
     // no batch that could rename what the recovery undoes.
     void recovery_reads_the_journals_in_the_background()

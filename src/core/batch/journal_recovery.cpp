@@ -136,10 +136,21 @@ QList<JournalBatch> interrupted_batches_found(const QString& folder, FileOps& op
         if (undo.start.kind != BatchKind::Undo)
             continue;
         const QSet<StepKey> given = given_back_by(undo);
-        // The undo of a recovery, which that batch's recovery goes on with.
-        if (std::any_of(found.cbegin(), found.cend(),
-                [&undo](const JournalBatch& batch) { return batch.start.id == undo.start.undoes; }))
+        const auto undone = std::find_if(found.begin(), found.end(),
+            [&undo](const JournalBatch& batch) { return batch.start.id == undo.start.undoes; });
+        if (undone != found.end()) {
+            // A recovery's undo: its records of each step come before the
+            // step, those in its batch's journal after it, maybe too late.
+            // Decided again as entries without an outcome, so that the
+            // batch's recovery records where they are.
+            for (JournalEntry& entry : undone->entries) {
+                if (gave_back(given, entry)) {
+                    entry.has_outcome = false;
+                    entry.place = EntryPlace::Old;
+                }
+            }
             continue;
+        }
         const std::optional<JournalBatch> finished = read_journal(journal_path(folder, undo.start.undoes));
         if (!finished || !finished->ended)
             continue;
