@@ -233,6 +233,20 @@ std::optional<CommandLine> parse_command_line(
     return line;
 }
 
+std::optional<RenameTarget> target_of(const CommandLine& line, QString* error)
+{
+    const QString to = line.extra.value(u"--to"_s).trimmed();
+    if (line.extra.contains(u"--to"_s) && to.isEmpty()) {
+        *error = u"--to needs a folder"_s;
+        return std::nullopt;
+    }
+    if (line.extra.contains(u"--copy"_s) && to.isEmpty()) {
+        *error = u"--copy needs --to"_s;
+        return std::nullopt;
+    }
+    return RenameTarget {to.isEmpty() ? QString() : engine_path(to), line.extra.contains(u"--copy"_s)};
+}
+
 int usage_error(const QString& message)
 {
     const QByteArray text = (u"quorlin-cli: "_s + message + u"\nTry 'quorlin-cli --help'.\n"_s).toUtf8();

@@ -67,6 +67,12 @@ std::optional<QStringList> decode_arguments(int argc, char** argv, QString* erro
 std::optional<CommandLine> parse_command_line(
     const QStringList& args, const CommandSyntax& syntax, QString* error);
 
+// --to DIR and --copy: where the entries go (DIR taken from the current
+// folder). No value and the reason when they do not fit together.
+inline const QList<ExtraOption> TARGET_OPTIONS {
+    {QLatin1StringView("--to"), true}, {QLatin1StringView("--copy")}};
+std::optional<RenameTarget> target_of(const CommandLine& line, QString* error);
+
 // Prints the reason and a hint on the error output; returns EXIT_USAGE.
 int usage_error(const QString& message);
 

@@ -99,8 +99,10 @@ void list_path_lines(
 int run_preview(const QStringList& args)
 {
     QString error;
-    const CommandSyntax syntax {
-        .json = true, .paths = true, .streamed_paths = true, .extra = {{"--check"_L1, false}}};
+    const CommandSyntax syntax {.json = true,
+        .paths = true,
+        .streamed_paths = true,
+        .extra = TARGET_OPTIONS + QList<ExtraOption> {{"--check"_L1, false}}};
     auto line = parse_command_line(args, syntax, &error);
     std::optional<Utf8Rename> on_bytes
         = line && is_streamed_listing(*line) ? Utf8Rename::of(line->rules) : std::nullopt;
@@ -119,6 +121,10 @@ int run_preview(const QStringList& args)
         return EXIT_OK;
     }
     const bool check = line->extra.contains(u"--check"_s);
+    // Where the entries would go decides which names are taken there.
+    const std::optional<RenameTarget> target = target_of(*line, &error);
+    if (!target)
+        return usage_error(error);
 
     RenameEngine engine;
     engine.rules = line->rules;
@@ -143,7 +149,7 @@ int run_preview(const QStringList& args)
 
     const QList<RenameRequest> requests = name_requests(new_name_of, command_entries(engine, *line));
     SystemFileOps ops;
-    const QList<Conflict> conflicts = find_conflicts(requests, {}, ops);
+    const QList<Conflict> conflicts = find_conflicts(requests, *target, ops);
 
     if (line->json)
         out << "[";

@@ -77,8 +77,9 @@ int run_rename(const QStringList& args)
     const CommandSyntax syntax {
         .json = true,
         .paths = true,
-        .extra = {{"--to"_L1, true}, {"--copy"_L1, false}, {"--undo-script"_L1, true}, {"--order"_L1, true},
-            {"--replace-to-trash"_L1, false}, {"--no-journal"_L1, false}},
+        .extra = TARGET_OPTIONS
+            + QList<ExtraOption> {{"--undo-script"_L1, true}, {"--order"_L1, true},
+                {"--replace-to-trash"_L1, false}, {"--no-journal"_L1, false}},
     };
     const auto line = parse_command_line(args, syntax, &error);
     if (!line)
@@ -87,11 +88,9 @@ int run_rename(const QStringList& args)
         print_help();
         return EXIT_OK;
     }
-    const QString to = line->extra.value(u"--to"_s);
-    if (line->extra.contains(u"--to"_s) && to.trimmed().isEmpty())
-        return usage_error(u"--to needs a folder"_s);
-    if (line->extra.contains(u"--copy"_s) && to.isEmpty())
-        return usage_error(u"--copy needs --to"_s);
+    const std::optional<RenameTarget> target = target_of(*line, &error);
+    if (!target)
+        return usage_error(error);
     const std::optional<RenameOrder> order = order_named(line->extra.value(u"--order"_s, u"planned"_s));
     if (!order)
         return usage_error(u"--order takes given or reverse, not %1"_s.arg(line->extra.value(u"--order"_s)));
@@ -122,8 +121,6 @@ int run_rename(const QStringList& args)
                 undo_script->fileName(), undo_script->errorString()));
     }
 
-    const RenameTarget target {
-        to.isEmpty() ? QString() : engine_path(to.trimmed()), line->extra.contains(u"--copy"_s)};
     warn_unmatched_pairs(*line);
 
     // The record of the batch comes first: without it nothing is renamed,
@@ -132,7 +129,7 @@ int run_rename(const QStringList& args)
     if (!line->extra.contains(u"--no-journal"_s)) {
         const QString folder = pruned_journal_folder();
         journal.emplace(folder);
-        JournalStart start = rename_batch_start(u"quorlin-cli"_s, target, line->rules, entries.size());
+        JournalStart start = rename_batch_start(u"quorlin-cli"_s, *target, line->rules, entries.size());
         if (!journal->begin(start))
             return usage_error(u"cannot write the journal in %1: %2; nothing was renamed (--no-journal "
                                u"renames without a record)"_s.arg(folder, journal->error()));
@@ -159,7 +156,7 @@ int run_rename(const QStringList& args)
     };
     // Nothing shows the conflicts before the rename: a name taken outside the
     // batch is found by the rename itself.
-    const RenamePlan plan = plan_batch(name_requests(engine, entries, line->manual_names), target, *order,
+    const RenamePlan plan = plan_batch(name_requests(engine, entries, line->manual_names), *target, *order,
         ops, to_trash ? HeldName::ToTrash : HeldName::Conflict, DiskLook::Chains);
     const RenameBatchResult result = run_rename_plan(plan, ops, &get_logger(), hooks);
     if (line->json)

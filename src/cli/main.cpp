@@ -33,7 +33,7 @@ constexpr Command COMMANDS[] = {
 
 constexpr char HELP[] = R"(Usage:
   quorlin-cli preview [--rules FILE] [--set FIELD=VALUE]... [--json] [--check]
-                      [--pairs FILE] [--paths-from FILE] [PATH...]
+                      [--to DIR [--copy]] [--pairs FILE] [--paths-from FILE] [PATH...]
   quorlin-cli rename  [--rules FILE] [--set FIELD=VALUE]... [--to DIR [--copy]] [--json]
                       [--order given|reverse] [--replace-to-trash] [--undo-script FILE]
                       [--no-journal] [--pairs FILE] [--paths-from FILE] [PATH...]
@@ -123,7 +123,10 @@ Options:
                       first (the home trash, or the volume's .Trash-UID),
                       logged, and put back by undo; never replaced.
   --to DIR            (rename) Move the entries into DIR, created when missing.
+                      (preview) Look for the conflicts there, as rename
+                      --to DIR would meet them.
   --copy              (rename) With --to, copy files instead of moving them.
+                      (preview) Look for the conflicts of that copy.
   --undo-script FILE  (rename) Write a shell script that undoes the batch.
                       It is put in place when the batch ends (on a signal
                       too, for the part done); a kill (SIGKILL) or a crash

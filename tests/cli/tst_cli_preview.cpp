@@ -191,6 +191,20 @@ void TestCliPreview::conflicts_data()
                               << u"[\n  {\"path\": \"q.txt\", \"new_name\": \""_s + long_text
             + u".txt\", \"conflict\": {\"kind\": \"too_long\", \"with\": null}}\n]\n"_s
                               << 1;
+    // Where --to puts the entries, as rename --to finds the names there.
+    QTest::newRow("taken in the target folder")
+        << QStringList {u"a.txt"_s, u"b.txt"_s, u"dst/a.txt"_s}
+        << QStringList {u"--to"_s, u"dst"_s, u"a.txt"_s, u"b.txt"_s}
+        << u"[\n"
+           u"  {\"path\": \"a.txt\", \"new_name\": \"a.txt\", \"conflict\": {\"kind\": \"exists\", "
+           u"\"with\": \"%1/dst/a.txt\"}},\n"
+           u"  {\"path\": \"b.txt\", \"new_name\": \"b.txt\", \"conflict\": null}\n]\n"_s
+        << 1;
+    QTest::newRow("copied into its own folder")
+        << QStringList {u"a.txt"_s} << QStringList {u"--to"_s, u"."_s, u"--copy"_s, u"a.txt"_s}
+        << u"[\n  {\"path\": \"a.txt\", \"new_name\": \"a.txt\", \"conflict\": {\"kind\": \"exists\", "
+           u"\"with\": \"%1/a.txt\"}}\n]\n"_s
+        << 1;
     // A chain comes true in the planned order: no conflict.
     QTest::newRow("chain") << QStringList {u"1.txt"_s, u"2.txt"_s}
                            << QStringList {u"--set"_s, u"name_enabled=true"_s, u"--set"_s,
@@ -212,6 +226,7 @@ void TestCliPreview::conflicts()
     TempTree tree;
     for (const QString& name : files)
         tree.file(name);
+    const QStringList before = tree.names();
     const ProcessResult r = cli(QStringList {u"preview"_s, u"--json"_s} + args, tree.path());
     QCOMPARE(r.exit_code, 0);
     QCOMPARE(QString::fromUtf8(r.out), json.arg(tree.path()));
@@ -219,7 +234,7 @@ void TestCliPreview::conflicts()
     const ProcessResult checked = cli(QStringList {u"preview"_s, u"--check"_s} + args, tree.path());
     QCOMPARE(checked.exit_code, check_exit);
     QCOMPARE(checked.out, cli(QStringList {u"preview"_s} + args, tree.path()).out);
-    QCOMPARE(tree.names(), files);
+    QCOMPARE(tree.names(), before);
 }
 
 // The mark is not part of the first path; at the start of a later line it is.
@@ -366,6 +381,8 @@ void TestCliPreview::bad_arguments_data()
         << QStringList {u"preview"_s, u"--paths-from"_s, pipe_.path()} << refused;
     QTest::newRow("rule file is a folder")
         << QStringList {u"rules"_s, u"--rules"_s, files_.path()} << files_.path() + u": 不是普通文件"_s;
+    QTest::newRow("copy without a target")
+        << QStringList {u"preview"_s, u"--copy"_s, u"/a"_s} << u"--copy needs --to"_s;
     QTest::newRow("rules takes no json") << QStringList {u"rules"_s, u"--json"_s} << u"--json"_s;
     QTest::newRow("rules takes no paths") << QStringList {u"rules"_s, u"/a"_s} << u"/a"_s;
 }
