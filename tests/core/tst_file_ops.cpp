@@ -1,5 +1,4 @@
 #include "core/fs/file_ops.h"
-#include "core/fs/open_folder.h"
 #include "core/tst_file_ops_fixtures.h"
 #include "support/temp_tree.h"
 
@@ -317,44 +316,6 @@ private Q_SLOTS:
         QVERIFY(rename_case_only(ops, tree.at(u"a.txt"_s), temp, tree.at(u"A.txt"_s)).ok());
         QCOMPARE(
             tree_listing(tree.path()), (QStringList {u"A.txt=a"_s, u"a.txt.tmp_rename=someone else's"_s}));
-    }
-
-    // Inside a batch the renames go relative to the folder kept open; they
-    // still never replace, and follow the folder's path, not the folder.
-    void renames_in_an_open_folder()
-    {
-        TempTree tree;
-        for (const QString& name : {u"a"_s, u"b"_s, u"c"_s, u"taken"_s})
-            tree.file(u"d/"_s + name, name.toUtf8());
-        SystemFileOps ops;
-        const OpenFolderScope scope;
-        QVERIFY(ops.rename_no_replace(tree.at(u"d/a"_s), tree.at(u"d/a2"_s)).ok());
-        QVERIFY(ops.rename_no_replace(tree.at(u"d/b"_s), tree.at(u"d/b2"_s)).ok()); // opens d
-        QCOMPARE(ops.identity(tree.at(u"d/b2"_s)).inode, stat_of(tree.at(u"d/b2"_s)).st_ino);
-        QCOMPARE(ops.rename_no_replace(tree.at(u"d/c"_s), tree.at(u"d/taken"_s)).error, EEXIST);
-
-        // Moved by the batch itself: let go at once.
-        QVERIFY(ops.rename_no_replace(tree.at(u"d"_s), tree.at(u"e"_s)).ok());
-        QCOMPARE(ops.rename_no_replace(tree.at(u"d/c"_s), tree.at(u"d/c2"_s)).error, ENOENT);
-        QVERIFY(!ops.identity(tree.at(u"d/b2"_s)).exists());
-
-        // Moved by someone else and another folder made at its path: the
-        // next rename is in the folder the path names now.
-        QVERIFY(ops.rename_no_replace(tree.at(u"e/c"_s), tree.at(u"e/c2"_s)).ok());
-        QVERIFY(ops.rename_no_replace(tree.at(u"e/c2"_s), tree.at(u"e/c"_s)).ok()); // opens e
-        QVERIFY(QDir().rename(tree.at(u"e"_s), tree.at(u"f"_s)));
-        tree.file(u"e/c"_s, "new");
-        QVERIFY(ops.rename_no_replace(tree.at(u"e/c"_s), tree.at(u"e/c2"_s)).ok());
-        QCOMPARE(ops.identity(tree.at(u"e/c2"_s)).inode, stat_of(tree.at(u"e/c2"_s)).st_ino);
-        QVERIFY(!ops.identity(tree.at(u"e/taken"_s)).exists());
-        QCOMPARE(tree_listing(tree.path()).filter(u"/c"_s),
-            (QStringList {u"e/c2=new"_s, u"f/c=c"_s}));
-
-        // Moved away with nothing in its place: the rename finds nothing.
-        QVERIFY(ops.rename_no_replace(tree.at(u"e/c2"_s), tree.at(u"e/c"_s)).ok()); // opens e
-        QVERIFY(QDir().rename(tree.at(u"e"_s), tree.at(u"g"_s)));
-        QCOMPARE(ops.rename_no_replace(tree.at(u"e/c"_s), tree.at(u"e/c2"_s)).error, ENOENT);
-        QCOMPARE(tree_listing(tree.path()).filter(u"g/"_s), (QStringList {u"g/"_s, u"g/c=new"_s}));
     }
 
     void make_path()

@@ -58,6 +58,36 @@ private:
     QString racer_;
 };
 
+// After its second rename, moves the batch's folder away and makes another
+// one at its path holding the names still to come, as another program might.
+class FolderReplacingOps : public SystemFileOps {
+public:
+    FolderReplacingOps(QString folder, QStringList later)
+        : folder_(std::move(folder))
+        , later_(std::move(later))
+    {
+    }
+    FileResult rename_no_replace(const QString& from, const QString& to) override
+    {
+        const FileResult r = SystemFileOps::rename_no_replace(from, to);
+        if (++renames_ == 2) {
+            QDir().rename(folder_, folder_ + u".moved"_s);
+            QDir().mkdir(folder_);
+            for (const QString& name : later_) {
+                QFile f(folder_ + u'/' + name);
+                f.open(QIODevice::WriteOnly);
+                f.write("new");
+            }
+        }
+        return r;
+    }
+
+private:
+    QString folder_;
+    QStringList later_;
+    int renames_ = 0;
+};
+
 const QDateTime FIXED_TIME(QDate(2024, 3, 15), QTime(9, 5, 7));
 
 } // namespace
@@ -213,6 +243,22 @@ private Q_SLOTS:
         QCOMPARE(status_texts(result), QStringList {u"✗ 目标已存在"_s});
         QCOMPARE(tree_listing(tree.path()), (QStringList {u"a.txt=a.txt"_s, u"b.txt=racer"_s}));
         QVERIFY(result.batch.isEmpty());
+    }
+
+    // Every step acts on what its path names when it runs, also after the
+    // batch's folder was replaced midway: what the batch records is where
+    // the entries are.
+    void folder_replaced_midway_is_followed_by_its_path()
+    {
+        TempTree tree;
+        create_all(tree, {u"d/a"_s, u"d/b"_s, u"d/c"_s, u"d/e"_s});
+        FolderReplacingOps ops(tree.at(u"d"_s), {u"c"_s, u"e"_s});
+        const auto result = Batch(tree, {u"d/a=a2"_s, u"d/b=b2"_s, u"d/c=c2"_s, u"d/e=e2"_s}).run(ops);
+        QCOMPARE(result.success, 4);
+        QCOMPARE(tree_listing(tree.path()),
+            (QStringList {u"d.moved/"_s, u"d.moved/a2=d/a"_s, u"d.moved/b2=d/b"_s, u"d.moved/c=d/c"_s,
+                u"d.moved/e=d/e"_s, u"d/"_s, u"d/c2=new"_s, u"d/e2=new"_s}));
+        QCOMPARE(result.batch.last(), (HistoryPair {tree.at(u"d/e"_s), tree.at(u"d/e2"_s)}));
     }
 
     void move_to_other_volume()

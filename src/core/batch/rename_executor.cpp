@@ -6,7 +6,6 @@
 #include "core/engine/rename_engine.h"
 #include "core/fs/file_ops.h"
 #include "core/fs/file_status.h"
-#include "core/fs/open_folder.h"
 #include "core/fs/paths.h"
 #include "core/records/logger.h"
 
@@ -339,7 +338,6 @@ public:
 
     RenameBatchResult run()
     {
-        const OpenFolderScope open_folder;
         if (logger_)
             logger_->log_batch_start(plan_.requests.size());
         const QList<RenameStep>& steps = plan_.steps;
@@ -800,7 +798,6 @@ UndoResult undo_batch(const RenameBatch& batch, FileOps& ops, const QList<FileId
     BatchJournal* journal, const UndoProgress& progress)
 {
     UndoResult result;
-    const OpenFolderScope open_folder;
     StepRecorder steps(ops, journal);
     JournalEnd end;
     for (qsizetype i = batch.size() - 1; i >= 0; --i) {

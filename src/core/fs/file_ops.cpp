@@ -1,7 +1,6 @@
 #include "core/fs/file_ops.h"
 
 #include "core/base/core_messages.h"
-#include "core/fs/open_folder.h"
 #include "core/fs/paths.h"
 #include "core/fs/trash.h"
 
@@ -31,15 +30,6 @@ namespace {
 QByteArray encoded(const QString& path)
 {
     return QFile::encodeName(path);
-}
-
-// `path` cut into its folder and its name, when it has both.
-std::optional<std::pair<QStringView, QStringView>> folder_and_name(QStringView path)
-{
-    const qsizetype cut = path.lastIndexOf(u'/');
-    if (cut <= 0 || cut + 1 >= path.size())
-        return std::nullopt;
-    return std::pair {path.first(cut), path.sliced(cut + 1)};
 }
 
 QByteArray child_of(const QByteArray& dir, const char* name)
@@ -317,9 +307,7 @@ FolderNaming SystemFileOps::naming(const QString& folder)
 FileIdentity SystemFileOps::identity(const QString& path)
 {
     struct stat st;
-    const auto parts = folder_and_name(path);
-    if (!(parts && status_of_renamed(parts->first, parts->second, st))
-        && ::lstat(encoded(path).constData(), &st) != 0)
+    if (::lstat(encoded(path).constData(), &st) != 0)
         return {};
     return {quint64(st.st_dev), quint64(st.st_ino)};
 }
@@ -380,18 +368,6 @@ FileResult rename_no_replace_fallback(const QByteArray& from, const QByteArray& 
 
 FileResult SystemFileOps::rename_no_replace(const QString& from, const QString& to)
 {
-    forget_open_folder_below(from);
-    forget_open_folder_below(to);
-    const auto from_parts = folder_and_name(from);
-    const auto to_parts = folder_and_name(to);
-    if (from_parts && to_parts && from_parts->first == to_parts->first) {
-        const std::optional<int> error
-            = rename_in_open_folder(from_parts->first, from_parts->second, to_parts->second);
-        if (error == 0)
-            return FileResult::success();
-        if (error && *error != EINVAL && *error != ENOSYS && *error != EOPNOTSUPP)
-            return FileResult::failure(*error);
-    }
     const QByteArray f = encoded(from);
     const QByteArray t = encoded(to);
     if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
