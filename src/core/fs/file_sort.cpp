@@ -1,5 +1,7 @@
 #include "core/fs/file_sort.h"
 
+#include "core/base/stoppable_sort.h"
+
 #include "core/fs/file_status.h"
 #include "core/fs/file_types.h"
 #include "core/fs/paths.h"
@@ -61,12 +63,13 @@ SortOutcome sort_order(const QStringList& paths, SortKey key, bool ascending, co
             return out;
         keyed.emplace_back(std::move(*k), i);
     }
-    if (ascending)
-        std::stable_sort(
-            keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    else
-        std::stable_sort(
-            keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
+    const bool sorted = ascending
+        ? stoppable_stable_sort(
+            keyed, [](const auto& a, const auto& b) { return a.first < b.first; }, stop)
+        : stoppable_stable_sort(
+            keyed, [](const auto& a, const auto& b) { return b.first < a.first; }, stop);
+    if (!sorted)
+        return out;
     out.order.reserve(paths.size());
     for (const auto& k : keyed)
         out.order.append(k.second);
