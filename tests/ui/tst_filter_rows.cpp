@@ -25,7 +25,42 @@ private Q_SLOTS:
     void layout_after_each_pass_data();
     void layout_after_each_pass();
     void dragged_height_of_a_shown_row_kept();
+    void rows_in_view_painted_before_the_pass_ends();
 };
+
+namespace {
+
+// The names of the rows in view the first time the view is painted, and
+// whether the filter's pass was still running then.
+class FirstPicture : public QObject {
+public:
+    FirstPicture(QTableView* table, const RowFilterPass* pass)
+        : table_(table)
+        , pass_(pass)
+    {
+        table_->viewport()->installEventFilter(this);
+    }
+    QStringList names;
+    bool while_running = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || !names.isEmpty())
+            return false;
+        while_running = pass_->running();
+        const int height = table_->verticalHeader()->defaultSectionSize();
+        for (int y = height / 2; y < table_->viewport()->height(); y += height)
+            names << table_->model()->index(table_->rowAt(y), 0).data().toString();
+        return false;
+    }
+
+private:
+    QTableView* table_;
+    const RowFilterPass* pass_;
+};
+
+} // namespace
 
 void TestFilterRows::layout_after_each_pass_data()
 {
@@ -127,6 +162,29 @@ void TestFilterRows::dragged_height_of_a_shown_row_kept()
     QCOMPARE(table->rowHeight(lower), height);
     QCOMPARE(table->rowViewportPosition(lower), table->rowViewportPosition(upper) + 3 * height);
     QCOMPARE(table->verticalHeader()->length(), 4 * height);
+}
+
+// A pass in slices paints the rows in view once they are all decided,
+// before it has looked at the rows below them.
+void TestFilterRows::rows_in_view_painted_before_the_pass_ends()
+{
+    TempTree tree;
+    for (int i = 0; i < 4000; ++i)
+        tree.file(u"f_%1.txt"_s.arg(i, 4, 10, QLatin1Char('0')));
+    WindowHarness h;
+    h.w().load_folder(tree.path());
+    QTRY_VERIFY(!h.w().is_loading());
+    RowFilterPass* pass = h.w().filter_pass;
+    pass->sliced_from = 1;
+    pass->slice_ms = 0; // a slice every 1,024 rows
+    QCoreApplication::processEvents();
+    FirstPicture picture(h.w().file_table, pass);
+    h.w().filter_pattern->setText(u"*0.txt"_s);
+    QTRY_VERIFY(!pass->running());
+    QVERIFY(picture.while_running);
+    QVERIFY(picture.names.size() > 5);
+    for (const QString& name : std::as_const(picture.names))
+        QVERIFY2(name.endsWith(u"0.txt"_s), qPrintable(name));
 }
 
 QTEST_MAIN(TestFilterRows)

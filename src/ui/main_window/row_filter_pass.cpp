@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableView>
 
@@ -11,7 +12,6 @@ namespace quorlin {
 
 namespace {
 
-constexpr int SLICE_MS = 20;
 // Rows between two looks at the clock.
 constexpr int ROWS_PER_LOOK = 1024;
 
@@ -26,6 +26,7 @@ struct RowFilterPass::Job : StoppableJob {
     SelectionFilter filter;
     int next_row = 0;
     int shown = 0;
+    bool painted = false;
 };
 
 RowFilterPass::RowFilterPass(QTableView* table, FileTableModel* rows, QObject* parent)
@@ -87,12 +88,34 @@ void RowFilterPass::go_on(const std::shared_ptr<Job>& job, bool whole)
             hidden = hide;
         }
         job->shown += hidden ? 0 : 1;
-        if (!whole && job->next_row % ROWS_PER_LOOK == 0 && clock.elapsed() >= SLICE_MS) {
+        if (!whole && job->next_row % ROWS_PER_LOOK == 0 && clock.elapsed() >= slice_ms) {
+            if (!job->painted && view_decided(*job))
+                paint_so_far(*job);
             go_on_later(job);
             return;
         }
     }
     end(job);
+}
+
+bool RowFilterPass::view_decided(const Job& job) const
+{
+    // The rows looked at come first; those shown among them are all of one height.
+    const qint64 height = table_->verticalHeader()->defaultSectionSize();
+    const qint64 bottom = table_->verticalScrollBar()->value() + table_->viewport()->height();
+    return qint64(job.shown) * height >= bottom;
+}
+
+void RowFilterPass::paint_so_far(Job& job)
+{
+    // The rows below those looked at are not in view: the picture is the
+    // one the pass ends with, but for the scroll bar.
+    job.painted = true;
+    paint_again();
+    table_->viewport()->repaint();
+    table_->verticalHeader()->repaint();
+    table_->verticalHeader()->setUpdatesEnabled(false);
+    table_->viewport()->setUpdatesEnabled(false);
 }
 
 void RowFilterPass::end(const std::shared_ptr<Job>& job)

@@ -15,8 +15,9 @@ class FileTableModel;
 
 // Shows the table's rows the selection filter accepts and hides the rest.
 // A large table is gone through in slices of a few milliseconds, the window
-// answering between them, and its rows are painted again after the last; a
-// newer pass takes over from a running one, and rows made anew end it.
+// answering between them; its rows are painted again once the rows in view
+// are all decided and after the last slice. A newer pass takes over from a
+// running one, and rows made anew end it.
 class RowFilterPass : public QObject {
     Q_OBJECT
 
@@ -27,8 +28,9 @@ public:
     // A table with fewer rows is filtered before this returns.
     void start(const FilterSettings& settings);
     bool running() const { return jobs_.running(); }
-    // From this many rows on the pass goes in slices.
+    // From this many rows on the pass goes in slices of about this long.
     qsizetype sliced_from = 50000;
+    qint64 slice_ms = 20;
 
 Q_SIGNALS:
     // The pass is done; `shown` rows are shown.
@@ -39,6 +41,9 @@ private:
     void go_on(const std::shared_ptr<Job>& job, bool whole);
     // The next slice on a later turn of the event loop.
     void go_on_later(const std::shared_ptr<Job>& job);
+    // Whether every row in view lies among those the job has looked at.
+    bool view_decided(const Job& job) const;
+    void paint_so_far(Job& job);
     void end(const std::shared_ptr<Job>& job);
     void cancel();
     void paint_again();
