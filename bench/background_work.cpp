@@ -10,11 +10,16 @@
 //    whole column); once without a selection, once with every second row
 //    selected; the conflict check's time after the whole column, until its
 //    marks are shown; peak memory after them;
+//  - with numbering per folder: a keystroke and select-all;
+//  - a rule giving every row the same name: until its conflict marks are
+//    shown, and until they are cleared again;
 //  - a click, a confirm and select-all until their passes have ended, and
 //    select-all against one pass over every row;
 //  - a header click sorting by name, against sorting the paths alone, and
-//    a shuffle;
-//  - the selection filter hiding most rows and showing them again;
+//    a shuffle; how long closing waits for a sort stopped at any moment;
+//  - the selection filter hiding most rows and showing them again, and
+//    when the table first shows the filtered rows;
+//  - renaming one folder row (a batch small enough for the GUI thread);
 //  - renaming every row through the window (progress dialog), against a
 //    rename(2) loop over the same number of files;
 //  - saving the undo script of that batch through the window, against
@@ -33,12 +38,15 @@
 #include "ui/widgets/resetable_group_box.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QSaveFile>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -83,6 +91,32 @@ private:
     QTimer timer_;
     QElapsedTimer clock_;
     qint64 longest_ = 0;
+};
+
+// When a widget was first painted since the watch began, in ms; -1: not yet.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* widget)
+        : widget_(widget)
+    {
+        clock_.start();
+        widget_->installEventFilter(this);
+    }
+    ~PaintWatch() override { widget_->removeEventFilter(this); }
+    double first_ms() const { return first_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && first_ < 0)
+            first_ = double(clock_.nsecsElapsed()) / 1e6;
+        return false;
+    }
+
+private:
+    QWidget* widget_;
+    QElapsedTimer clock_;
+    double first_ = -1;
 };
 
 double ms_since(const QElapsedTimer& t)
@@ -226,6 +260,8 @@ int main(int argc, char** argv)
     for (int count : counts) {
         QTemporaryDir dir;
         bench::make_files(dir.path(), count, "x");
+        // The one folder row, renamed alone by a small batch.
+        QDir(dir.path()).mkdir(QStringLiteral("folder_0"));
         QList<double> floors, loads, stalls;
         for (int round = 0; round < ROUNDS; ++round) {
             floors << load_floor_ms(dir.path());
@@ -303,6 +339,46 @@ int main(int argc, char** argv)
             continue;
         }
 
+        // With numbering per folder: a keystroke (the rows and what is
+        // numbered unchanged) and select-all (all rows numbered anew).
+        window.numbering_check->setChecked(true);
+        window.numbering_folder->setChecked(true);
+        window.replace_check->setChecked(true);
+        wait_until(pass_ended);
+        QList<Cost> folder_keys, folder_selects;
+        for (int round = 0; round < ROUNDS; ++round) {
+            window.deselect_all_files();
+            wait_until(pass_ended);
+            folder_keys << cost_of(
+                [&] { window.replace_with->setText(QStringLiteral("n%1_").arg(round)); }, pass_ended);
+            folder_selects << cost_of([&] { window.select_all_files(); }, pass_ended);
+        }
+        print_cost("folder key", count, median_cost(folder_keys));
+        print_cost("folder all", count, median_cost(folder_selects));
+        window.numbering_check->setChecked(false);
+        window.numbering_folder->setChecked(false);
+        window.replace_check->setChecked(false);
+        window.deselect_all_files();
+        wait_until(pass_ended);
+
+        // Every row given the same name: until the marks are shown, and
+        // until they are gone again.
+        const auto marks_shown = [&] { return pass_ended() && !window.preview_conflicts->checking(); };
+        qsizetype marks = 0;
+        const QMetaObject::Connection counted = QObject::connect(window.preview_conflicts,
+            &quorlin::PreviewConflicts::marked, [&](qsizetype n) { marks = std::max(marks, n); });
+        window.regex_pattern->setText(QStringLiteral(".*"));
+        window.regex_replace->setText(QStringLiteral("same"));
+        QList<Cost> marked, unmarked;
+        for (int round = 0; round < ROUNDS; ++round) {
+            marked << cost_of([&] { window.regex_check->setChecked(true); }, marks_shown);
+            unmarked << cost_of([&] { window.regex_check->setChecked(false); }, marks_shown);
+        }
+        QObject::disconnect(counted);
+        print_cost("marked", count, median_cost(marked));
+        print_cost("unmarked", count, median_cost(unmarked));
+        std::printf("marks      %8d: %lld rows marked\n", count, qlonglong(marks));
+
         // Click, confirm and select-all, each until its pass has ended; a
         // pass over every row beside select-all.
         QList<Cost> clicks, confirms, selects, passes;
@@ -359,16 +435,61 @@ int main(int argc, char** argv)
             count, sort.ended / bench::median(sort_floors), bench::median(sort_floors),
             bench::median(sort_stalls), bench::median(shuffle_stalls));
 
-        // The filter hides all but a tenth of the rows, then shows them all again.
+        // Closing during a sort: a sorter of its own, stopped at moments
+        // spread over its run, the longest wait for its thread.
+        double sort_ms = sort.ended, close_wait = 0;
+        for (int step = 1; step <= 8; ++step) {
+            auto* sorter = new quorlin::RowSorter(*window.file_rows);
+            sorter->start(window.file_list, {}, {quorlin::SortKey::Name, true}, {}, 0);
+            QThread::usleep(static_cast<unsigned long>(sort_ms * 1000 * step / 9));
+            QElapsedTimer close_timer;
+            close_timer.start();
+            delete sorter;
+            close_wait = std::max(close_wait, ms_since(close_timer));
+        }
+        std::printf(
+            "close      %8d: closing during a sort waits at most %.1f ms (8 moments)\n", count, close_wait);
+
+        // The filter hides all but a tenth of the rows, then shows them all
+        // again; when the table first shows the rows it filtered.
         QList<Cost> hides, shows;
+        QList<double> hide_pictures, show_pictures;
         const auto filter_ended = [&] { return !window.filter_pass->running(); };
+        const auto filtered = [&](const QString& pattern, QList<double>& pictures) {
+            const PaintWatch painted(window.file_table->viewport());
+            const Cost cost = cost_of([&] { window.filter_pattern->setText(pattern); }, filter_ended);
+            QCoreApplication::processEvents();
+            pictures << painted.first_ms();
+            return cost;
+        };
         for (int round = 0; round < ROUNDS; ++round) {
-            hides << cost_of([&] { window.filter_pattern->setText(QStringLiteral("*5.txt")); }, filter_ended);
-            shows << cost_of([&] { window.filter_pattern->setText(QStringLiteral("*")); }, filter_ended);
+            hides << filtered(QStringLiteral("*5.txt"), hide_pictures);
+            shows << filtered(QStringLiteral("*"), show_pictures);
         }
         print_cost("filter", count, median_cost(hides));
         print_cost("unfilter", count, median_cost(shows));
+        std::printf(
+            "filter     %8d: first picture of the filtered rows after %.1f ms (showing all: %.1f ms)\n",
+            count, bench::median(hide_pictures), bench::median(show_pictures));
         window.filter_pattern->clear();
+
+        // One folder row renamed: a batch small enough for the GUI thread,
+        // the other rows' paths followed through it.
+        QList<Cost> folder_renames;
+        for (int round = 0; round < ROUNDS; ++round) {
+            window.deselect_all_files();
+            int folder_row = 0;
+            while (folder_row < count && !window.file_rows->at(folder_row).is_folder)
+                ++folder_row;
+            window.file_rows->selection().confirmed.set(folder_row, true);
+            window.add_check->setChecked(true);
+            window.add_suffix->setText(QStringLiteral("_r"));
+            wait_until(pass_ended);
+            folder_renames << cost_of([&] { window.execute_rename(); }, pass_ended);
+        }
+        print_cost("folder ren", count, median_cost(folder_renames));
+        window.deselect_all_files();
+        wait_until(pass_ended);
 
         const double rfloor = rename_floor_ms(dir.path(), count);
         window.select_all_files();

@@ -71,6 +71,25 @@ please contact us:
     </message>
 </context>
 <context>
+    <name>ConflictMarks</name>
+    <message>
+        <source>重名: 第 %1 行</source>
+        <translation>Same name as row %1</translation>
+    </message>
+    <message>
+        <source>目标已存在</source>
+        <translation>Target exists</translation>
+    </message>
+    <message>
+        <source>名称无效</source>
+        <translation>Invalid name</translation>
+    </message>
+    <message>
+        <source>名称过长</source>
+        <translation>Name too long</translation>
+    </message>
+</context>
+<context>
     <name>CoreMessage</name>
     <message>
         <source>成功</source>
@@ -3558,22 +3577,6 @@ These %n entries were not undone: other files now stand under their new names:</
 </context>
 <context>
     <name>quorlin::PreviewConflicts</name>
-    <message>
-        <source>重名: 第 %1 行</source>
-        <translation>Same name as row %1</translation>
-    </message>
-    <message>
-        <source>目标已存在</source>
-        <translation>Target exists</translation>
-    </message>
-    <message>
-        <source>名称无效</source>
-        <translation>Invalid name</translation>
-    </message>
-    <message>
-        <source>名称过长</source>
-        <translation>Name too long</translation>
-    </message>
     <message>
         <source>冲突: %1</source>
         <translation>Conflicts: %1</translation>

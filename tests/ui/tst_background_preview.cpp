@@ -197,7 +197,9 @@ void TestBackgroundPreview::pass_ends_with_its_rows()
     QVERIFY(!f.pass->running());
 }
 
-// The rows in view and the worker threads number each folder on its own.
+// The rows in view and the worker threads number each folder on its own;
+// the numbering is worked out on a worker first, then kept while the rows
+// and the previewed rows stay as they are.
 void TestBackgroundPreview::numbering_restarts_in_each_folder()
 {
     PreviewFixture f;
@@ -205,16 +207,33 @@ void TestBackgroundPreview::numbering_restarts_in_each_folder()
     QVERIFY(f.h.drop({other.file(u"x.txt"_s), other.file(u"y.txt"_s)}));
     QTRY_VERIFY(!f.pass->running());
     f.h.w().file_table->scrollToBottom();
-    f.h.w().numbering_folder->setChecked(true);
     f.h.w().numbering_mode->setCurrentIndex(1);
     f.h.w().numbering_separator->setText(u"_"_s);
     f.h.w().numbering_check->setChecked(true);
+    QTRY_VERIFY(!f.pass->running());
+    // The rows in view are named as soon as the numbering has come.
+    QStringList in_view;
+    connect(f.pass, &PreviewPass::numbered, this, [&] { in_view = f.h.column(1).mid(FILES - 1); });
+    f.h.w().numbering_folder->setChecked(true);
     QVERIFY(f.pass->running());
     const QStringList expected {u"6000_5999.txt"_s, u"1_x.txt"_s, u"2_y.txt"_s};
-    QCOMPARE(f.h.column(1).mid(FILES - 1), expected);
     QTRY_VERIFY(!f.pass->running());
+    QCOMPARE(in_view, expected);
     QCOMPARE(f.h.column(1).mid(FILES - 1), expected);
     QCOMPARE(f.h.cell(0, 1), u"1_0000.txt"_s);
+
+    // A keystroke: the rows in view at once, the numbering kept.
+    in_view.clear();
+    f.h.w().numbering_separator->setText(u"-"_s);
+    QVERIFY(f.pass->running());
+    QCOMPARE(f.h.column(1).mid(FILES - 1), (QStringList {u"6000-5999.txt"_s, u"1-x.txt"_s, u"2-y.txt"_s}));
+    QTRY_VERIFY(!f.pass->running());
+    QVERIFY(in_view.isEmpty());
+
+    // A row added to the second folder is numbered in it.
+    QVERIFY(f.h.drop({other.file(u"z.txt"_s)}));
+    QTRY_VERIFY(!f.pass->running());
+    QCOMPARE(f.h.column(1).mid(FILES + 1), (QStringList {u"2-y.txt"_s, u"3-z.txt"_s}));
 }
 
 // The column, the conflict marks and the rename after a pass on worker

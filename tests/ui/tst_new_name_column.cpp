@@ -31,13 +31,13 @@ private Q_SLOTS:
         column.cell(2 * NewNameColumn::PIECE).name = u"b.txt"_s;
         const NewNameColumn copy = column;
         column.cell(5).name = u"changed.txt"_s;
-        column.cell(2 * NewNameColumn::PIECE).conflict = true;
+        column.cell(2 * NewNameColumn::PIECE).manual = true;
         column.cell(NewNameColumn::PIECE).name = u"new.txt"_s;
         QCOMPARE(copy.at(5).name, u"a.txt"_s);
-        QVERIFY(!copy.at(2 * NewNameColumn::PIECE).conflict);
+        QVERIFY(!copy.at(2 * NewNameColumn::PIECE).manual);
         QVERIFY(copy.at(NewNameColumn::PIECE).name.isNull());
         QCOMPARE(column.at(5).name, u"changed.txt"_s);
-        QVERIFY(column.at(2 * NewNameColumn::PIECE).conflict);
+        QVERIFY(column.at(2 * NewNameColumn::PIECE).manual);
         QCOMPARE(column.at(2 * NewNameColumn::PIECE).name, u"b.txt"_s);
     }
 };

@@ -108,6 +108,26 @@ private Q_SLOTS:
         QCOMPARE(f.h.column(1), (QStringList {u"a.jpg"_s, u"b.jpg"_s}));
     }
 
+    // A mark covers a row's own status (a rename's outcome) only while it is shown.
+    void own_status_shows_again_when_its_mark_goes()
+    {
+        ConflictFixture f({u"a.jpg"_s, u"b.jpg"_s});
+        f.select(QList<int> {0});
+        f.fixed_name(u"x"_s);
+        f.h.dialogs.question_answers.enqueue(true);
+        f.h.w().execute_rename();
+        QVERIFY(f.marks_shown());
+        QCOMPARE(f.h.column(7), (QStringList {u"✓ 成功"_s, QString()}));
+        f.fixed_name(u"b"_s);
+        QVERIFY(f.marks_shown());
+        QCOMPARE(f.h.column(7), (QStringList {u"目标已存在"_s, QString()}));
+        QCOMPARE(f.h.item(0, 7).foreground().color().name(), RED);
+        f.h.w().name_check->setChecked(false);
+        QVERIFY(f.marks_shown());
+        QCOMPARE(f.h.column(7), (QStringList {u"✓ 成功"_s, QString()}));
+        QCOMPARE(f.h.item(0, 7).foreground().color().name(), u"#008000"_s);
+    }
+
     // Rules changed faster than the check answers: only the newest answer shows.
     void no_stale_answer_for_a_newer_rule()
     {

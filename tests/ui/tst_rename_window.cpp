@@ -161,13 +161,19 @@ private Q_SLOTS:
     void rows_below_a_renamed_folder_follow_it_data()
     {
         QTest::addColumn<bool>("listed");
-        QTest::newRow("sub-folder load") << false;
-        // Without a shown folder the undo reloads nothing.
-        QTest::newRow("entries listed") << true;
+        QTest::addColumn<bool>("in_thread");
+        for (const bool in_thread : {false, true}) {
+            // A small batch follows the rows on its own thread when the table is large.
+            const char* where = in_thread ? ", rows followed on the batch's thread" : "";
+            QTest::addRow("sub-folder load%s", where) << false << in_thread;
+            // Without a shown folder the undo reloads nothing.
+            QTest::addRow("entries listed%s", where) << true << in_thread;
+        }
     }
     void rows_below_a_renamed_folder_follow_it()
     {
         QFETCH(bool, listed);
+        QFETCH(bool, in_thread);
         TempTree tree;
         tree.file(u"d1/x1.txt"_s, "x");
         tree.file(u"d1/s/y1.txt"_s, "y");
@@ -180,6 +186,8 @@ private Q_SLOTS:
         // A sub-folder load lists the files of nested folders, not the folders.
         const QStringList start = paths({u"d1"_s, u"d1/s/y1.txt"_s, u"d1/x1.txt"_s});
         WindowHarness h;
+        if (in_thread)
+            h.w().rows_followed_in_thread_from = 1;
         if (listed)
             h.w().add_entries(start);
         else

@@ -134,6 +134,8 @@ private Q_SLOTS:
     void marking_of_the_three_cases();
     void numbering_preview_of_a_selection_with_gaps_data();
     void numbering_preview_of_a_selection_with_gaps();
+    void numbering_per_folder_follows_the_rows_data();
+    void numbering_per_folder_follows_the_rows();
     void typed_date_format_counts_on_enter();
     void broken_pattern_typed_keeps_names();
 };
@@ -302,6 +304,7 @@ void TestRulesPreview::numbering_preview_of_a_selection_with_gaps_data()
     QTest::newRow("on the window's thread") << false << false << QStringList {u"1f1.txt"_s, u"2f4.txt"_s};
     QTest::newRow("on worker threads") << true << false << QStringList {u"1f1.txt"_s, u"2f4.txt"_s};
     QTest::newRow("per folder") << false << true << QStringList {u"1f1.txt"_s, u"1f4.txt"_s};
+    QTest::newRow("per folder on worker threads") << true << true << QStringList {u"1f1.txt"_s, u"1f4.txt"_s};
 }
 
 // The preview numbers the selected rows as the rename then does: by their
@@ -332,6 +335,40 @@ void TestRulesPreview::numbering_preview_of_a_selection_with_gaps()
     h.w().execute_rename();
     QCOMPARE(tree.names(u"d0"_s), (QStringList {names.at(0), u"f0.txt"_s, u"f2.txt"_s}));
     QCOMPARE(tree.names(u"d1"_s), (QStringList {names.at(1), u"f3.txt"_s, u"f5.txt"_s}));
+}
+
+void TestRulesPreview::numbering_per_folder_follows_the_rows_data()
+{
+    QTest::addColumn<bool>("in_threads");
+    QTest::newRow("on the window's thread") << false;
+    QTest::newRow("on worker threads") << true;
+}
+
+// The per-folder numbering, kept from pass to pass, is worked out again
+// when rows are added and when the selection changes.
+void TestRulesPreview::numbering_per_folder_follows_the_rows()
+{
+    QFETCH(bool, in_threads);
+    TempTree tree;
+    WindowHarness h;
+    h.w().preview_threads_from = in_threads ? 0 : 1000000;
+    QCOMPARE(
+        h.w().add_entries({tree.file(u"d0/a.txt"_s), tree.file(u"d0/b.txt"_s), tree.file(u"d1/c.txt"_s)}), 3);
+    h.w().numbering_check->setChecked(true);
+    h.w().numbering_folder->setChecked(true);
+    choose(h.w().numbering_mode, 1);
+    QTRY_COMPARE(h.column(1), (QStringList {u"1a.txt"_s, u"2b.txt"_s, u"1c.txt"_s}));
+
+    QCOMPARE(h.w().add_entries({tree.file(u"d1/d.txt"_s)}), 1);
+    QTRY_COMPARE(h.column(1), (QStringList {u"1a.txt"_s, u"2b.txt"_s, u"1c.txt"_s, u"2d.txt"_s}));
+    h.click(1);
+    h.click(3);
+    h.w().confirm_selection();
+    QTRY_COMPARE(h.column(1), (QStringList {u"a.txt"_s, u"1b.txt"_s, u"c.txt"_s, u"1d.txt"_s}));
+    h.w().deselect_all_files();
+    QTRY_COMPARE(h.column(1), (QStringList {u"1a.txt"_s, u"2b.txt"_s, u"1c.txt"_s, u"2d.txt"_s}));
+    h.w().numbering_folder->setChecked(false);
+    QTRY_COMPARE(h.column(1), (QStringList {u"1a.txt"_s, u"2b.txt"_s, u"3c.txt"_s, u"4d.txt"_s}));
 }
 
 void TestRulesPreview::typed_date_format_counts_on_enter()

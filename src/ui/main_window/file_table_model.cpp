@@ -92,7 +92,10 @@ QString FileTableModel::text(int row, int column) const
     case COLUMN_CREATED: return r.has_times ? times_.format(r.created) : QString();
     case COLUMN_MODIFIED: return r.has_times ? times_.format(r.modified) : QString();
     case COLUMN_LENGTH: return QString::number(code_point_length(r.name()));
-    case COLUMN_STATUS: return r.status;
+    case COLUMN_STATUS:
+        if (const ConflictMark* mark = marks_.of(row))
+            return ConflictMarks::text(*mark);
+        return r.status;
     default: break;
     }
     return {};
@@ -114,20 +117,25 @@ QVariant FileTableModel::data(const QModelIndex& index, int role) const
             return {};
         return QBrush(QColor::fromRgb(background(index.row())));
     case Qt::ForegroundRole:
-        if (column == COLUMN_STATUS && row.status_tint != StatusTint::None)
+        if (column != COLUMN_STATUS)
+            break;
+        if (marks_.of(index.row()))
+            return QBrush(Qt::red);
+        if (row.status_tint != StatusTint::None)
             return QBrush(row.status_tint == StatusTint::Red ? Qt::red : Qt::darkGreen);
         break;
     default: break;
     }
-    return column == COLUMN_NEW_NAME ? new_name_data(new_names_.at(index.row()), role) : QVariant();
+    return column == COLUMN_NEW_NAME ? new_name_data(index.row(), role) : QVariant();
 }
 
-QVariant FileTableModel::new_name_data(const NewNameCell& cell, int role) const
+QVariant FileTableModel::new_name_data(int row, int role) const
 {
+    const NewNameCell& cell = new_names_.at(row);
     switch (role) {
     case Qt::ForegroundRole:
         // A conflict's red goes over every other colour.
-        if (cell.conflict)
+        if (marks_.of(row))
             return QBrush(Qt::red);
         if (cell.manual)
             return QBrush(Qt::darkMagenta);
@@ -222,6 +230,8 @@ void FileTableModel::replace_all(QList<FileRow> rows)
     release_in_background(std::exchange(new_names_, {}));
     new_names_.append_rows(rows_.size());
     new_names_shaded_ = true;
+    release_in_background(std::exchange(marks_, {}));
+    ++paths_version_;
     reset_selection();
     endResetModel();
 }
@@ -231,6 +241,20 @@ void FileTableModel::replace_new_names(NewNameColumn names)
     names.append_rows(rows_.size() - names.size());
     release_in_background(std::exchange(new_names_, std::move(names)));
     column_changed(COLUMN_NEW_NAME);
+}
+
+void FileTableModel::set_path(int row, const QString& path, const QString& name)
+{
+    rows_[row].set_path(path, name);
+    ++paths_version_;
+}
+
+void FileTableModel::show_marks(ConflictMarks marks)
+{
+    if (marks_.isEmpty() && marks.isEmpty())
+        return;
+    release_in_background(std::exchange(marks_, std::move(marks)));
+    rows_changed(0, int(rows_.size()) - 1, COLUMN_NEW_NAME, COLUMN_STATUS);
 }
 
 void FileTableModel::reset_selection()

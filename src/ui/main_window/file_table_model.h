@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/fs/file_status.h"
+#include "ui/main_window/conflict_marks.h"
 #include "ui/main_window/new_name_column.h"
 #include "ui/main_window/row_bits.h"
 
@@ -72,9 +73,15 @@ public:
     QString text(int row, int column) const;
     const QString& path(int row) const { return rows_.at(row).path; }
     const FileRow& at(int row) const { return rows_.at(row); }
-    // The row to change in place; whoever does announces it (rows_changed).
+    // The row to change in place but its path; whoever does announces it (rows_changed).
     FileRow& row(int row) { return rows_[row]; }
+    // A row's new path, `name` its last part; whoever does announces it.
+    void set_path(int row, const QString& path, const QString& name);
     qsizetype size() const { return rows_.size(); }
+    // Changes whenever a row's path changes or the rows are made anew (not
+    // when rows are added at the end): what was worked out from the paths
+    // of the rows then is still right while it stays.
+    quint64 paths_version() const { return paths_version_; }
 
     const NewNameColumn& new_names() const { return new_names_; }
     // The new-name cell to change in place; whoever does announces it.
@@ -95,6 +102,13 @@ public:
     void column_changed(int column) { rows_changed(0, int(rows_.size()) - 1, column, column); }
     void all_changed() { rows_changed(0, int(rows_.size()) - 1); }
 
+    // The conflict marks over the new-name and status columns: a marked
+    // row shows its new name in red and the mark's text in red instead of
+    // its own status. Rows made anew take none.
+    const ConflictMarks& marks() const { return marks_; }
+    // All marks replaced in one go, announced; the old ones are freed on a pool thread.
+    void show_marks(ConflictMarks marks);
+
     // The selection, row by row: whoever changes it redraws it (show_selection).
     RowSelection& selection() { return selection_; }
     const RowSelection& selection() const { return selection_; }
@@ -106,13 +120,15 @@ public:
     void set_sort_indicator(int column, bool ascending);
 
 private:
-    QVariant new_name_data(const NewNameCell& cell, int role) const;
+    QVariant new_name_data(int row, int role) const;
     QRgb background(int row) const;
     void reset_selection();
 
     QList<FileRow> rows_;
     NewNameColumn new_names_;
     bool new_names_shaded_ = true;
+    ConflictMarks marks_;
+    quint64 paths_version_ = 0;
     RowSelection selection_;
     // Whether the clicked rows are drawn (until the next confirm or command).
     bool clicked_shown_ = false;

@@ -202,11 +202,13 @@ public:
     RenameTarget rename_target() const;
     void undo_rename();
     void create_undo_batch();
-    // Runs a batch of `total` entries: a small one at once, a larger one on
-    // its own thread with progress (`work` then gets its BackgroundBatch, and
-    // `refresh` runs on this thread a few times a second meanwhile).
+    // Runs a batch of `total` entries that follows `rows_followed` rows
+    // through its moves: a small one at once, a larger one on its own thread
+    // with progress (`work` then gets its BackgroundBatch, and `refresh`
+    // runs on this thread a few times a second meanwhile).
     void run_file_batch(const QString& title, qsizetype total,
-        const std::function<void(BackgroundBatch*)>& work, const std::function<void()>& refresh = {});
+        const std::function<void(BackgroundBatch*)>& work, const std::function<void()>& refresh = {},
+        qsizetype rows_followed = 0);
     // The rows of a batch's outcomes (entry, outcome), `rows` giving each
     // entry's row; adds each renamed folder to `moved_folders` (old path: new).
     void show_rename_outcomes(const QList<std::pair<qsizetype, RenameOutcome>>& outcomes,
@@ -258,6 +260,8 @@ public:
     PreviewSnapshot preview_snapshot() const;
     // The rows in view get their new names at once (a pass over many rows).
     void preview_visible_rows(const PreviewSnapshot& snapshot);
+    // The per-folder numbering a pass worked out before the names.
+    void on_preview_numbered(quint64 generation, const NumberingIndexes& numbering);
     void on_preview_pass_finished(
         quint64 generation, const PreviewSnapshot& snapshot, const PreviewColumn& column);
 

@@ -45,20 +45,6 @@ bool rows_kept(const QStringList& now, const QStringList& then)
     return true;
 }
 
-// The numbering of the previewed rows as a rename of them numbers them:
-// by their place among the selected rows, and per folder among those.
-NumberingIndexes numbering_of(
-    const RenameEngine& engine, const QStringList& paths, const QList<int>& selected)
-{
-    if (selected.isEmpty() || !engine.rules.numbering_folder)
-        return engine.numbering_indexes(paths);
-    QStringList batch;
-    batch.reserve(selected.size());
-    for (const int row : selected)
-        batch.append(paths.value(row));
-    return engine.numbering_indexes(batch);
-}
-
 } // namespace
 
 void MainWindow::setup_metadata_reading()
@@ -68,12 +54,13 @@ void MainWindow::setup_metadata_reading()
         Qt::QueuedConnection);
     preview_pass = new PreviewPass(this);
     preview_pass->setObjectName(u"preview_pass"_s);
+    connect(preview_pass, &PreviewPass::numbered, this, &MainWindow::on_preview_numbered);
     connect(preview_pass, &PreviewPass::finished, this, &MainWindow::on_preview_pass_finished);
     // Rows cleared away (an emptied list, another folder) take their pass with them.
     connect(file_rows, &QAbstractItemModel::modelReset, preview_pass, &PreviewPass::cancel);
     // Rows scrolled into view while a pass runs get their names at once.
     connect(file_table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        if (preview_pass->running())
+        if (preview_pass->running() && !preview_numbering_due)
             preview_visible_rows(preview_snapshot());
     });
 }
@@ -92,17 +79,43 @@ void MainWindow::update_preview()
     engine.reset_counter();
     const DeferredReading deferred(engine);
     preview_selected = get_selected_rows();
-    preview_numbering = numbering_of(engine, file_list, preview_selected);
     file_rows->unshade_new_names();
-    const PreviewSnapshot snapshot = preview_snapshot();
+    // Numbering per folder is worked out anew only when the rows or the
+    // previewed rows have changed, not at every keystroke.
+    const NumberingFor numbering_now {
+        file_rows->paths_version(), file_rows->size(), preview_selected, engine.rules.numbering_folder};
+    if (!numbering_now.per_folder) {
+        preview_numbering = {};
+        preview_numbering_for.reset();
+    }
+    const bool numbered = !numbering_now.per_folder || preview_numbering_for == numbering_now;
+    preview_numbering_due.reset();
     if (file_rows->size() < preview_threads_from) {
-        show_preview_column(snapshot.column(engine));
+        if (!numbered) {
+            preview_numbering = preview_snapshot().numbering_by(engine);
+            preview_numbering_for = numbering_now;
+        }
+        show_preview_column(preview_snapshot().column(engine));
         return;
     }
-    // The rows in view first, painted before the pass is handed over.
-    preview_visible_rows(snapshot);
-    file_table->viewport()->repaint();
-    preview_pass->start(preview_generation, engine, snapshot);
+    const PreviewSnapshot snapshot = preview_snapshot();
+    if (numbered) {
+        // The rows in view first, painted before the pass is handed over.
+        preview_visible_rows(snapshot);
+        file_table->viewport()->repaint();
+    } else {
+        preview_numbering_due = numbering_now;
+    }
+    preview_pass->start(preview_generation, engine, snapshot, numbered);
+}
+
+void MainWindow::on_preview_numbered(quint64 generation, const NumberingIndexes& numbering)
+{
+    if (generation != preview_generation || !preview_numbering_due)
+        return;
+    preview_numbering = numbering;
+    preview_numbering_for = std::exchange(preview_numbering_due, std::nullopt);
+    preview_visible_rows(preview_snapshot());
 }
 
 void MainWindow::show_preview_column(const PreviewColumn& column)

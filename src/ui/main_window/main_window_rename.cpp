@@ -16,6 +16,7 @@
 #include "ui/main_window/interrupted_batch_scan.h"
 #include "ui/main_window/main_window_rules_widgets.h"
 #include "ui/main_window/moved_rows.h"
+#include "ui/main_window/preview_conflicts.h"
 #include "ui/main_window/release_in_background.h"
 #include "ui/main_window/table_columns.h"
 #include "ui/widgets/resetable_group_box.h"
@@ -288,6 +289,8 @@ void MainWindow::execute_rename()
     bool recorded = false;
     if (!begin_journal(journal, start, &recorded))
         return;
+    // The status column shows the batch's outcomes, no longer the preview's marks.
+    preview_conflicts->forget();
     // The rows change as the batch reports, a slice at a time. Entries below
     // a renamed folder move with it: the batch's thread works out where,
     // from the paths the rows have now (a copy, however the rows change).
@@ -295,7 +298,7 @@ void MainWindow::execute_rename()
     QHash<QString, QString> moved_folders;
     const bool folder_moves = !target.copy
         && std::any_of(rows.cbegin(), rows.cend(), [this](int row) { return file_rows->at(row).is_folder; });
-    const QStringList before = folder_moves ? file_list : QStringList();
+    QStringList before = folder_moves ? file_list : QStringList();
     QList<std::pair<int, QString>> moved;
     const auto show_reported = [&] { show_rename_outcomes(reported.take(), rows, moved_folders); };
     run_file_batch(
@@ -312,12 +315,16 @@ void MainWindow::execute_rename()
                     batch->report(++done, path_file_name(outcome.path));
             };
             result = run_rename_plan(plan, ops, &get_logger(), hooks);
-            if (folder_moves)
+            if (folder_moves) {
                 moved = moved_rows(before, result.batch);
+                drop_shown_rows(moved, rows, result.outcomes);
+            }
         },
-        show_reported);
+        show_reported, before.size());
     show_reported();
     show_moved_rows(moved, before, moved_folders);
+    // The rows' old paths are often the last references to a million strings.
+    release_in_background(std::make_pair(std::move(before), std::move(moved)));
     pending_folders_moved(moved_folders);
     if (!result.batch.isEmpty())
         rename_history.append(
@@ -359,7 +366,7 @@ void MainWindow::show_rename_outcomes(const QList<std::pair<qsizetype, RenameOut
             folder_row_moved(row, old_path, outcome.new_path);
         }
         file_list[row] = outcome.new_path;
-        shown.set_path(outcome.new_path, outcome.new_name);
+        file_rows->set_path(row, outcome.new_path, outcome.new_name);
         shown.bare_name = true;
     }
     file_rows->rows_changed(first, last);
@@ -387,15 +394,16 @@ void MainWindow::show_moved_rows(const QList<std::pair<int, QString>>& moved, co
             folder_row_moved(row, now, path);
         }
         file_list[row] = path;
-        shown.set_path(path, path_file_name(path));
+        file_rows->set_path(row, path, path_file_name(path));
     }
     file_rows->rows_changed(first, last);
 }
 
 void MainWindow::run_file_batch(const QString& title, qsizetype total,
-    const std::function<void(BackgroundBatch*)>& work, const std::function<void()>& refresh)
+    const std::function<void(BackgroundBatch*)>& work, const std::function<void()>& refresh,
+    qsizetype rows_followed)
 {
-    if (total <= BACKGROUND_FROM) {
+    if (total <= BACKGROUND_FROM && rows_followed < rows_followed_in_thread_from) {
         work(nullptr);
         return;
     }
@@ -460,32 +468,36 @@ void MainWindow::undo_rename()
     // A shown folder is loaded again; rows listed without one take their
     // old paths back, the entries below a folder too.
     const bool in_place = !current_folder;
-    const QStringList before = in_place ? file_list : QStringList();
+    QStringList before = in_place ? file_list : QStringList();
     QList<std::pair<int, QString>> moved;
-    run_file_batch(tr("正在撤消"), batch.steps.size(), [&](BackgroundBatch* background) {
-        UndoProgress progress;
-        RenameBatch back;
-        if (in_place) {
-            progress.on_restored = [&back, &batch](qsizetype step) {
-                back.append({batch.steps.at(step).second, batch.steps.at(step).first});
-            };
-        }
-        if (background) {
-            progress.stop = &background->stop_flag();
-            progress.on_entry = [background](qsizetype done, const QString& path) {
-                background->report(done, path_file_name(path));
-            };
-        }
-        result = undo_batch(
-            batch.steps, operations(rename_file_ops), batch.left, recorded ? &journal : nullptr, progress);
-        moved = moved_rows(before, back);
-    });
+    run_file_batch(
+        tr("正在撤消"), batch.steps.size(),
+        [&](BackgroundBatch* background) {
+            UndoProgress progress;
+            RenameBatch back;
+            if (in_place) {
+                progress.on_restored = [&back, &batch](qsizetype step) {
+                    back.append({batch.steps.at(step).second, batch.steps.at(step).first});
+                };
+            }
+            if (background) {
+                progress.stop = &background->stop_flag();
+                progress.on_entry = [background](qsizetype done, const QString& path) {
+                    background->report(done, path_file_name(path));
+                };
+            }
+            result = undo_batch(batch.steps, operations(rename_file_ops), batch.left,
+                recorded ? &journal : nullptr, progress);
+            moved = moved_rows(before, back);
+        },
+        {}, before.size());
     if (in_place) {
         QHash<QString, QString> moved_folders;
         show_moved_rows(moved, before, moved_folders);
         pending_folders_moved(moved_folders);
         update_preview();
     }
+    release_in_background(std::make_pair(std::move(before), std::move(moved)));
     // What a cancel left renamed can still be undone.
     if (result.unreached > 0) {
         UndoableBatch rest = batch;

@@ -74,4 +74,16 @@ QList<std::pair<int, QString>> moved_rows(const QStringList& paths, const Rename
     return moved;
 }
 
+void drop_shown_rows(
+    QList<std::pair<int, QString>>& moved, const QList<int>& rows, const QList<RenameOutcome>& outcomes)
+{
+    moved.removeIf([&](const std::pair<int, QString>& row_moved) {
+        const auto at = std::lower_bound(rows.cbegin(), rows.cend(), row_moved.first);
+        if (at == rows.cend() || *at != row_moved.first || at - rows.cbegin() >= outcomes.size())
+            return false;
+        const RenameOutcome& outcome = outcomes.at(at - rows.cbegin());
+        return outcome.status == RenameStatus::Success && outcome.new_path == row_moved.second;
+    });
+}
+
 } // namespace quorlin

@@ -18,13 +18,12 @@ struct NewNameCell {
     bool manual : 1 = false;
     bool reading : 1 = false;
     bool taken_missing : 1 = false;
-    bool conflict : 1 = false;
 
     // Shows the old name without any mark, as a cell never written does.
     bool plain() const
     {
         return name.isNull() && marking == NameMarking::None && !after_folder_sign && !manual && !reading
-            && !taken_missing && !conflict;
+            && !taken_missing;
     }
 };
 

@@ -31,12 +31,6 @@ QThreadPool* check_thread()
     return pool;
 }
 
-// Whether the row still shows `path`.
-bool shows(const FileTableModel* rows, int row, const QString& path)
-{
-    return row >= 0 && row < rows->size() && rows->path(row) == path;
-}
-
 // The rows a pass previewed (`selected`, ascending; empty: every row) as a
 // batch's entries, a name the rules left alone given as the old one.
 class PreviewedRows final : public BatchEntries {
@@ -93,24 +87,12 @@ PreviewConflicts::~PreviewConflicts()
     watcher_.disconnect(this);
 }
 
-QString PreviewConflicts::reason(const EntryConflict& conflict, const QList<int>& rows)
-{
-    switch (conflict.kind) {
-    case ConflictKind::Duplicate: return tr("重名: 第 %1 行").arg(rows.value(conflict.with_entry) + 1);
-    case ConflictKind::Exists: return tr("目标已存在");
-    case ConflictKind::Invalid: return tr("名称无效");
-    case ConflictKind::TooLong: return tr("名称过长");
-    case ConflictKind::None: break;
-    }
-    return {};
-}
-
 void PreviewConflicts::check(
     QStringList paths, NewNameColumn names, QList<int> selected, HeldName held, RenameTarget target)
 {
     clear_marks();
-    Pass pass {
-        ++generation_, std::move(paths), std::move(names), std::move(selected), held, std::move(target)};
+    Pass pass {++generation_, rows_->paths_version(), std::move(paths), std::move(names), std::move(selected),
+        held, std::move(target)};
     // One check at a time (its answer always comes); only the newest waits.
     if (answer_due_)
         waiting_ = std::move(pass);
@@ -133,26 +115,28 @@ bool PreviewConflicts::checking() const
 void PreviewConflicts::start(Pass pass)
 {
     running_generation_ = pass.generation;
+    running_paths_version_ = pass.paths_version;
     answer_due_ = true;
     watcher_.setFuture(QtConcurrent::run(check_thread(), &PreviewConflicts::marks_of, std::move(pass)));
 }
 
-QList<PreviewConflicts::Mark> PreviewConflicts::marks_of(Pass pass)
+QList<ConflictMark> PreviewConflicts::marks_of(Pass pass)
 {
     const PreviewedRows entries(pass.paths, pass.names, pass.selected);
     SystemFileOps ops;
     const std::vector<EntryConflict> conflicts = find_conflicts(entries, pass.target, ops, pass.held);
-    QList<Mark> marks;
+    QList<ConflictMark> marks;
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        if (conflicts[i].any())
-            marks.append({entries.rows.at(i), entries.path(i), reason(conflicts[i], entries.rows)});
+        const EntryConflict& conflict = conflicts[i];
+        if (conflict.any())
+            marks.append({entries.rows.at(i), conflict.kind, entries.rows.value(conflict.with_entry, -1)});
     }
     return marks;
 }
 
 void PreviewConflicts::show_marks()
 {
-    const QList<Mark> found = watcher_.result();
+    QList<ConflictMark> found = watcher_.result();
     if (waiting_) {
         Pass next = std::move(*waiting_);
         waiting_.reset();
@@ -160,42 +144,19 @@ void PreviewConflicts::show_marks()
         return;
     }
     answer_due_ = false;
-    if (running_generation_ != generation_)
+    // Rows renamed or reordered since get a newer pass, whose marks these are not.
+    if (running_generation_ != generation_ || running_paths_version_ != rows_->paths_version())
         return;
-    for (const Mark& mark : found) {
-        // The rows may have been reordered since; a mark goes only where its entry still is.
-        if (!shows(rows_, mark.row, mark.path))
-            continue;
-        FileRow& shown = rows_->row(mark.row);
-        shown.status = mark.text;
-        shown.status_tint = StatusTint::Red;
-        rows_->new_name_cell(mark.row).conflict = true;
-        marks_.append(mark);
-    }
-    if (!marks_.isEmpty())
-        rows_->all_changed();
-    count_label_->setText(tr("冲突: %1").arg(marks_.size()));
-    count_label_->setVisible(!marks_.isEmpty());
-    Q_EMIT marked(marks_.size());
+    const qsizetype count = found.size();
+    rows_->show_marks(ConflictMarks(std::move(found)));
+    count_label_->setText(tr("冲突: %1").arg(count));
+    count_label_->setVisible(count > 0);
+    Q_EMIT marked(count);
 }
 
 void PreviewConflicts::clear_marks()
 {
-    // A status cell that shows something else since (a rename's outcome) keeps it.
-    for (const Mark& mark : std::as_const(marks_)) {
-        if (!shows(rows_, mark.row, mark.path))
-            continue;
-        FileRow& shown = rows_->row(mark.row);
-        if (shown.status == mark.text) {
-            shown.status.clear();
-            shown.status_tint = StatusTint::None;
-        }
-        if (rows_->new_names().at(mark.row).conflict)
-            rows_->new_name_cell(mark.row).conflict = false;
-    }
-    if (!marks_.isEmpty())
-        rows_->all_changed();
-    marks_.clear();
+    rows_->show_marks({});
     count_label_->hide();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/batch/rename_conflicts.h"
+#include "ui/main_window/conflict_marks.h"
 #include "ui/main_window/new_name_column.h"
 
 #include <QFutureWatcher>
@@ -39,22 +40,16 @@ public:
     // True until the answer to the latest pass is shown.
     bool checking() const;
 
-    // The status column's text for a conflict (`rows` maps entries to rows).
-    static QString reason(const EntryConflict& conflict, const QList<int>& rows);
-
 Q_SIGNALS:
     // The marks of the latest pass are shown.
     void marked(qsizetype count);
 
 private:
-    // A row whose new name cannot come true: its path and status text.
-    struct Mark {
-        int row;
-        QString path;
-        QString text;
-    };
     struct Pass {
         quint64 generation = 0;
+        // The rows' paths_version when the pass was made: marks for rows
+        // whose paths have changed since are not shown.
+        quint64 paths_version = 0;
         QStringList paths;
         NewNameColumn names;
         QList<int> selected;
@@ -63,7 +58,7 @@ private:
     };
     // The marks of a pass, made on a worker thread; the pass's copies are
     // let go there before the answer comes.
-    static QList<Mark> marks_of(Pass pass);
+    static QList<ConflictMark> marks_of(Pass pass);
     void start(Pass pass);
     void show_marks();
     void clear_marks();
@@ -72,10 +67,10 @@ private:
     QLabel* count_label_;
     quint64 generation_ = 0;
     bool answer_due_ = false;
-    QFutureWatcher<QList<Mark>> watcher_;
+    QFutureWatcher<QList<ConflictMark>> watcher_;
     quint64 running_generation_ = 0;
+    quint64 running_paths_version_ = 0;
     std::optional<Pass> waiting_;
-    QList<Mark> marks_;
 };
 
 } // namespace quorlin

@@ -22,6 +22,17 @@ qsizetype PreviewSnapshot::place(int row) const
     return all_rows() ? row : std::lower_bound(selected.cbegin(), selected.cend(), row) - selected.cbegin();
 }
 
+NumberingIndexes PreviewSnapshot::numbering_by(const RenameEngine& engine) const
+{
+    if (all_rows() || !engine.rules.numbering_folder)
+        return engine.numbering_indexes(paths);
+    QStringList batch;
+    batch.reserve(selected.size());
+    for (const int row : selected)
+        batch.append(paths.value(row));
+    return engine.numbering_indexes(batch);
+}
+
 NewNameCell PreviewSnapshot::cell(const RenameEngine& engine, int row, QList<MetadataRequest>& waiting) const
 {
     return cell_at(engine, row, place(row), waiting);
@@ -127,7 +138,8 @@ void PreviewPass::cancel()
     jobs_.cancel();
 }
 
-void PreviewPass::start(quint64 generation, const RenameEngine& engine, PreviewSnapshot snapshot)
+void PreviewPass::start(
+    quint64 generation, const RenameEngine& engine, PreviewSnapshot snapshot, bool numbering_known)
 {
     auto state = jobs_.start();
     state->generation = generation;
@@ -136,8 +148,23 @@ void PreviewPass::start(quint64 generation, const RenameEngine& engine, PreviewS
     const qsizetype pieces = NewNameColumn::pieces_for(state->snapshot.paths.size());
     state->pieces.resize(std::size_t(pieces));
     state->waiting.resize(std::size_t(pieces));
+    if (numbering_known) {
+        name_pieces(state);
+        return;
+    }
+    // Every piece needs the numbering: it comes first, on one thread.
+    const auto number
+        = [](State& state) { state.snapshot.numbering = state.snapshot.numbering_by(state.settings); };
+    jobs_.run(state, 1, number, [this](const std::shared_ptr<State>& state) {
+        Q_EMIT numbered(state->generation, state->snapshot.numbering);
+        name_pieces(state);
+    });
+}
 
+void PreviewPass::name_pieces(const std::shared_ptr<State>& state)
+{
     // Each thread takes the next piece not yet taken until none is left.
+    const auto pieces = qsizetype(state->pieces.size());
     const int threads = int(std::clamp<qsizetype>(jobs_.threads(), 1, std::max<qsizetype>(pieces, 1)));
     const auto work = [pieces](State& state) {
         RenameEngine piece_engine;

@@ -32,6 +32,10 @@ struct PreviewSnapshot {
     NumberingIndexes numbering;
     QHash<QString, QString> manual_names;
 
+    // The numbering of the previewed rows as a rename of them numbers them:
+    // by their place among the selected rows, and per folder among those.
+    NumberingIndexes numbering_by(const RenameEngine& engine) const;
+
     bool all_rows() const { return selected.isEmpty(); }
     // Whether the pass gives `row` a new name.
     bool previews(int row) const;
@@ -65,17 +69,23 @@ public:
     explicit PreviewPass(QObject* parent = nullptr);
     ~PreviewPass() override;
 
-    void start(quint64 generation, const RenameEngine& engine, PreviewSnapshot snapshot);
+    // Without `numbering_known` the snapshot's numbering is worked out
+    // first, on a worker, and announced (numbered) before the names.
+    void start(quint64 generation, const RenameEngine& engine, PreviewSnapshot snapshot,
+        bool numbering_known = true);
     void cancel();
     bool running() const { return jobs_.running(); }
 
 Q_SIGNALS:
+    // The numbering a pass started without has been worked out.
+    void numbered(quint64 generation, const quorlin::NumberingIndexes& numbering);
     // The pass of `snapshot` has ended with `column`.
     void finished(
         quint64 generation, const quorlin::PreviewSnapshot& snapshot, const quorlin::PreviewColumn& column);
 
 private:
     struct State;
+    void name_pieces(const std::shared_ptr<State>& state);
     void deliver(const std::shared_ptr<State>& state);
 
     NewestJob<State> jobs_;

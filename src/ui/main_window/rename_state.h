@@ -34,6 +34,9 @@ struct RenameState {
     FileOps* rename_file_ops = nullptr;
     // The undo script's format; this system's when null.
     const UndoScriptFormat* undo_script_format = nullptr;
+    // A batch that follows this many rows or more through its moves (rows
+    // below a renamed folder) runs on its own thread however few entries it has.
+    qsizetype rows_followed_in_thread_from = 50000;
     // The rename or undo running on its own thread, if one is.
     BackgroundBatch* running_batch = nullptr;
     // The look for batches an earlier run left unfinished, until it ends.
