@@ -108,6 +108,21 @@ QString journal_of(const QString& folder, const QString& id, int days, bool ende
     return path;
 }
 
+// Recovers `rest`, what a stopped recovery left in `folder`: the recovery
+// ends every interrupted batch with no note, the tree's `count` files are
+// named `names`…, and the newest undoable batch would undo `undoable` of them.
+void recover_the_rest(const JournalBatch& rest, RecoveryChoice choice, const TempTree& tree,
+    const QString& folder, const QString& names, int count, qsizetype undoable)
+{
+    SystemFileOps ops;
+    const RecoveryResult ended = recover_batch(rest, choice, ops, folder, u"test"_s);
+    QVERIFY(!ended.stopped);
+    QCOMPARE(ended.notes, QStringList());
+    QCOMPARE(interrupted_batches(folder).size(), 0);
+    QCOMPARE(tree.names().filter(names + u'0').size(), count);
+    QCOMPARE(undoable_batches(folder, 1).value(0).completed(), undoable);
+}
+
 } // namespace
 
 // The journal's records, its reader, pruning, recovery after a kill in
@@ -422,13 +437,8 @@ private Q_SLOTS:
         const JournalBatch rest = with_places_found(left.first(), ops);
         QCOMPARE(rest.completed(), completed_then);
         QCOMPARE(recovery_entries(rest, choice), left_then);
-        const RecoveryResult ended = recover_batch(rest, choice, ops, folder, u"test"_s);
-        QVERIFY(!ended.stopped);
-        QCOMPARE(ended.notes, QStringList());
-        QCOMPARE(interrupted_batches(folder).size(), 0);
-        QCOMPARE(tree.names().filter(names + u'0').size(), COUNT);
         // Kept, the whole batch can still be undone.
-        QCOMPARE(undoable_batches(folder, 1).value(0).completed(), undo ? 0 : COUNT);
+        recover_the_rest(rest, choice, tree, folder, names, COUNT, undo ? 0 : COUNT);
     }
 
     // A kill in a recovery's undo leaves two unfinished batches, the renames
@@ -499,13 +509,8 @@ private Q_SLOTS:
         found = interrupted_batches_found(folder, ops);
         QCOMPARE(found.size(), 1);
         QCOMPARE(recovery_entries(found.first(), choice), entries_after_a_stop);
-        const RecoveryResult ended = recover_batch(found.first(), choice, ops, folder, u"test"_s);
-        QVERIFY(!ended.stopped);
-        QCOMPARE(ended.notes, QStringList());
-        QCOMPARE(interrupted_batches(folder).size(), 0);
-        QCOMPARE(tree.names().filter(names + u'0').size(), COUNT);
         // Put back, the batch can be undone again.
-        QCOMPARE(undoable_batches(folder, 1).value(0).completed(), finish ? 0 : COUNT);
+        recover_the_rest(found.first(), choice, tree, folder, names, COUNT, finish ? 0 : COUNT);
     }
 
     // Entries a recovery's undo gave back before a kill count as given back
