@@ -1,4 +1,5 @@
 // The program entry of quorlin.
+#include "core/base/version.h"
 #include "core/records/config_manager.h"
 #include "core/records/interface_language.h"
 #include "ui/dialogs/dialogs.h"
@@ -9,9 +10,13 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <execinfo.h>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -47,6 +52,45 @@ void translate_failure_texts()
 {
     failure_texts = {QCoreApplication::translate("Startup", FAILURE_ERROR).toStdString(),
         QCoreApplication::translate("Startup", FAILURE_PRESS_ENTER).toStdString()};
+}
+
+const char* const USAGE = R"(Usage: quorlin [FOLDER | ENTRY...]
+       quorlin --help | --version
+
+Opens the batch renamer's window. A single FOLDER (a path or a file://
+address) is shown as the folder; several files or folders are listed
+exactly, each as an entry of its own. Without a display, quorlin-cli
+applies the same rules.
+)";
+
+bool is_set(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+// What a terminal asks for, answered there: the version, the usage, and a
+// plain refusal where no window can open (Qt would abort with a hint to
+// reinstall).
+std::optional<int> answer_without_window(int argc, char** argv)
+{
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::cout << "quorlin " << quorlin::VERSION << '\n';
+        return 0;
+    }
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::cout << USAGE;
+        return 0;
+    }
+    const bool platform_named = is_set("QT_QPA_PLATFORM")
+        || std::any_of(
+            argv + 1, argv + argc, [](const char* arg) { return std::strcmp(arg, "-platform") == 0; });
+    if (!platform_named && !is_set("DISPLAY") && !is_set("WAYLAND_DISPLAY")) {
+        std::cerr << "quorlin: no graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                     "quorlin-cli renames without one\n";
+        return 1;
+    }
+    return std::nullopt;
 }
 
 int run(int& argc, char** argv)
@@ -94,6 +138,8 @@ int report_failure(const char* what)
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> answered = answer_without_window(argc, argv))
+        return *answered;
     try {
         return run(argc, argv);
     } catch (const std::exception& e) {

@@ -8,6 +8,8 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <optional>
+
 using namespace quorlin;
 using namespace Qt::StringLiterals;
 
@@ -18,6 +20,8 @@ private Q_SLOTS:
     void folder_argument_is_loaded_after_show();
     void several_entries_are_listed_exactly();
     void other_arguments_leave_the_window_empty();
+    void terminal_answers_without_a_window_data();
+    void terminal_answers_without_a_window();
 };
 
 void TestStartFolder::folder_argument_is_loaded_after_show()
@@ -64,6 +68,45 @@ void TestStartFolder::other_arguments_leave_the_window_empty()
     QTest::qWait(50);
     QVERIFY(h.w().file_list.isEmpty());
     QVERIFY(h.dialogs.shown.isEmpty());
+}
+
+void TestStartFolder::terminal_answers_without_a_window_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exit_code");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    QTest::newRow("version") << QStringList {u"--version"_s} << 0 << QByteArray("quorlin 1.0.1\n")
+                             << QByteArray();
+    QTest::newRow("help") << QStringList {u"--help"_s} << 0
+                          << QByteArray("Usage: quorlin [FOLDER | ENTRY...]\n") << QByteArray();
+    QTest::newRow("no display") << QStringList {} << 1 << QByteArray()
+                                << QByteArray(
+                                       "quorlin: no graphical session (neither DISPLAY nor WAYLAND_DISPLAY "
+                                       "is set); quorlin-cli renames without one\n");
+}
+
+// Asked from a terminal without a display: answered there, no window, no abort.
+void TestStartFolder::terminal_answers_without_a_window()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exit_code);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    QList<std::pair<const char*, std::optional<QByteArray>>> kept;
+    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        kept.append({variable,
+            qEnvironmentVariableIsSet(variable) ? std::optional(qgetenv(variable)) : std::nullopt});
+        qunsetenv(variable);
+    }
+    const test::ProcessResult r = test::run_program(test::built_program(u"quorlin"_s), args);
+    for (const auto& [variable, value] : kept) {
+        if (value)
+            qputenv(variable, *value);
+    }
+    QCOMPARE(r.exit_code, exit_code);
+    QVERIFY2(r.out.startsWith(out), r.out.constData());
+    QCOMPARE(r.err, err);
 }
 
 QTEST_MAIN(TestStartFolder)
