@@ -456,10 +456,10 @@ QList<Conflict> find_conflicts(const QList<RenameRequest>& requests, const Renam
         ConflictCheck(entries, target, ops, hash).run(held, DiskLook::Every, nullptr), entries, target);
 }
 
-std::vector<EntryConflict> find_conflicts(
-    const BatchEntries& entries, const RenameTarget& target, FileOps& ops, HeldName held)
+std::vector<EntryConflict> find_conflicts(const BatchEntries& entries, const RenameTarget& target,
+    FileOps& ops, HeldName held, const std::atomic<bool>* stop)
 {
-    return ConflictCheck(entries, target, ops, key_text_hash).run(held, DiskLook::Every, nullptr);
+    return ConflictCheck(entries, target, ops, key_text_hash).run(held, DiskLook::Every, stop);
 }
 
 QList<Conflict> find_conflicts(const QList<RenameRequest>& requests, BatchPaths& paths,

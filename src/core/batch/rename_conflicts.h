@@ -105,8 +105,9 @@ QList<Conflict> find_conflicts(const QList<RenameRequest>& requests, const Renam
     HeldName held = HeldName::Conflict, KeyHash hash = key_text_hash);
 // The same for entries read one at a time, each entry's conflict kept in a
 // few bytes: for batches too large to hold a request and a Conflict each.
+// Once `stop` is set the check ends early with conflicts not to be trusted.
 std::vector<EntryConflict> find_conflicts(const BatchEntries& entries, const RenameTarget& target,
-    FileOps& ops, HeldName held = HeldName::Conflict);
+    FileOps& ops, HeldName held = HeldName::Conflict, const std::atomic<bool>* stop = nullptr);
 
 // The paths the conflict check and the planner both need, made once per
 // request: the folder that holds the entry and where it goes; and, filled

@@ -83,8 +83,10 @@ PreviewConflicts::PreviewConflicts(FileTableModel* rows, QLabel* count_label, QO
 
 PreviewConflicts::~PreviewConflicts()
 {
-    // The check works on its own copies; only its answer must not arrive.
+    // The check works on its own copies; only its answer must not arrive,
+    // and the program's end need not wait for it.
     watcher_.disconnect(this);
+    drop_running();
 }
 
 void PreviewConflicts::check(
@@ -94,17 +96,26 @@ void PreviewConflicts::check(
     Pass pass {++generation_, rows_->paths_version(), std::move(paths), std::move(names), std::move(selected),
         held, std::move(target)};
     // One check at a time (its answer always comes); only the newest waits.
-    if (answer_due_)
+    if (answer_due_) {
+        drop_running();
         waiting_ = std::move(pass);
-    else
+    } else {
         start(std::move(pass));
+    }
 }
 
 void PreviewConflicts::forget()
 {
     ++generation_;
+    drop_running();
     waiting_.reset();
     clear_marks();
+}
+
+void PreviewConflicts::drop_running()
+{
+    if (running_overtaken_)
+        running_overtaken_->store(true, std::memory_order_relaxed);
 }
 
 bool PreviewConflicts::checking() const
@@ -116,6 +127,7 @@ void PreviewConflicts::start(Pass pass)
 {
     running_generation_ = pass.generation;
     running_paths_version_ = pass.paths_version;
+    running_overtaken_ = pass.overtaken;
     answer_due_ = true;
     watcher_.setFuture(QtConcurrent::run(check_thread(), &PreviewConflicts::marks_of, std::move(pass)));
 }
@@ -124,8 +136,11 @@ QList<ConflictMark> PreviewConflicts::marks_of(Pass pass)
 {
     const PreviewedRows entries(pass.paths, pass.names, pass.selected);
     SystemFileOps ops;
-    const std::vector<EntryConflict> conflicts = find_conflicts(entries, pass.target, ops, pass.held);
+    const std::vector<EntryConflict> conflicts
+        = find_conflicts(entries, pass.target, ops, pass.held, pass.overtaken.get());
     QList<ConflictMark> marks;
+    if (pass.overtaken->load(std::memory_order_relaxed))
+        return marks;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const EntryConflict& conflict = conflicts[i];
         if (conflict.any())

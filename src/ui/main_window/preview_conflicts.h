@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -55,11 +57,16 @@ private:
         QList<int> selected;
         HeldName held = HeldName::Conflict;
         RenameTarget target;
+        // Set once the answer will not be shown: the check ends early and
+        // lets the pass's copies go.
+        std::shared_ptr<std::atomic<bool>> overtaken = std::make_shared<std::atomic<bool>>(false);
     };
     // The marks of a pass, made on a worker thread; the pass's copies are
     // let go there before the answer comes.
     static QList<ConflictMark> marks_of(Pass pass);
     void start(Pass pass);
+    // The running check's answer is not wanted any more.
+    void drop_running();
     void show_marks();
     void clear_marks();
 
@@ -70,6 +77,7 @@ private:
     QFutureWatcher<QList<ConflictMark>> watcher_;
     quint64 running_generation_ = 0;
     quint64 running_paths_version_ = 0;
+    std::shared_ptr<std::atomic<bool>> running_overtaken_;
     std::optional<Pass> waiting_;
 };
 
