@@ -3574,6 +3574,19 @@ These %n entries were not undone: other files now stand under their new names:</
         <source>保留重命名</source>
         <translation>Keep the rename</translation>
     </message>
+    <message numerus="yes">
+        <source>
+
+其中 %n 个被过滤隐藏的条目也将改名。</source>
+        <translation>
+            <numerusform>
+
+%n entry hidden by the filter is renamed too.</numerusform>
+            <numerusform>
+
+%n entries hidden by the filter are renamed too.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quorlin::PreviewConflicts</name>

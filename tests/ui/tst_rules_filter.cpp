@@ -54,6 +54,7 @@ private Q_SLOTS:
     void kinds();
     void subfolders_reload_and_reset();
     void hidden_rows_keep_their_preview();
+    void rename_question_counts_hidden_rows();
     void browse_new_location();
 };
 
@@ -160,6 +161,30 @@ void TestRulesFilter::hidden_rows_keep_their_preview()
     const int row = int(f.h.row_paths().indexOf(f.tree.at(u"a.txt"_s)));
     QVERIFY(w.file_table->isRowHidden(row));
     QCOMPARE(f.h.cell(row, 1), u"xa.txt"_s);
+}
+
+// Select-all takes the rows the filter hides: the question says how many
+// of them the batch changes, which the table does not show.
+void TestRulesFilter::rename_question_counts_hidden_rows()
+{
+    Fixture f;
+    MainWindow& w = f.h.w();
+    QTest::keyClicks(w.filter_pattern, u"*.png"_s);
+    w.ext_check->setChecked(true);
+    w.ext_mode->setCurrentIndex(2); // upper case
+    w.select_all_files();
+    f.h.dialogs.question_answers.enqueue(false);
+    w.execute_rename();
+    // Hidden: a.txt, b.tx, photo.jpg and the folder sub, which keeps its name.
+    QCOMPARE(f.h.dialogs.last().text,
+        u"确定要重命名选中的 5 个文件吗？\n\n将应用以下模块: 扩展名\n\n其中 3 个被过滤隐藏的条目也将改名。"_s);
+    QCOMPARE(f.tree.names(), (QStringList {u"a.txt"_s, u"b.tx"_s, u"photo.jpg"_s, u"shot.png"_s, u"sub"_s}));
+
+    // Nothing hidden, nothing said.
+    w.filter_pattern->clear();
+    f.h.dialogs.question_answers.enqueue(false);
+    w.execute_rename();
+    QCOMPARE(f.h.dialogs.last().text, u"确定要重命名选中的 5 个文件吗？\n\n将应用以下模块: 扩展名"_s);
 }
 
 void TestRulesFilter::browse_new_location()

@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QMutex>
 #include <QScopeGuard>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -275,6 +276,12 @@ void MainWindow::execute_rename()
               .arg(modules.join(u", "_s));
     if (manual > 0)
         question += tr("\n\n其中 %n 个条目使用手动名称。", nullptr, int(manual));
+    // Select-all takes the rows the filter hides, which the table does not show.
+    qsizetype hidden = 0;
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        hidden += !plan.unchanged.at(i) && file_table->isRowHidden(rows.at(i));
+    if (hidden > 0)
+        question += tr("\n\n其中 %n 个被过滤隐藏的条目也将改名。", nullptr, int(hidden));
     if (const qsizetype conflicted = count_conflicts(plan.conflicts))
         question += tr("\n\n其中 %n 个条目有冲突，将被跳过。", nullptr, int(conflicted));
     const qsizetype trashed = std::count_if(plan.conflicts.cbegin(), plan.conflicts.cend(),
