@@ -50,13 +50,32 @@ bool names_same_entry(FileOps& ops, const QString& a, const QString& b)
     return QDir::cleanPath(a) == QDir::cleanPath(b) || ops.same_file(a, b);
 }
 
-void write_outcome(Output& out, bool json, qsizetype position, const QString& path, const RenameOutcome& o)
+// The shown form of the last message asked for: most entries of a batch
+// share their message, and the translations do not change during one.
+class ShownMessage {
+public:
+    const QString& of(const QString& message)
+    {
+        if (message != message_ || shown_.isNull()) {
+            message_ = message;
+            shown_ = shown_message(message);
+        }
+        return shown_;
+    }
+
+private:
+    QString message_;
+    QString shown_;
+};
+
+void write_outcome(Output& out, bool json, qsizetype position, const QString& path, const RenameOutcome& o,
+    ShownMessage& shown)
 {
     if (json) {
         out << (position == 0 ? "\n  {\"path\": " : ",\n  {\"path\": ");
         out.json_string(path) << ", \"new_path\": ";
         out.json_string(o.new_path) << ", \"status\": \"" << status_word(o.status) << "\", \"message\": ";
-        out.json_string(shown_message(o.message)) << "}";
+        out.json_string(shown.of(o.message)) << "}";
     } else {
         if (o.new_path == path) {
             out.text_twice(path, "\t"); // an entry that stayed
@@ -65,7 +84,7 @@ void write_outcome(Output& out, bool json, qsizetype position, const QString& pa
             out.text(o.new_path);
         }
         out << "\t" << status_word(o.status) << "\t";
-        out.text(shown_message(o.message)) << "\n";
+        out.text(shown.of(o.message)) << "\n";
     }
 }
 
@@ -149,8 +168,9 @@ int run_rename(const QStringList& args)
     hooks.stop = &signals.requested();
     hooks.identities = false; // the undo script checks no entry
     qsizetype written_lines = 0;
+    ShownMessage shown;
     hooks.on_outcome = [&](qsizetype entry, const RenameOutcome& outcome) {
-        write_outcome(out, line->json, written_lines++, line->paths[entry], outcome);
+        write_outcome(out, line->json, written_lines++, line->paths[entry], outcome, shown);
         if (outcome.status == RenameStatus::Success)
             out.finish();
     };
