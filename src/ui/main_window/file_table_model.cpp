@@ -88,7 +88,7 @@ QString FileTableModel::text(int row, int column) const
         return cell.after_folder_sign && r.is_folder ? folder_sign() + cell.name : cell.name;
     }
     case COLUMN_SIZE: return size_text(r);
-    case COLUMN_TYPE: return r.type;
+    case COLUMN_TYPE: return type_texts_.at(r.type);
     case COLUMN_CREATED: return r.has_times ? times_.format(r.created) : QString();
     case COLUMN_MODIFIED: return r.has_times ? times_.format(r.modified) : QString();
     case COLUMN_LENGTH: return QString::number(code_point_length(r.name()));
@@ -208,6 +208,16 @@ Qt::ItemFlags FileTableModel::flags(const QModelIndex& index) const
         | (index.column() == COLUMN_NEW_NAME ? Qt::ItemIsEditable : Qt::NoItemFlags);
 }
 
+quint32 FileTableModel::type_number(const QString& text)
+{
+    if (const auto found = type_numbers_.constFind(text); found != type_numbers_.cend())
+        return *found;
+    const auto number = quint32(type_texts_.size());
+    type_numbers_.insert(text, number);
+    type_texts_.append(text);
+    return number;
+}
+
 void FileTableModel::append(QList<FileRow> rows)
 {
     if (rows.isEmpty())
@@ -274,6 +284,8 @@ void FileTableModel::show_selection(bool clicked_shown)
 void FileTableModel::clear()
 {
     replace_all({});
+    type_texts_ = {QString()};
+    type_numbers_.clear();
 }
 
 void FileTableModel::rows_changed(int first, int last, int first_column, int last_column)

@@ -7,8 +7,10 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace quorlin {
 
@@ -23,7 +25,6 @@ enum class StatusTint : quint8 { None, Red, Green };
 // when they are read, so a row holds little more than its path.
 struct FileRow {
     QString path;
-    QString type;
     QString status;
     FileTime created;
     FileTime modified;
@@ -31,6 +32,8 @@ struct FileRow {
     // Where the file name lies in `path`.
     int name_start = 0;
     int name_length = 0;
+    // The type column's text, by its number in the model's type texts.
+    quint32 type = 0;
     SizeShown size_shown = SizeShown::Blank;
     StatusTint status_tint = StatusTint::None;
     bool is_folder : 1 = false;
@@ -93,6 +96,10 @@ public:
     // show_selection.
     void unshade_new_names() { new_names_shaded_ = false; }
 
+    // The number a row holds for the type column's text `text`: each text is
+    // kept once, however many rows show it.
+    quint32 type_number(const QString& text);
+
     void append(QList<FileRow> rows);
     // New rows, every new-name cell showing the old name.
     void replace_all(QList<FileRow> rows);
@@ -125,6 +132,9 @@ private:
     void reset_selection();
 
     QList<FileRow> rows_;
+    // Every type text a row was given, by number; 0: none.
+    QStringList type_texts_ {QString()};
+    QHash<QString, quint32> type_numbers_;
     NewNameColumn new_names_;
     bool new_names_shaded_ = true;
     ConflictMarks marks_;

@@ -345,7 +345,7 @@ protected:
 
 private:
     // The row of an entry named `name`; a folder row with what its size column shows.
-    static FileRow entry_row(const QString& path, const QString& name, const EntryStatus& status,
+    FileRow entry_row(const QString& path, const QString& name, const EntryStatus& status,
         std::optional<SizeShown> folder_size = std::nullopt);
     // Rows at the end of the table, their paths at the end of file_list.
     void append_rows(QList<FileRow> rows);

@@ -201,14 +201,14 @@ FileRow MainWindow::entry_row(
     row.modified = status.modified;
     if (folder_size) {
         row.size_shown = *folder_size;
-        row.type = folder_type;
+        row.type = file_rows->type_number(folder_type);
     } else {
         // Sizes above the limit are left out when a row is added; a refresh shows them.
         if (status.ok() && status.size <= SIZE_LIMIT) {
             row.size_shown = SizeShown::Bytes;
             row.size = status.size;
         }
-        row.type = get_file_type_description(name);
+        row.type = file_rows->type_number(get_file_type_description(name));
     }
     return row;
 }

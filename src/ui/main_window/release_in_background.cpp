@@ -8,13 +8,17 @@ namespace quorlin {
 
 void return_free_memory_soon()
 {
-    static std::atomic<bool> waiting {false};
-    if (waiting.exchange(true))
+    // Calls since the running give-back began; only the first starts one.
+    static std::atomic<int> asked {0};
+    if (asked.fetch_add(1) != 0)
         return;
     QThreadPool::globalInstance()->start([] {
-        // Whatever is freed from here on asks again.
-        waiting.store(false);
-        platform::return_free_memory();
+        for (int served = asked.load();; served = asked.load()) {
+            platform::return_free_memory();
+            // What was freed after a call came during this one asks again.
+            if (asked.fetch_sub(served) == served)
+                return;
+        }
     });
 }
 
