@@ -82,10 +82,10 @@ QString FileTableModel::text(int row, int column) const
     switch (column) {
     case COLUMN_NAME: return r.bare_name ? r.name() : r.signed_name();
     case COLUMN_NEW_NAME: {
-        const NewNameCell& cell = new_names_.at(row);
-        if (cell.name.isNull())
+        const QStringView name = new_names_.name(row);
+        if (name.isNull())
             return r.signed_name();
-        return cell.after_folder_sign && r.is_folder ? folder_sign() + cell.name : cell.name;
+        return new_names_.look(row).after_folder_sign && r.is_folder ? folder_sign() + name : name.toString();
     }
     case COLUMN_SIZE: return size_text(r);
     case COLUMN_TYPE: return type_texts_.at(r.type);
@@ -131,7 +131,7 @@ QVariant FileTableModel::data(const QModelIndex& index, int role) const
 
 QVariant FileTableModel::new_name_data(int row, int role) const
 {
-    const NewNameCell& cell = new_names_.at(row);
+    const NewNameLook& cell = new_names_.look(row);
     switch (role) {
     case Qt::ForegroundRole:
         // A conflict's red goes over every other colour.
@@ -182,9 +182,10 @@ bool FileTableModel::setData(const QModelIndex& index, const QVariant& value, in
         || (role != Qt::EditRole && role != Qt::DisplayRole))
         return false;
     // Shown as given, in the look the cell had.
-    NewNameCell& cell = new_names_.cell(index.row());
+    NewNameCell cell = new_names_.at(index.row());
     cell.name = value.toString();
     cell.after_folder_sign = false;
+    new_names_.set(index.row(), cell);
     Q_EMIT dataChanged(index, index);
     return true;
 }

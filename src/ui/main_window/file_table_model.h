@@ -87,8 +87,8 @@ public:
     quint64 paths_version() const { return paths_version_; }
 
     const NewNameColumn& new_names() const { return new_names_; }
-    // The new-name cell to change in place; whoever does announces it.
-    NewNameCell& new_name_cell(int row) { return new_names_.cell(row); }
+    // Whoever changes a new-name cell announces it.
+    void set_new_name_cell(int row, const NewNameCell& cell) { new_names_.set(row, cell); }
     // A pass's whole column in one go, announced; the one it replaces is
     // freed on a pool thread.
     void replace_new_names(NewNameColumn names);

@@ -147,8 +147,8 @@ void MainWindow::preview_visible_rows(const PreviewSnapshot& snapshot)
         last = int(file_rows->size()) - 1;
     QList<MetadataRequest> later; // asked for once the whole pass has ended
     for (int row = first; row <= last; ++row)
-        file_rows->new_name_cell(row)
-            = snapshot.previews(row) ? snapshot.cell(engine, row, later) : NewNameCell();
+        file_rows->set_new_name_cell(
+            row, snapshot.previews(row) ? snapshot.cell(engine, row, later) : NewNameCell());
     file_rows->rows_changed(first, last, COLUMN_NEW_NAME, COLUMN_NEW_NAME);
 }
 
@@ -170,7 +170,7 @@ void MainWindow::on_metadata_read(quint64 generation, const QList<int>& rows)
     for (const int row : rows) {
         if (!snapshot.previews(row))
             continue;
-        file_rows->new_name_cell(row) = snapshot.cell(engine, row, again);
+        file_rows->set_new_name_cell(row, snapshot.cell(engine, row, again));
         file_rows->rows_changed(row, row, COLUMN_NEW_NAME, COLUMN_NEW_NAME);
     }
     // A file changed since it was asked for is read once more.

@@ -58,8 +58,8 @@ public:
     const QString& path(qsizetype entry) const override { return paths_.at(rows.at(entry)); }
     QString new_name(qsizetype entry) const override
     {
-        const QString& name = names_.at(rows.at(entry)).name;
-        return name.isNull() ? path_file_name(path(entry)) : name;
+        const QStringView name = names_.name(rows.at(entry));
+        return name.isNull() ? path_file_name(path(entry)) : name.toString();
     }
 
     // Each entry's row.

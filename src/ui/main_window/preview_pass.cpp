@@ -35,39 +35,42 @@ NumberingIndexes PreviewSnapshot::numbering_by(const RenameEngine& engine) const
 
 NewNameCell PreviewSnapshot::cell(const RenameEngine& engine, int row, QList<MetadataRequest>& waiting) const
 {
-    return cell_at(engine, row, place(row), waiting);
+    const FoundCell found = cell_at(engine, row, place(row), waiting);
+    NewNameCell cell;
+    static_cast<NewNameLook&>(cell) = found.look;
+    cell.name = found.name.toString();
+    return cell;
 }
 
-NewNameCell PreviewSnapshot::cell_at(
+PreviewSnapshot::FoundCell PreviewSnapshot::cell_at(
     const RenameEngine& engine, int row, qsizetype place, QList<MetadataRequest>& waiting) const
 {
     const QString& path = paths.at(row);
-    NewNameCell cell;
+    FoundCell cell;
     if (!manual_names.isEmpty()) {
         if (const auto manual = manual_names.constFind(path); manual != manual_names.cend()) {
             cell.name = *manual;
-            cell.after_folder_sign = true;
-            cell.manual = true;
+            cell.look.after_folder_sign = true;
+            cell.look.manual = true;
             return cell;
         }
     }
-    // A view of the engine's own text: only a changed name is copied.
     const QStringView name = engine.new_name(path, numbering.of(place));
     const PreviewNotes& notes = engine.preview_notes();
     if (notes.metadata_pending) {
         // The name without the metadata is not the one the rename would give.
         static const QString reading_text = PreviewPass::tr("读取中…");
         cell.name = reading_text;
-        cell.reading = true;
+        cell.look.reading = true;
         waiting.append({path, notes.identity, notes.wanted, row});
         return cell;
     }
-    cell.taken_missing = notes.taken_missing;
+    cell.look.taken_missing = notes.taken_missing;
     // An unchanged name is the old name's text; the cell keeps no copy of it.
     if (name != engine.path_syntax.file_name(path)) {
-        cell.name = name.toString();
-        cell.after_folder_sign = true;
-        cell.marking = all_rows() ? NameMarking::Changed : NameMarking::SelectedChanged;
+        cell.name = name;
+        cell.look.after_folder_sign = true;
+        cell.look.marking = all_rows() ? NameMarking::Changed : NameMarking::SelectedChanged;
     }
     return cell;
 }
@@ -82,10 +85,11 @@ NewNameColumn::Piece PreviewSnapshot::piece(
     if (!all_rows() && (selected_from == selected.cend() || *selected_from >= end))
         return {};
     NewNameColumn::Piece cells(end - first);
-    NewNameCell* const at = cells.data();
     const auto fill = [&](int row, qsizetype place) {
-        if (!paths.at(row).isEmpty())
-            at[row - first] = cell_at(engine, row, place, waiting);
+        if (!paths.at(row).isEmpty()) {
+            const FoundCell found = cell_at(engine, row, place, waiting);
+            cells.set(row - first, found.name, found.look);
+        }
     };
     if (all_rows()) {
         for (int row = first; row < end; ++row)
@@ -97,8 +101,9 @@ NewNameColumn::Piece PreviewSnapshot::piece(
     }
     // A piece whose rows all show their old names plainly (no rule changes
     // them: every pass at the end of a load) takes no room.
-    if (std::all_of(cells.cbegin(), cells.cend(), [](const NewNameCell& cell) { return cell.plain(); }))
+    if (cells.plain())
         return {};
+    cells.squeeze();
     return cells;
 }
 

@@ -54,7 +54,13 @@ struct PreviewSnapshot {
     PreviewColumn column(const RenameEngine& engine) const;
 
 private:
-    NewNameCell cell_at(
+    // A cell as found: its name a view of the engine's text, of a manual
+    // name or of the reading text, valid until the engine names again.
+    struct FoundCell {
+        QStringView name;
+        NewNameLook look;
+    };
+    FoundCell cell_at(
         const RenameEngine& engine, int row, qsizetype place, QList<MetadataRequest>& waiting) const;
 };
 
