@@ -1,3 +1,4 @@
+#include "core/base/core_messages.h"
 #include "core/fs/file_types.h"
 #include "core/records/config_manager.h"
 #include "core/records/interface_language.h"
@@ -60,6 +61,16 @@ void TestEnglishLayout::table_columns_fit_headers_and_types()
     QCOMPARE(get_file_type_description(u"README.md"_s), u"Markdown document"_s);
     for (const QString& type : known_file_types())
         QVERIFY2(table->columnWidth(COLUMN_TYPE) > metrics.horizontalAdvance(type), qPrintable(type));
+    // The rename's outcomes, however narrow the rest of the table leaves the
+    // last column: without the stretch it has its own width.
+    table->horizontalHeader()->setStretchLastSection(false);
+    for (const CoreText outcome :
+        {CoreText::SuccessStatus, CoreText::UnchangedStatus, CoreText::TargetExistsStatus}) {
+        const QString text = shown_message(core_text(outcome));
+        QVERIFY2(table->horizontalHeader()->sectionSize(COLUMN_STATUS)
+                >= metrics.horizontalAdvance(text) + margins,
+            qPrintable(text));
+    }
 }
 
 void TestEnglishLayout::rules_panel_fits_start_width()

@@ -3,6 +3,7 @@
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/preview_conflicts.h"
 
+#include "core/base/core_messages.h"
 #include "core/batch/selection_filter.h"
 #include "core/fs/file_status.h"
 #include "core/fs/file_types.h"
@@ -147,6 +148,13 @@ QWidget* MainWindow::create_file_table()
             if (c == COLUMN_TYPE) {
                 for (const QString& type : known_file_types())
                     width = std::max(width, metrics.horizontalAdvance(type) + CELL_PADDING);
+            }
+            // The last column stretches, but keeps this much when the others take the room.
+            if (c == COLUMN_STATUS) {
+                for (const CoreText outcome :
+                    {CoreText::SuccessStatus, CoreText::UnchangedStatus, CoreText::TargetExistsStatus})
+                    width = std::max(
+                        width, metrics.horizontalAdvance(shown_message(core_text(outcome))) + CELL_PADDING);
             }
         }
         file_table->setColumnWidth(c, width);
