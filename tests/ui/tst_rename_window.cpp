@@ -5,6 +5,8 @@
 #include "ui/widgets/resetable_group_box.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QTableView>
 #include <QTest>
@@ -154,6 +156,13 @@ private Q_SLOTS:
         // Its new name is its name: the folder sign in front is no change.
         QCOMPARE(f.h.cell(row, 1), u"📁 ydir"_s);
         QVERIFY(!f.h.marks_change(row));
+        QString names;
+        f.h.dialogs.exec_handlers.enqueue([&](QDialog& dialog) {
+            names = dialog.findChild<QPlainTextEdit*>()->toPlainText();
+            return int(QDialog::Rejected);
+        });
+        f.h.w().action("debug_new_names")->trigger();
+        QVERIFY2(names.contains(u"[%1] - 未更改\n    原名: 📁 ydir\n"_s.arg(row + 1)), qPrintable(names));
     }
 
     // Entries below a renamed folder move with it in the rows: a second

@@ -84,8 +84,10 @@ void MainWindow::debug_new_names()
         return;
     }
     QList<DebugNameRow> rows;
+    // The old name as the new-name cell shows it unchanged: a renamed
+    // folder's name column has lost its sign, which is no change.
     for (int row = 0; row < file_rows->size(); ++row)
-        rows.append({row + 1, file_rows->text(row, COLUMN_NAME), file_rows->text(row, COLUMN_NEW_NAME)});
+        rows.append({row + 1, file_rows->at(row).signed_name(), file_rows->text(row, COLUMN_NEW_NAME)});
 
     QDialog dialog(this);
     dialog.setWindowTitle(tr("调试新名称"));
