@@ -82,9 +82,11 @@ std::optional<int> answer_without_window(int argc, char** argv)
         std::cout << USAGE;
         return 0;
     }
-    const bool platform_named = is_set("QT_QPA_PLATFORM")
-        || std::any_of(
-            argv + 1, argv + argc, [](const char* arg) { return std::strcmp(arg, "-platform") == 0; });
+    const bool platform_named
+        = is_set("QT_QPA_PLATFORM") || std::any_of(argv + 1, argv + argc, [](const char* arg) {
+              // Qt takes its options with one dash or two.
+              return std::strcmp(arg, "-platform") == 0 || std::strcmp(arg, "--platform") == 0;
+          });
     if (!platform_named && !is_set("DISPLAY") && !is_set("WAYLAND_DISPLAY")) {
         std::cerr << "quorlin: no graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set); "
                      "quorlin-cli renames without one\n";
