@@ -278,7 +278,7 @@ void MainWindow::execute_rename()
         question += tr("\n\n其中 %n 个条目使用手动名称。", nullptr, int(manual));
     // Select-all takes the rows the filter hides, which the table does not show.
     qsizetype hidden = 0;
-    for (qsizetype i = 0; i < rows.size(); ++i)
+    for (qsizetype i = 0; i < plan.unchanged.size(); ++i)
         hidden += !plan.unchanged.at(i) && file_table->isRowHidden(rows.at(i));
     if (hidden > 0)
         question += tr("\n\n其中 %n 个被过滤隐藏的条目也将改名。", nullptr, int(hidden));
