@@ -46,6 +46,10 @@ void RowSorter::Job::run()
     sorted.paths.reserve(paths.size());
     std::vector<int> new_row(std::size_t(paths.size()));
     for (int row = 0; row < int(order.size()); ++row) {
+        // Each path comes from anywhere in the list: at a million rows this
+        // takes long enough to look at a stop now and then.
+        if (row % 4096 == 0 && stopped())
+            return;
         const int from = order.at(row);
         sorted.paths.append(paths.at(from));
         new_row[std::size_t(from)] = row;
