@@ -87,15 +87,18 @@ public:
     }
 
     // Runs `next(job)` on a later turn of this thread's event loop, unless
-    // the job was stopped by then; the window answers in between.
+    // the job was stopped by then; the window answers in between. The call
+    // waiting does not hold the job: one dropped unrun (on closing) would
+    // free it on this thread.
     template <typename Next> void later(const std::shared_ptr<Job>& job, Next next)
     {
         QMetaObject::invokeMethod(
             &context_,
-            [this, job, next]() mutable {
-                if (is_current(job))
+            [this, waiting = std::weak_ptr<Job>(job), next] {
+                std::shared_ptr<Job> job = waiting.lock();
+                if (job && is_current(job))
                     next(job);
-                if (!is_current(job))
+                if (job && !is_current(job))
                     release_in_background(std::move(job));
             },
             Qt::QueuedConnection);
