@@ -1,3 +1,4 @@
+#include "core/engine/regex_problem.h"
 #include "core/engine/rename_engine.h"
 
 #include <QtTest>
@@ -13,7 +14,12 @@ private Q_SLOTS:
     void failure_leaves_name_and_later_steps_run();
     void runaway_backtracking_leaves_name_unchanged();
     void compiled_pattern_follows_rule_changes();
+    void problem_says_why_data();
+    void problem_says_why();
+    void problem_text_names_the_reason();
 };
+
+Q_DECLARE_METATYPE(std::optional<RegexProblem>)
 
 static QString preview(RenameEngine& engine, const QString& pattern, const QString& replacement,
     const QString& name, bool case_insensitive = false)
@@ -131,6 +137,52 @@ void TestEngineRegex::compiled_pattern_follows_rule_changes()
     QCOMPARE(preview(engine, u"(b)"_s, u"[\\1]"_s, u"aAb"_s, true), u"aA[b]"_s);
     QCOMPARE(preview(engine, u"(b)"_s, u"\\2"_s, u"aAb"_s, true), u"aAb"_s);
     QCOMPARE(preview(engine, u"(A)(b)"_s, u"\\2"_s, u"Ab"_s, false), u"b"_s);
+}
+
+void TestEngineRegex::problem_says_why_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<std::optional<RegexProblem>>("expected");
+    using K = RegexProblem::Kind;
+    const auto row = [](const char* tag, const QString& pattern, const QString& replacement,
+                         std::optional<RegexProblem> expected) {
+        QTest::newRow(tag) << pattern << replacement << expected;
+    };
+    row("usable", u"(a)(b)"_s, u"\\2\\g<1>"_s, std::nullopt);
+    row("unclosed group", u"ab(c"_s, u""_s, RegexProblem {K::Pattern, 4, u"missing closing parenthesis"_s});
+    row("pattern ends in a backslash", u"a\\"_s, u""_s, RegexProblem {K::Pattern, 2, u"\\ at end of pattern"_s});
+    row("pattern fault wins over the template", u"["_s, u"\\9"_s,
+        RegexProblem {K::Pattern, 1, u"missing terminating ] for character class"_s});
+    row("group 3 of two", u"(a)(b)"_s, u"x\\3"_s, RegexProblem {K::MissingGroup, 1, u"3"_s});
+    row("unknown group name", u"(?P<y>a)"_s, u"\\g<m>"_s, RegexProblem {K::MissingGroup, 0, u"m"_s});
+    row("bad template escape", u"a"_s, u"ab\\q"_s, RegexProblem {K::Template, 2, {}});
+    row("template ends in a backslash", u"a"_s, u"x\\"_s, RegexProblem {K::Template, 1, {}});
+    row("empty group name", u"(a)"_s, u"\\g<>"_s, RegexProblem {K::Template, 0, {}});
+}
+
+void TestEngineRegex::problem_says_why()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, replacement);
+    QFETCH(std::optional<RegexProblem>, expected);
+    const std::optional<RegexProblem> problem = regex_problem(pattern, false, replacement);
+    QCOMPARE(problem.has_value(), expected.has_value());
+    if (!expected)
+        return;
+    QCOMPARE(int(problem->kind), int(expected->kind));
+    QCOMPARE(problem->offset, expected->offset);
+    QCOMPARE(problem->detail, expected->detail);
+}
+
+void TestEngineRegex::problem_text_names_the_reason()
+{
+    using K = RegexProblem::Kind;
+    QCOMPARE(regex_problem_text({K::Pattern, 4, u"missing closing parenthesis"_s}),
+        u"正则表达式在位置 4 处无法编译：missing closing parenthesis；该步骤不改变名称"_s);
+    QCOMPARE(regex_problem_text({K::MissingGroup, 1, u"3"_s}),
+        u"替换模板引用了表达式中没有的分组 3；该步骤不改变名称"_s);
+    QCOMPARE(regex_problem_text({K::Template, 2, {}}), u"替换模板在位置 2 处无效；该步骤不改变名称"_s);
 }
 
 QTEST_GUILESS_MAIN(TestEngineRegex)

@@ -1,5 +1,7 @@
 #include "core/engine/regex_cache.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace quorlin {
@@ -52,12 +54,13 @@ void RegexCache::compile(const QString& pattern, bool case_insensitive)
     ascii_code_tried_ = false;
     has_template_ = false;
     template_.reset();
+    problem_.reset();
 
     source_ = to_text(pattern);
     options_ = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF;
     if (case_insensitive)
         options_ |= PCRE2_CASELESS;
-    code_ = compiled(PCRE2_UCP, jit_);
+    code_ = compiled(PCRE2_UCP, jit_, &problem_);
     if (!code_)
         return;
     match_data_.reset(pcre2_match_data_create_from_pattern(code_.get(), nullptr));
@@ -65,12 +68,19 @@ void RegexCache::compile(const QString& pattern, bool case_insensitive)
         code_.reset();
 }
 
-std::unique_ptr<pcre2_code, RegexCache::CodeDeleter> RegexCache::compiled(uint32_t extra_options, bool& jit)
+std::unique_ptr<pcre2_code, RegexCache::CodeDeleter> RegexCache::compiled(
+    uint32_t extra_options, bool& jit, std::optional<RegexProblem>* why)
 {
     int error = 0;
     PCRE2_SIZE error_offset = 0;
     std::unique_ptr<pcre2_code, CodeDeleter> code(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(source_.data()),
         source_.size(), options_ | extra_options, &error, &error_offset, compile_context_.get()));
+    if (!code && why) {
+        std::array<PCRE2_UCHAR, 256> message {};
+        const int length = pcre2_get_error_message(error, message.data(), message.size());
+        *why = RegexProblem {RegexProblem::Kind::Pattern, qsizetype(error_offset),
+            QString::fromUcs4(reinterpret_cast<const char32_t*>(message.data()), std::max(length, 0))};
+    }
     // Without JIT the interpreter runs the same pattern under the same limits.
     jit = code && pcre2_jit_compile(code.get(), PCRE2_JIT_COMPLETE) == 0;
     return code;
@@ -98,10 +108,21 @@ void RegexCache::parse_template(const QString& replacement)
     uint32_t group_count = 0;
     pcre2_pattern_info(code_.get(), PCRE2_INFO_CAPTURECOUNT, &group_count);
     const pcre2_code* code = code_.get();
-    template_ = RegexTemplate::parse(to_text(replacement), int(group_count), [code](const Text& name) {
-        const int number = pcre2_substring_number_from_name(code, reinterpret_cast<PCRE2_SPTR>(name.c_str()));
-        return number >= 0 ? number : -1;
-    });
+    RegexTemplate::Error error;
+    template_ = RegexTemplate::parse(
+        to_text(replacement), int(group_count),
+        [code](const Text& name) {
+            const int number
+                = pcre2_substring_number_from_name(code, reinterpret_cast<PCRE2_SPTR>(name.c_str()));
+            return number >= 0 ? number : -1;
+        },
+        &error);
+    if (template_)
+        problem_.reset();
+    else if (error.missing_group.empty())
+        problem_ = RegexProblem {RegexProblem::Kind::Template, qsizetype(error.offset), {}};
+    else
+        problem_ = RegexProblem {RegexProblem::Kind::MissingGroup, qsizetype(error.offset), from_text(error.missing_group)};
 }
 
 std::optional<PreparedRegex> RegexCache::prepare(

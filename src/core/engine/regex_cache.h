@@ -5,6 +5,7 @@
 #endif
 #include <pcre2.h>
 
+#include "core/engine/regex_problem.h"
 #include "core/engine/regex_template.h"
 
 #include <QString>
@@ -40,6 +41,9 @@ public:
     // to match holds only ASCII characters.
     std::optional<PreparedRegex> prepare(
         const QString& pattern, bool case_insensitive, const QString& replacement, bool ascii_subject);
+    // Why the last prepare gave nothing, when the pattern or the template
+    // was at fault.
+    const std::optional<RegexProblem>& problem() const { return problem_; }
 
 private:
     struct CodeDeleter {
@@ -64,8 +68,10 @@ private:
     bool make_contexts();
     void compile(const QString& pattern, bool case_insensitive);
     // The pattern text compiled with its options and `extra_options`; `jit`
-    // says whether it became machine code.
-    std::unique_ptr<pcre2_code, CodeDeleter> compiled(uint32_t extra_options, bool& jit);
+    // says whether it became machine code. A pattern that does not compile
+    // leaves the compiler's reason in `why`, when given.
+    std::unique_ptr<pcre2_code, CodeDeleter> compiled(
+        uint32_t extra_options, bool& jit, std::optional<RegexProblem>* why = nullptr);
     // The pattern with ASCII classes, compiled at its first use.
     const pcre2_code* ascii_code();
     void parse_template(const QString& replacement);
@@ -90,6 +96,8 @@ private:
     bool has_template_ = false;
     QString template_text_;
     std::optional<RegexTemplate> template_;
+
+    std::optional<RegexProblem> problem_;
 };
 
 } // namespace quorlin

@@ -54,8 +54,13 @@ int group_of_name(const Text& name, int group_count, const RegexTemplate::GroupL
 } // namespace
 
 std::optional<RegexTemplate> RegexTemplate::parse(
-    const Text& source, int group_count, const GroupLookup& lookup)
+    const Text& source, int group_count, const GroupLookup& lookup, Error* error)
 {
+    const auto fail = [error](std::size_t offset, Text missing_group = {}) -> std::optional<RegexTemplate> {
+        if (error)
+            *error = {offset, std::move(missing_group)};
+        return std::nullopt;
+    };
     RegexTemplate result;
     Text literal;
     const auto add_group = [&](int group) {
@@ -75,17 +80,18 @@ std::optional<RegexTemplate> RegexTemplate::parse(
             continue;
         }
         if (i + 1 == n)
-            return std::nullopt;
+            return fail(i);
         const char32_t e = source[i + 1];
         if (e == U'g') {
             if (i + 2 >= n || source[i + 2] != U'<')
-                return std::nullopt;
+                return fail(i);
             const std::size_t close = source.find(U'>', i + 3);
-            if (close == Text::npos)
-                return std::nullopt;
-            const int group = group_of_name(source.substr(i + 3, close - i - 3), group_count, lookup);
+            if (close == Text::npos || close == i + 3)
+                return fail(i);
+            Text name = source.substr(i + 3, close - i - 3);
+            const int group = group_of_name(name, group_count, lookup);
             if (group < 0)
-                return std::nullopt;
+                return fail(i, std::move(name));
             add_group(group);
             i = close + 1;
         } else if (e == U'0') {
@@ -101,7 +107,7 @@ std::optional<RegexTemplate> RegexTemplate::parse(
                 && is_octal(source[i + 3])) {
                 const char32_t code = (e - U'0') * 64 + (source[i + 2] - U'0') * 8 + (source[i + 3] - U'0');
                 if (code > 0377)
-                    return std::nullopt;
+                    return fail(i);
                 literal.push_back(code);
                 i += 4;
                 continue;
@@ -110,7 +116,7 @@ std::optional<RegexTemplate> RegexTemplate::parse(
             if (two_digits)
                 group = group * 10 + int(source[i + 2] - U'0');
             if (group > group_count)
-                return std::nullopt;
+                return fail(i, source.substr(i + 1, two_digits ? 2 : 1));
             add_group(group);
             i += two_digits ? 3 : 2;
         } else if (const char32_t control = control_escape(e)) {
@@ -120,7 +126,7 @@ std::optional<RegexTemplate> RegexTemplate::parse(
             literal.push_back(U'\\');
             i += 2;
         } else if (is_ascii_letter(e)) {
-            return std::nullopt;
+            return fail(i);
         } else {
             literal.push_back(U'\\');
             literal.push_back(e);

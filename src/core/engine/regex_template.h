@@ -19,9 +19,17 @@ public:
     // Offset of a group that took no part in the match.
     static constexpr std::size_t UNSET = static_cast<std::size_t>(-1);
 
+    // Why a template cannot be used: the group it names that the pattern
+    // lacks, or, when that is empty, a fault at `offset` (in characters).
+    struct Error {
+        std::size_t offset = 0;
+        Text missing_group;
+    };
+
     // Nothing when the template is invalid or refers to a group that the
-    // pattern does not define.
-    static std::optional<RegexTemplate> parse(const Text& source, int group_count, const GroupLookup& lookup);
+    // pattern does not define; `error`, when given, then says why.
+    static std::optional<RegexTemplate> parse(
+        const Text& source, int group_count, const GroupLookup& lookup, Error* error = nullptr);
 
     // Appends the expansion for one match; `ovector` holds start and end
     // offsets of group 0, 1, ... into `subject`.
