@@ -1826,6 +1826,25 @@ Path: D:\Sorted  → the files are moved to D:\Sorted after renaming</translatio
     </message>
 </context>
 <context>
+    <name>RegexProblem</name>
+    <message>
+        <source>正则表达式在位置 %1 处无法编译：%2</source>
+        <translation>the regex pattern cannot be compiled at offset %1: %2</translation>
+    </message>
+    <message>
+        <source>替换模板在位置 %1 处无效</source>
+        <translation>the replacement template is invalid at offset %1</translation>
+    </message>
+    <message>
+        <source>替换模板引用了表达式中没有的分组 %1</source>
+        <translation>the replacement template refers to group %1, which the pattern does not have</translation>
+    </message>
+    <message>
+        <source>%1；该步骤不改变名称</source>
+        <translation>%1; names are left unchanged by that step</translation>
+    </message>
+</context>
+<context>
     <name>RuleFile</name>
     <message>
         <source>保存配置失败</source>

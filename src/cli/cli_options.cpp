@@ -1,6 +1,7 @@
 #include "cli/cli_options.h"
 
 #include "core/base/core_messages.h"
+#include "core/engine/regex_problem.h"
 #include "core/engine/rule_field_values.h"
 #include "core/engine/rule_modules.h"
 #include "core/fs/file_status.h"
@@ -262,6 +263,15 @@ void warn_unmatched_pairs(const CommandLine& line)
     for (const RenamePair& pair : line.unmatched_pairs)
         text += u"  "_s + pair.old_name + u'\n';
     const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
+}
+
+void warn_unusable_regex(const RenameRules& rules)
+{
+    const std::optional<RegexProblem> problem = regex_problem(rules);
+    if (!problem)
+        return;
+    const QByteArray bytes = (u"quorlin-cli: "_s + regex_problem_text(*problem) + u'\n').toUtf8();
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
 }
 

@@ -78,6 +78,9 @@ int usage_error(const QString& message);
 
 // Lists the pairs of --pairs that named no entry on the error output.
 void warn_unmatched_pairs(const CommandLine& line);
+// One line on the standard error when the regex step cannot use its pattern
+// or template, and so leaves every name as it is.
+void warn_unusable_regex(const RenameRules& rules);
 
 // The path the engine sees: relative paths are taken from the current folder.
 QString engine_path(const QString& path);

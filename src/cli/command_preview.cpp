@@ -129,6 +129,7 @@ int run_preview(const QStringList& args)
     RenameEngine engine;
     engine.rules = line->rules;
     warn_unmatched_pairs(*line);
+    warn_unusable_regex(line->rules);
     Output out(stdout);
     if (is_streamed_listing(*line)) {
         list_path_lines(out, engine, *line->path_lines, std::move(on_bytes));

@@ -141,6 +141,7 @@ int run_rename(const QStringList& args)
     }
 
     warn_unmatched_pairs(*line);
+    warn_unusable_regex(line->rules);
 
     // The record of the batch comes first: without it nothing is renamed,
     // unless the user asked for that.

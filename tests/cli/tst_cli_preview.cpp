@@ -34,6 +34,8 @@ private Q_SLOTS:
     void bad_arguments();
     void argument_not_utf8_shows_its_bytes();
     void refusals_follow_the_interface_language();
+    void unusable_regex_warns_data();
+    void unusable_regex_warns();
 
 private:
     ProcessResult cli(const QStringList& args, const QString& working_dir = {}) const;
@@ -426,6 +428,52 @@ void TestCliPreview::refusals_follow_the_interface_language()
     QCOMPARE(paths.exit_code, 2);
     const QString paths_refused = u"quorlin-cli: cannot read the paths file %1: Not a regular file\n"_s;
     QVERIFY2(paths.err.startsWith(paths_refused.arg(files_.path()).toUtf8()), paths.err.constData());
+}
+
+void TestCliPreview::unusable_regex_warns_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("warning");
+    QTest::newRow("unclosed group") << u"(\\d"_s << u"x"_s << u"en"_s
+                                    << QByteArray(
+                                           "quorlin-cli: the regex pattern cannot be compiled at offset 3: "
+                                           "missing closing parenthesis; names are left unchanged by that "
+                                           "step\n");
+    QTest::newRow("group 3 of two") << u"(r)(e)"_s << u"\\3"_s << u"en"_s
+                                    << QByteArray(
+                                           "quorlin-cli: the replacement template refers to group 3, which "
+                                           "the pattern does not have; names are left unchanged by that "
+                                           "step\n");
+    QTest::newRow("in Chinese")
+        << u"a\\"_s << u""_s << u"zh"_s
+        << u"quorlin-cli: 正则表达式在位置 2 处无法编译：\\ at end of pattern；该步骤不改变名称\n"_s.toUtf8();
+}
+
+// The names come out as they would without the step; the warning says why.
+void TestCliPreview::unusable_regex_warns()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, replacement);
+    QFETCH(QString, language);
+    QFETCH(QByteArray, warning);
+    const QStringList paths {tree_.at(u"report.txt"_s), tree_.at(u"照片.jpg"_s)};
+    const QStringList add {u"--set"_s, u"add_enabled=true"_s, u"--set"_s, u"add_prefix=_"_s};
+    const QStringList regex {u"--set"_s, u"regex_enabled=true"_s, u"--set"_s, u"regex_pattern="_s + pattern,
+        u"--set"_s, u"regex_replace="_s + replacement};
+    qputenv("QUORLIN_LANG", language.toUtf8());
+    const ProcessResult with = cli(QStringList {u"preview"_s} + regex + add + paths);
+    const ProcessResult without = cli(QStringList {u"preview"_s} + add + paths);
+    const ProcessResult json = cli(QStringList {u"preview"_s, u"--json"_s} + regex + add + paths);
+    qunsetenv("QUORLIN_LANG");
+    QCOMPARE(with.exit_code, 0);
+    QCOMPARE(with.err, warning);
+    QCOMPARE(with.out, without.out);
+    QCOMPARE(
+        QString::fromUtf8(with.out), paths.at(0) + u"\t_report.txt\n"_s + paths.at(1) + u"\t_照片.jpg\n"_s);
+    QCOMPARE(json.exit_code, 0);
+    QCOMPARE(json.err, warning);
 }
 
 QTEST_GUILESS_MAIN(TestCliPreview)

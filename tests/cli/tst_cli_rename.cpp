@@ -108,6 +108,27 @@ private Q_SLOTS:
         QVERIFY(read_text(logs_->filePath(logs.at(1))).contains(u"| x2.txt → y2.txt | 目标文件已存在\n"_s));
     }
 
+    // A pattern that cannot be used renames nothing by itself, and says so
+    // before the results.
+    void unusable_regex_warns_and_renames_the_rest()
+    {
+        TempTree tree;
+        tree.file(u"x1.txt"_s, "one");
+        qputenv("QUORLIN_LANG", "en");
+        const ProcessResult r = cli(
+            QStringList {u"rename"_s, u"--set"_s, u"regex_enabled=true"_s, u"--set"_s, u"regex_pattern=[x"_s}
+                + REPLACE_X_BY_Y + QStringList {u"x1.txt"_s},
+            tree.path());
+        qunsetenv("QUORLIN_LANG");
+        QCOMPARE(r.exit_code, 0);
+        QCOMPARE(r.err,
+            QByteArray(
+                "quorlin-cli: the regex pattern cannot be compiled at offset 2: missing terminating ] for "
+                "character class; names are left unchanged by that step\n"));
+        QCOMPARE(QString::fromUtf8(r.out), u"x1.txt\t%1/y1.txt\tsuccess\tSucceeded\n"_s.arg(tree.path()));
+        QCOMPARE(tree_listing(tree.path()).filter(u"one"_s), QStringList {u"y1.txt=one"_s});
+    }
+
     void copies_into_new_folder()
     {
         TempTree tree;

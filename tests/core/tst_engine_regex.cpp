@@ -151,7 +151,8 @@ void TestEngineRegex::problem_says_why_data()
     };
     row("usable", u"(a)(b)"_s, u"\\2\\g<1>"_s, std::nullopt);
     row("unclosed group", u"ab(c"_s, u""_s, RegexProblem {K::Pattern, 4, u"missing closing parenthesis"_s});
-    row("pattern ends in a backslash", u"a\\"_s, u""_s, RegexProblem {K::Pattern, 2, u"\\ at end of pattern"_s});
+    row("pattern ends in a backslash", u"a\\"_s, u""_s,
+        RegexProblem {K::Pattern, 2, u"\\ at end of pattern"_s});
     row("pattern fault wins over the template", u"["_s, u"\\9"_s,
         RegexProblem {K::Pattern, 1, u"missing terminating ] for character class"_s});
     row("group 3 of two", u"(a)(b)"_s, u"x\\3"_s, RegexProblem {K::MissingGroup, 1, u"3"_s});

@@ -3,6 +3,8 @@
 #include "ui/main_window/main_window_rules_widgets.h"
 #include "ui/widgets/resetable_group_box.h"
 
+#include <QAction>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 
@@ -138,6 +140,7 @@ private Q_SLOTS:
     void numbering_per_folder_follows_the_rows();
     void typed_date_format_counts_on_enter();
     void broken_pattern_typed_keeps_names();
+    void unusable_regex_is_marked_until_fixed();
 };
 
 // One data row per case, carrying its index into the table.
@@ -407,6 +410,46 @@ void TestRulesPreview::broken_pattern_typed_keeps_names()
     QCOMPARE(new_name_of(h, path), u"xa(b.txt"_s);
     type_into(h.w().regex_pattern, u")"_s);
     QCOMPARE(new_name_of(h, path), u"xa(.txt"_s);
+}
+
+void TestRulesPreview::unusable_regex_is_marked_until_fixed()
+{
+    TempTree tree;
+    tree.file(u"ab.txt"_s);
+    WindowHarness h;
+    h.w().load_folder(tree.path());
+    MainWindow& w = h.w();
+    QAction* mark = w.findChild<QAction*>(u"regex_problem_mark"_s);
+    QVERIFY(mark);
+    const auto marked = [&](QLineEdit* edit) { return edit->actions().contains(mark); };
+
+    w.regex_check->setChecked(true);
+    type_into(w.regex_pattern, u"(a"_s);
+    QVERIFY(marked(w.regex_pattern));
+    QVERIFY(!marked(w.regex_replace));
+    QCOMPARE(w.regex_pattern->toolTip(),
+        u"正则表达式在位置 2 处无法编译：missing closing parenthesis；该步骤不改变名称"_s);
+    QCOMPARE(mark->toolTip(), w.regex_pattern->toolTip());
+
+    type_into(w.regex_pattern, u")(b)"_s);
+    QVERIFY(!marked(w.regex_pattern));
+    QCOMPARE(w.regex_pattern->toolTip(), QString());
+
+    type_into(w.regex_replace, u"\\3"_s);
+    QVERIFY(marked(w.regex_replace));
+    QCOMPARE(w.regex_replace->toolTip(), u"替换模板引用了表达式中没有的分组 3；该步骤不改变名称"_s);
+
+    // Off, the module changes nothing, so nothing is wrong with it.
+    w.regex_check->setChecked(false);
+    QVERIFY(!marked(w.regex_replace));
+    QCOMPARE(w.regex_replace->toolTip(), QString());
+    w.regex_check->setChecked(true);
+    QVERIFY(marked(w.regex_replace));
+    w.regex_replace->backspace();
+    QCOMPARE(w.regex_replace->toolTip(), u"替换模板在位置 0 处无效；该步骤不改变名称"_s);
+    type_into(w.regex_replace, u"2"_s);
+    QVERIFY(!marked(w.regex_replace));
+    QCOMPARE(h.cell(0, 1), u"b.txt"_s);
 }
 
 QTEST_MAIN(TestRulesPreview)

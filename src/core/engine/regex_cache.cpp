@@ -122,7 +122,8 @@ void RegexCache::parse_template(const QString& replacement)
     else if (error.missing_group.empty())
         problem_ = RegexProblem {RegexProblem::Kind::Template, qsizetype(error.offset), {}};
     else
-        problem_ = RegexProblem {RegexProblem::Kind::MissingGroup, qsizetype(error.offset), from_text(error.missing_group)};
+        problem_ = RegexProblem {
+            RegexProblem::Kind::MissingGroup, qsizetype(error.offset), from_text(error.missing_group)};
 }
 
 std::optional<PreparedRegex> RegexCache::prepare(

@@ -1,6 +1,7 @@
 #include "core/engine/regex_problem.h"
 
 #include "core/engine/regex_cache.h"
+#include "core/engine/rule_modules.h"
 
 #include <QCoreApplication>
 
@@ -13,6 +14,13 @@ std::optional<RegexProblem> regex_problem(
     if (cache.prepare(pattern, case_insensitive, replacement, false))
         return std::nullopt;
     return cache.problem();
+}
+
+std::optional<RegexProblem> regex_problem(const RenameRules& rules)
+{
+    if (!rules.regex_enabled || !module_has_content(RuleModule::Regex, rules))
+        return std::nullopt;
+    return regex_problem(rules.regex_pattern, rules.regex_case_insensitive, rules.regex_replace);
 }
 
 QString regex_problem_text(const RegexProblem& problem)

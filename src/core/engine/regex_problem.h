@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/engine/rename_rules.h"
+
 #include <QString>
 
 #include <optional>
@@ -29,6 +31,10 @@ struct RegexProblem {
 // step's own compiler decides.
 std::optional<RegexProblem> regex_problem(
     const QString& pattern, bool case_insensitive, const QString& replacement);
+
+// The same for the regex step of `rules`; nothing when the step takes no
+// part (off, or without a pattern).
+std::optional<RegexProblem> regex_problem(const RenameRules& rules);
 
 // The problem in the interface language, with what it means for the names.
 QString regex_problem_text(const RegexProblem& problem);

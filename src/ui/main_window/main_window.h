@@ -234,6 +234,9 @@ public:
     // Rules panel
     QWidget* create_rules_panel();
     ResetableGroupBox* create_regex_group();
+    // Marks the regex edit at fault, with the reason as its tooltip, while
+    // the regex step takes part and cannot use its pattern or template.
+    void show_regex_problem();
     ResetableGroupBox* create_replace_group();
     ResetableGroupBox* create_remove_group();
     ResetableGroupBox* create_add_group();
@@ -251,6 +254,7 @@ public:
     // Synchronisation and preview
     void setup_connections();
     void on_rule_changed();
+    // Also refreshes the regex module's mark.
     void sync_rules_to_engine();
     void sync_rules_from_engine();
     void update_preview();

@@ -1,9 +1,11 @@
 // The builders of modules 1 to 11, one per module.
 #include "ui/main_window/main_window.h"
 
+#include "core/engine/regex_problem.h"
 #include "ui/main_window/main_window_rules_widgets.h"
 #include "ui/widgets/resetable_group_box.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStyle>
 
 using namespace Qt::StringLiterals;
 
@@ -32,7 +35,27 @@ ResetableGroupBox* MainWindow::create_regex_group()
             {regex_include_ext, 2, 0, 2},
         });
     regex_check = module_box(tr("正则(1)"), "regex_check", layout, true, [this] { reset_regex_group(); });
+    regex_problem_mark = new QAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), QString(), this);
+    regex_problem_mark->setObjectName(u"regex_problem_mark"_s);
     return regex_check;
+}
+
+void MainWindow::show_regex_problem()
+{
+    const std::optional<RegexProblem> problem = regex_problem(engine.rules);
+    QLineEdit* const at_fault = !problem               ? nullptr
+        : problem->kind == RegexProblem::Kind::Pattern ? regex_pattern
+                                                       : regex_replace;
+    const QString reason = problem ? regex_problem_text(*problem) : QString();
+    regex_problem_mark->setToolTip(reason);
+    for (QLineEdit* edit : {regex_pattern, regex_replace}) {
+        const bool marked = edit->actions().contains(regex_problem_mark);
+        edit->setToolTip(edit == at_fault ? reason : QString());
+        if (edit == at_fault && !marked)
+            edit->addAction(regex_problem_mark, QLineEdit::TrailingPosition);
+        else if (edit != at_fault && marked)
+            edit->removeAction(regex_problem_mark);
+    }
 }
 
 ResetableGroupBox* MainWindow::create_replace_group()

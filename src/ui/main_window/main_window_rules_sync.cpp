@@ -213,6 +213,7 @@ void MainWindow::sync_rules_to_engine()
         write_field(rules, *binding.field, rules_ui::widget_value(binding.widget));
     for (const ModuleBoxMember& m : MODULE_BOXES)
         rules.*module_flag(m.module) = (this->*m.box)->isChecked() && module_has_content(m.module, rules);
+    show_regex_problem();
 }
 
 void MainWindow::sync_rules_from_engine()

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -20,6 +21,8 @@ struct RulesPanelWidgets {
     QLineEdit* regex_pattern = nullptr;
     QLineEdit* regex_replace = nullptr;
     QCheckBox* regex_include_ext = nullptr;
+    // Shown in the edit at fault while the pattern or template cannot be used.
+    QAction* regex_problem_mark = nullptr;
 
     // 替换(3)
     ResetableGroupBox* replace_check = nullptr;
