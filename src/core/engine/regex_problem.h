@@ -23,8 +23,6 @@ struct RegexProblem {
     // In characters of the pattern or the template.
     qsizetype offset = 0;
     QString detail;
-
-    bool operator==(const RegexProblem&) const = default;
 };
 
 // Nothing when the regex step can use the pattern and the template: the
