@@ -316,7 +316,7 @@ void MainWindow::finish_load(int error, int undecodable, bool cancelled)
         show_after_filter(tr("已取消加载 - 保留已读取的 ") + counts);
     _start_folder_size_calculation();
     // The walk's lists of the folder's names were freed on the load's thread.
-    return_free_memory_soon();
+    return_free_memory();
     Q_EMIT load_finished();
 }
 
