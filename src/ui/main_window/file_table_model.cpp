@@ -237,11 +237,11 @@ void FileTableModel::append(QList<FileRow> rows)
 void FileTableModel::replace_all(QList<FileRow> rows)
 {
     beginResetModel();
-    release_in_background(std::exchange(rows_, std::move(rows)));
-    release_in_background(std::exchange(new_names_, {}));
+    release_in_background(std::exchange(rows_, std::move(rows)), GiveBack::Yes);
+    release_in_background(std::exchange(new_names_, {}), GiveBack::Yes);
     new_names_.append_rows(rows_.size());
     new_names_shaded_ = true;
-    release_in_background(std::exchange(marks_, {}));
+    release_in_background(std::exchange(marks_, {}), GiveBack::Yes);
     ++paths_version_;
     reset_selection();
     endResetModel();

@@ -247,7 +247,8 @@ void MainWindow::execute_rename()
     // However the command ends: a million entries' names and steps would
     // keep this thread for a while.
     const auto let_go = qScopeGuard([&] {
-        release_in_background(std::make_tuple(std::move(entries), std::move(plan), std::move(result)));
+        release_in_background(
+            std::make_tuple(std::move(entries), std::move(plan), std::move(result)), GiveBack::Yes);
     });
     bool stopped = false;
     // With an engine of its own: the window's may preview meanwhile.
@@ -331,7 +332,7 @@ void MainWindow::execute_rename()
     show_reported();
     show_moved_rows(moved, before, moved_folders);
     // The rows' old paths are often the last references to a million strings.
-    release_in_background(std::make_pair(std::move(before), std::move(moved)));
+    release_in_background(std::make_pair(std::move(before), std::move(moved)), GiveBack::Yes);
     pending_folders_moved(moved_folders);
     if (!result.batch.isEmpty())
         rename_history.append(
@@ -504,7 +505,7 @@ void MainWindow::undo_rename()
         pending_folders_moved(moved_folders);
         update_preview();
     }
-    release_in_background(std::make_pair(std::move(before), std::move(moved)));
+    release_in_background(std::make_pair(std::move(before), std::move(moved)), GiveBack::Yes);
     // What a cancel left renamed can still be undone.
     if (result.unreached > 0) {
         UndoableBatch rest = batch;

@@ -113,7 +113,7 @@ void MainWindow::refresh_file_table()
     SortedRows sorted = row_sorter->take_sorted();
     // Rows added, removed or renamed while they were sorted are another list.
     if (sorted.from != file_list) {
-        release_in_background(std::move(sorted));
+        release_in_background(std::move(sorted), GiveBack::Yes);
         return;
     }
     if (!sorted.error.isEmpty()) {
@@ -122,7 +122,7 @@ void MainWindow::refresh_file_table()
     }
     // The rows move as their listing made them, with the folder sizes
     // measured so far. Nothing stays selected.
-    release_in_background(std::exchange(file_list, std::move(sorted.paths)));
+    release_in_background(std::exchange(file_list, std::move(sorted.paths)), GiveBack::Yes);
     folder_rows = std::move(sorted.folder_rows);
     file_rows->replace_all(std::move(sorted.rows));
     highlight_all_selections();
@@ -130,7 +130,7 @@ void MainWindow::refresh_file_table()
     // The rows the filter hides stay hidden in their new places.
     apply_filter();
     show_status(sorted.done_text);
-    release_in_background(std::move(sorted.from));
+    release_in_background(std::move(sorted.from), GiveBack::Yes);
 }
 
 } // namespace quorlin

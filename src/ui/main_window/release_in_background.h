@@ -14,16 +14,24 @@ void return_free_memory();
 // meanwhile would wait for it.
 void return_free_memory_when_quiet();
 
-// Destroys `value` on a pool thread, then gives back what it held once
-// releases stop. A pass's lists of a million rows hold a million strings
-// each, and freeing them would keep the GUI thread for tens of milliseconds;
-// implicitly shared data may be let go from any thread.
-template <typename T> void release_in_background(T&& value)
+// Whether what a release frees is given back to the system.
+enum class GiveBack : bool { No, Yes };
+
+// Destroys `value` on a pool thread, and with `give_back` gives what it held
+// back to the system once releases stop. A pass's lists of a million rows
+// hold a million strings each, and freeing them would keep the GUI thread
+// for tens of milliseconds; implicitly shared data may be let go from any
+// thread. Lists of every row (a load's, a sort's, a batch's) give back: the
+// next ones are made on other threads, whose arenas would not reuse their
+// room. A pass's column does not: the next pass's threads reuse it, and room
+// given back would cost them page faults.
+template <typename T> void release_in_background(T&& value, GiveBack give_back = GiveBack::No)
 {
     auto* held = new std::decay_t<T>(std::forward<T>(value));
-    QThreadPool::globalInstance()->start([held] {
+    QThreadPool::globalInstance()->start([held, give_back] {
         delete held;
-        return_free_memory_when_quiet();
+        if (give_back == GiveBack::Yes)
+            return_free_memory_when_quiet();
     });
 }
 
