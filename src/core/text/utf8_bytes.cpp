@@ -4,6 +4,10 @@
 #include <bit>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace quorlin {
 
 void append_bytes(QByteArray& out, QByteArrayView bytes)
@@ -86,14 +90,18 @@ char* write_utf8(QStringView text, char* out)
 {
     const char16_t* at = text.utf16();
     const char16_t* const end = at + text.size();
-    // ASCII is narrowed in the pass that finds it is ASCII.
-    char16_t all = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        all |= at[i];
-        out[i] = char(at[i]);
+#ifdef __SSE2__
+    // ASCII goes eight units at a time: adding 0x7F80 with saturation sets
+    // the top bit of exactly the units from 0x80 up. From the first block
+    // with such a unit on, one unit at a time.
+    const __m128i top_from_0x80 = _mm_set1_epi16(0x7F80);
+    for (; end - at >= 8; at += 8, out += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        if ((_mm_movemask_epi8(_mm_adds_epu16(units, top_from_0x80)) & 0xAAAA) != 0)
+            break;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(units, units));
     }
-    if (all < 0x80)
-        return out + text.size();
+#endif
     for (; at != end; ++at) {
         char32_t c = *at;
         if (c < 0x80) {
