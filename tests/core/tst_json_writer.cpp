@@ -24,6 +24,12 @@ private Q_SLOTS:
             << u"\"照片\"\n第1集"_s
             << QByteArray("\"\\\"\xe7\x85\xa7\xe7\x89\x87\\\"\\n\xe7\xac\xac"
                           "1\xe9\x9b\x86\"");
+        QTest::newRow("escapes past the first eight units")
+            << u"/names/IMG_0001 \"x\".JPG\x1f"_s << QByteArray("\"/names/IMG_0001 \\\"x\\\".JPG\\u001f\"");
+        QTest::newRow("space and units from U+8000 as they are")
+            << u"第一集 第二集 第三集\\"_s
+            << QByteArray("\"\xe7\xac\xac\xe4\xb8\x80\xe9\x9b\x86 \xe7\xac\xac\xe4\xba\x8c\xe9\x9b\x86 "
+                          "\xe7\xac\xac\xe4\xb8\x89\xe9\x9b\x86\\\\\"");
         QTest::newRow("surrogate pair") << u"😀.txt"_s << QByteArray("\"\xf0\x9f\x98\x80.txt\"");
         QTest::newRow("lone surrogate before an escape")
             << QString(QChar(0xd83d)) + u"\"x"_s << QByteArray("\"?\\\"x\"");

@@ -10,7 +10,7 @@
 
 namespace quorlin {
 
-void append_bytes(QByteArray& out, QByteArrayView bytes)
+void append_bytes_growing(QByteArray& out, QByteArrayView bytes)
 {
     const qsizetype at = out.size();
     out.resize(at + bytes.size());

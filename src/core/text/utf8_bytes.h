@@ -4,11 +4,25 @@
 #include <QByteArrayView>
 #include <QStringView>
 
+#include <cstring>
+
 namespace quorlin {
 
-// Appends `bytes` to a record being built: without the general insertion's
-// checks, which cost more than the copy for a few bytes.
-void append_bytes(QByteArray& out, QByteArrayView bytes);
+// Appends `bytes` to a record being built. Inline, and straight into the
+// room `out` already has (with its end's NUL), without the general
+// insertion's checks: a record is built of many pieces of a few bytes.
+void append_bytes_growing(QByteArray& out, QByteArrayView bytes);
+inline void append_bytes(QByteArray& out, QByteArrayView bytes)
+{
+    QByteArray::DataPointer& d = out.data_ptr();
+    if (d.needsDetach() || d.freeSpaceAtEnd() <= bytes.size()) {
+        append_bytes_growing(out, bytes);
+        return;
+    }
+    std::memcpy(d.data() + d.size, bytes.data(), std::size_t(bytes.size()));
+    d.size += bytes.size();
+    d.data()[d.size] = '\0';
+}
 
 // Appends `text` in UTF-8 exactly as QString::toUtf8() gives it, written
 // straight into `out`.
