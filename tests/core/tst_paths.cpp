@@ -29,7 +29,9 @@ void TestPaths::path_parts_data()
     QTest::newRow("bare name") << u"c.txt"_s << u"c.txt"_s << u"c.txt"_s << QString() << QString();
     QTest::newRow("ends with a separator") << u"/a/b/"_s << u"b"_s << QString() << u"/a/b"_s << u"/a/b/"_s;
     QTest::newRow("the root") << u"/"_s << QString() << QString() << u"/"_s << u"/"_s;
-    // The separator is looked for four characters at a time from the end.
+    // The separator is looked for several characters at a time from the end.
+    QTest::newRow("separators all over the second block of eight")
+        << u"/a/b/c/d/abcdefgh"_s << u"abcdefgh"_s << u"abcdefgh"_s << u"/a/b/c/d"_s << u"/a/b/c/d/"_s;
     QTest::newRow("long name, separator in the last block")
         << u"/ab/cdefghijk.txt"_s << u"cdefghijk.txt"_s << u"cdefghijk.txt"_s << u"/ab"_s << u"/ab/"_s;
     QTest::newRow("long name, separator in the first block")

@@ -2,20 +2,37 @@
 
 #include <QtGlobal>
 
+#include <bit>
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace quorlin {
 
 qsizetype PathSyntax::last_separator(QStringView path) const
 {
     // From the end: the name after the last separator is short, the path
-    // before it often long. With one separator, four units at a time while
-    // none of them is it (a unit equal to it makes a zero lane).
+    // before it often long. With one separator, several units at a time
+    // while none of them is it.
     const char16_t first = separators.front();
     const bool others = separators.size() > 1;
     const char16_t* const begin = path.utf16();
     const char16_t* at = begin + path.size();
     if (!others) {
+#ifdef __SSE2__
+        // Eight units a block; the last one equal to it is the highest pair
+        // of bits in the block's mask.
+        const __m128i separator = _mm_set1_epi16(short(first));
+        for (; at - begin >= 8; at -= 8) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at - 8));
+            const auto mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(block, separator)));
+            if (mask != 0)
+                return at - 8 - begin + (std::bit_width(mask) - 1) / 2;
+        }
+#else
+        // Four units a word (a unit equal to it makes a zero lane).
         constexpr quint64 LOW_BITS = 0x0001000100010001;
         constexpr quint64 HIGH_BITS = 0x8000800080008000;
         const quint64 pattern = LOW_BITS * first;
@@ -26,6 +43,7 @@ qsizetype PathSyntax::last_separator(QStringView path) const
             if (((lanes - LOW_BITS) & ~lanes & HIGH_BITS) != 0)
                 break;
         }
+#endif
     }
     while (at != begin) {
         --at;
