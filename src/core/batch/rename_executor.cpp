@@ -217,6 +217,9 @@ private:
 // itself, whatever the others did.
 class IndependentSteps {
 public:
+    // Room for `steps` steps from the start: the set grows no more.
+    explicit IndependentSteps(qsizetype steps) { paths_.reserve(2 * steps); }
+
     // Adds the step from `from` to `to` (keys of paths in one folder) unless
     // it touches a path of the steps added.
     bool add(QStringView from, QStringView to)
@@ -386,7 +389,7 @@ private:
         if (!hooks_.journal || !plan_.target.folder.isEmpty() || plan_.target.copy)
             return;
         const QList<RenameStep>& steps = plan_.steps;
-        IndependentSteps independent;
+        IndependentSteps independent(ANNOUNCED_STEPS);
         announced_.resize(0);
         for (qsizetype j = k; j < steps.size() && announced_.size() < ANNOUNCED_STEPS; ++j) {
             const RenameStep& step = steps.at(j);
