@@ -436,8 +436,11 @@ int main(int argc, char** argv)
             bench::median(sort_stalls), bench::median(shuffle_stalls));
 
         // Closing during a sort: a sorter of its own, stopped at moments
-        // spread over its run, the longest wait for its thread.
-        double sort_ms = sort.ended, close_wait = 0;
+        // spread over its run, the longest wait for its thread (the last
+        // sort's conflict check ended first: it would slow the sort down).
+        bench::wait_for_conflict_marks(window);
+        const double sort_ms = sort.ended;
+        double close_wait = 0;
         for (int step = 1; step <= 8; ++step) {
             auto* sorter = new quorlin::RowSorter(*window.file_rows);
             sorter->start(window.file_list, {}, {quorlin::SortKey::Name, true}, {}, 0);
