@@ -69,6 +69,9 @@ private Q_SLOTS:
         QTest::newRow("other breaks")
             << u"/d/a\u2028b\x1b"_s << QString() << u"新文件名含有路径分隔符: x\n/y"_s
             << u"[2024-03-15 09:05:07] ✗ 失败 | a\\u2028b\\x1b →  | 新文件名含有路径分隔符: x\\n/y"_s;
+        QTest::newRow("controls past the first eight characters")
+            << u"/d/Photo_00001 copy\x7f.JPG"_s << u"/d/Photo_00001 copy.JPG\n"_s << u"成功"_s
+            << u"[2024-03-15 09:05:07] ✓ 成功 | Photo_00001 copy\\x7f.JPG → Photo_00001 copy.JPG\\n | 成功"_s;
         QTest::newRow("surrogates: a lone one as ?, a pair as it is")
             << u"/d/a\xD800"
                u"b😀.txt"_s

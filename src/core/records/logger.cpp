@@ -18,6 +18,10 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -141,8 +145,22 @@ QString visible_text(QStringView text)
 // True when `text` goes to the log as it stands.
 bool plain(QStringView text)
 {
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
+    const char16_t* at = text.utf16();
+    const char16_t* const end = at + text.size();
+#ifdef __SSE2__
+    // Printable ASCII, the common case, eight units at a time: a unit from
+    // 0x20 to 0x7E is at most 0x5E once 0x20 is taken off it.
+    const __m128i space = _mm_set1_epi16(0x20);
+    const __m128i printable_max = _mm_set1_epi16(0x5E);
+    for (; end - at >= 8; at += 8) {
+        const __m128i block = _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), space);
+        const __m128i past = _mm_subs_epu16(block, printable_max);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(past, _mm_setzero_si128())) != 0xFFFF)
+            break;
+    }
+#endif
+    for (; at != end; ++at) {
+        const char16_t u = *at;
         if (char16_t(u - 0x20) < 0x5f)
             continue; // printable ASCII, the common case, in one test
         if (needs_escape(u) || QChar::isSurrogate(u))
