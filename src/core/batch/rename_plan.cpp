@@ -113,10 +113,11 @@ RenamePlan plan_batch(QList<RenameRequest> requests, const RenameTarget& target,
     QList<qsizetype> unit_of(n, -1);
     QList<QList<qsizetype>> cycles; // each from its broken member backwards
     QList<qsizetype> state(n, 0); // 0 unseen, 1 on the current walk, 2 done
+    QList<qsizetype> walk; // its room kept from walk to walk
     for (qsizetype start = 0; start < n; ++start) {
         if (state.at(start) != 0)
             continue;
-        QList<qsizetype> walk;
+        walk.clear();
         qsizetype i = start;
         while (i >= 0 && state.at(i) == 0) {
             state[i] = 1;
