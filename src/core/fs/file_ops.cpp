@@ -1,6 +1,7 @@
 #include "core/fs/file_ops.h"
 
 #include "core/base/core_messages.h"
+#include "core/fs/native_path.h"
 #include "core/fs/paths.h"
 #include "core/fs/trash.h"
 
@@ -307,7 +308,7 @@ FolderNaming SystemFileOps::naming(const QString& folder)
 FileIdentity SystemFileOps::identity(const QString& path)
 {
     struct stat st;
-    if (::lstat(encoded(path).constData(), &st) != 0)
+    if (::lstat(NativePath(path).c_str(), &st) != 0)
         return {};
     return {quint64(st.st_dev), quint64(st.st_ino)};
 }
@@ -368,12 +369,12 @@ FileResult rename_no_replace_fallback(const QByteArray& from, const QByteArray& 
 
 FileResult SystemFileOps::rename_no_replace(const QString& from, const QString& to)
 {
-    const QByteArray f = encoded(from);
-    const QByteArray t = encoded(to);
-    if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
+    const NativePath f(from);
+    const NativePath t(to);
+    if (::renameat2(AT_FDCWD, f.c_str(), AT_FDCWD, t.c_str(), RENAME_NOREPLACE) == 0)
         return FileResult::success();
     if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)
-        return rename_no_replace_fallback(f, t);
+        return rename_no_replace_fallback(f.bytes().toByteArray(), t.bytes().toByteArray());
     return FileResult::failure(errno);
 }
 
