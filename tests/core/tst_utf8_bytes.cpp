@@ -73,8 +73,9 @@ private Q_SLOTS:
             << u"12345678é照"_s << QByteArray("12345678\xc3\xa9\xe7\x85\xa7");
         QTest::newRow("ASCII over blocks and a tail")
             << u"Photo_00001 (edited).JPG"_s << QByteArray("Photo_00001 (edited).JPG");
-        QTest::newRow("a unit from U+8000 in a block of ASCII")
-            << u"abc集defghij"_s << QByteArray("abc\xe9\x9b\x86" "defghij");
+        QTest::newRow("a unit from U+8000 in a block of ASCII") << u"abc集defghij"_s
+                                                                << QByteArray("abc\xe9\x9b\x86"
+                                                                              "defghij");
         QTest::newRow("a unit below U+0100 last in the second block")
             << u"0123456789abcdeé"_s << QByteArray("0123456789abcde\xc3\xa9");
         QTest::newRow("surrogate pair") << u"😀x"_s << QByteArray("\xf0\x9f\x98\x80x");

@@ -27,7 +27,8 @@ qsizetype next_escape(const char16_t* units, qsizetype from, qsizetype size)
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + from));
         // A unit up to 0x1F is zero once 0x1F is taken off it, saturating.
         const __m128i control = _mm_cmpeq_epi16(_mm_subs_epu16(block, control_max), _mm_setzero_si128());
-        const __m128i special = _mm_or_si128(_mm_cmpeq_epi16(block, quote), _mm_cmpeq_epi16(block, backslash));
+        const __m128i special
+            = _mm_or_si128(_mm_cmpeq_epi16(block, quote), _mm_cmpeq_epi16(block, backslash));
         if (_mm_movemask_epi8(_mm_or_si128(control, special)) != 0)
             break;
     }
