@@ -425,16 +425,16 @@ private Q_SLOTS:
         QVERIFY(interrupt_after_every_step(tree, COUNT, folder, outcomes));
         const RecoveryChoice choice = undo ? RecoveryChoice::Undo : RecoveryChoice::Keep;
         SystemFileOps ops;
-        const JournalBatch found = with_places_found(interrupted_batches(folder).value(0), ops);
+        const JournalBatch found = interrupted_batches_found(folder, ops).value(0);
         QCOMPARE(recovery_entries(found, choice), (outcomes ? 0 : COUNT) + (undo ? COUNT : 0));
 
         const StopAfter tenth(10);
         const RecoveryResult stopped = recover_batch(found, choice, ops, folder, u"test"_s, tenth.progress);
         QVERIFY(stopped.stopped);
 
-        const QList<JournalBatch> left = interrupted_batches(folder);
+        const QList<JournalBatch> left = interrupted_batches_found(folder, ops);
         QCOMPARE(left.size(), 1);
-        const JournalBatch rest = with_places_found(left.first(), ops);
+        const JournalBatch& rest = left.first();
         QCOMPARE(rest.completed(), completed_then);
         QCOMPARE(recovery_entries(rest, choice), left_then);
         // Kept, the whole batch can still be undone.
@@ -453,7 +453,7 @@ private Q_SLOTS:
         const pid_t child = ::fork();
         if (child == 0) {
             KilledAtStep<SystemFileOps> ops(550, true);
-            const JournalBatch found = with_places_found(interrupted_batches(folder).value(0), ops);
+            const JournalBatch found = interrupted_batches_found(folder, ops).value(0);
             recover_batch(found, RecoveryChoice::Undo, ops, folder, u"test"_s);
             ::_exit(0);
         }

@@ -118,7 +118,7 @@ bool interrupt_a_recovery_undo(
     if (!interrupt_after_every_step(tree, count, journal))
         return false;
     SystemFileOps ops;
-    const JournalBatch found = with_places_found(interrupted_batches(journal).value(0), ops);
+    const JournalBatch found = interrupted_batches_found(journal, ops).value(0);
     const StopAfter stop(given_back);
     if (recover_batch(found, RecoveryChoice::Undo, ops, journal, u"test"_s, stop.progress).undo.restored
         != given_back)
