@@ -266,8 +266,7 @@ public:
     void preview_visible_rows(const PreviewSnapshot& snapshot);
     // The per-folder numbering a pass worked out before the names.
     void on_preview_numbered(quint64 generation, const NumberingIndexes& numbering);
-    void on_preview_pass_finished(
-        quint64 generation, const PreviewSnapshot& snapshot, const PreviewColumn& column);
+    void on_preview_pass_finished(quint64 generation, const PreviewColumn& column);
 
     // Selection filter and new location
     void apply_filter();

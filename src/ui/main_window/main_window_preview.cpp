@@ -29,22 +29,6 @@ struct DeferredReading {
     RenameEngine& engine;
 };
 
-// Whether `now` still lists `then`'s rows first, in order: rows added at
-// the end since keep their old names until the next pass.
-bool rows_kept(const QStringList& now, const QStringList& then)
-{
-    if (now.isSharedWith(then))
-        return true;
-    if (now.size() < then.size())
-        return false;
-    for (qsizetype i = 0; i < then.size(); ++i) {
-        // Most often the very string the pass copied.
-        if (now.at(i).constData() != then.at(i).constData() && now.at(i) != then.at(i))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 void MainWindow::setup_metadata_reading()
@@ -73,6 +57,7 @@ PreviewSnapshot MainWindow::preview_snapshot() const
 void MainWindow::update_preview()
 {
     ++preview_generation;
+    preview_paths_version = file_rows->paths_version();
     Q_EMIT preview_started();
     metadata_reader->cancel();
     preview_pass->cancel();
@@ -152,11 +137,10 @@ void MainWindow::preview_visible_rows(const PreviewSnapshot& snapshot)
     file_rows->rows_changed(first, last, COLUMN_NEW_NAME, COLUMN_NEW_NAME);
 }
 
-void MainWindow::on_preview_pass_finished(
-    quint64 generation, const PreviewSnapshot& snapshot, const PreviewColumn& column)
+void MainWindow::on_preview_pass_finished(quint64 generation, const PreviewColumn& column)
 {
     // Rows that changed under the pass get a newer pass of their own.
-    if (generation == preview_generation && rows_kept(file_list, snapshot.paths))
+    if (generation == preview_generation && preview_paths_version == file_rows->paths_version())
         show_preview_column(column);
 }
 

@@ -191,7 +191,7 @@ void PreviewPass::deliver(const std::shared_ptr<State>& state)
         state->snapshot.paths.size());
     for (QList<MetadataRequest>& waiting : state->waiting)
         column.waiting.append(std::move(waiting));
-    Q_EMIT finished(state->generation, state->snapshot, column);
+    Q_EMIT finished(state->generation, column);
     // Whoever took the column shares it; if no one did, it is freed off the GUI thread.
     release_in_background(std::move(column));
 }

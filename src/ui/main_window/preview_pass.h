@@ -85,9 +85,8 @@ public:
 Q_SIGNALS:
     // The numbering a pass started without has been worked out.
     void numbered(quint64 generation, const quorlin::NumberingIndexes& numbering);
-    // The pass of `snapshot` has ended with `column`.
-    void finished(
-        quint64 generation, const quorlin::PreviewSnapshot& snapshot, const quorlin::PreviewColumn& column);
+    // The pass has ended with `column`.
+    void finished(quint64 generation, const quorlin::PreviewColumn& column);
 
 private:
     struct State;

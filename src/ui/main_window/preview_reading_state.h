@@ -17,6 +17,9 @@ class PreviewPass;
 struct PreviewReadingState {
     MetadataReader* metadata_reader = nullptr; // a child of the window
     quint64 preview_generation = 0;
+    // The rows' paths_version when the last pass began: rows added at the
+    // end since keep their old names until the next pass.
+    quint64 preview_paths_version = 0;
     // The rows the last pass previewed, ascending; empty: every row.
     QList<int> preview_selected;
     qsizetype rows_waiting = 0;
