@@ -1,19 +1,18 @@
 #include "core/engine/utf8_rename.h"
 
+#include "core/engine/rule_modules.h"
 #include "core/fs/paths.h"
 
 namespace quorlin {
 
 namespace {
 
-// Every module's switch but the replace step's is off; read from the field
-// table, where a module added later is found by its "_enabled" name too.
+// Every module's switch but the replace step's is off.
 bool only_replace_ticked(const RenameRules& rules)
 {
-    for (const RuleField& field : rule_fields()) {
-        const std::string_view name(field.name);
-        if (field.kind == RuleFieldKind::Flag && name.ends_with("_enabled") && name != "replace_enabled"
-            && rules.*field.flag)
+    for (int m = 0; m <= int(RuleModule::Ext); ++m) {
+        const auto module = RuleModule(m);
+        if (module != RuleModule::Replace && rules.*module_flag(module))
             return false;
     }
     return true;
