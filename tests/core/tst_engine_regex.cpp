@@ -16,6 +16,7 @@ private Q_SLOTS:
     void compiled_pattern_follows_rule_changes();
     void problem_says_why_data();
     void problem_says_why();
+    void problem_follows_each_change();
     void problem_text_names_the_reason();
 };
 
@@ -174,6 +175,24 @@ void TestEngineRegex::problem_says_why()
     QCOMPARE(int(problem->kind), int(expected->kind));
     QCOMPARE(problem->offset, expected->offset);
     QCOMPARE(problem->detail, expected->detail);
+}
+
+// Asked again as the rules are edited: a mended half clears the problem,
+// and a fault in either half shows whatever the other half was before.
+void TestEngineRegex::problem_follows_each_change()
+{
+    using K = RegexProblem::Kind;
+    const auto kind = [](const QString& pattern, const QString& replacement) {
+        const std::optional<RegexProblem> problem = regex_problem(pattern, false, replacement);
+        return problem ? int(problem->kind) : -1;
+    };
+    QCOMPARE(kind(u"(a)"_s, u"\\2"_s), int(K::MissingGroup));
+    QCOMPARE(kind(u"(a)"_s, u"\\1"_s), -1);
+    QCOMPARE(kind(u"(a"_s, u"\\1"_s), int(K::Pattern));
+    QCOMPARE(kind(u"(a)(b)"_s, u"\\2"_s), -1);
+    QCOMPARE(kind(u"(a)"_s, u"\\2"_s), int(K::MissingGroup));
+    QCOMPARE(kind(u"(a)"_s, u"x\\"_s), int(K::Template));
+    QCOMPARE(kind(u"(a)"_s, u"x"_s), -1);
 }
 
 void TestEngineRegex::problem_text_names_the_reason()

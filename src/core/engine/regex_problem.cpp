@@ -10,7 +10,9 @@ namespace quorlin {
 std::optional<RegexProblem> regex_problem(
     const QString& pattern, bool case_insensitive, const QString& replacement)
 {
-    RegexCache cache;
+    // Kept from call to call: the window asks at every change of any rule,
+    // and the pattern is compiled again only when it changed.
+    thread_local RegexCache cache;
     if (cache.prepare(pattern, case_insensitive, replacement, false))
         return std::nullopt;
     return cache.problem();
