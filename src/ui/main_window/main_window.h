@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 class QFrame;
 class QTreeWidgetItem;
@@ -389,6 +390,10 @@ private:
         QWidget* widget;
     };
     QList<RuleBinding> rule_bindings;
+    // The regex inputs the mark was last worked out for (taking part,
+    // pattern, case flag, template): a change elsewhere in the panel does
+    // not compile the pattern again.
+    std::optional<std::tuple<bool, QString, bool, QString>> regex_checked;
     // The inputs as they were before the last user-started reset; null until then.
     struct InputSnapshot;
     std::shared_ptr<const InputSnapshot> last_rules_state;

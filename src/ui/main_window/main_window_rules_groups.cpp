@@ -42,7 +42,13 @@ ResetableGroupBox* MainWindow::create_regex_group()
 
 void MainWindow::show_regex_problem()
 {
-    const std::optional<RegexProblem> problem = regex_problem(engine.rules);
+    const RenameRules& rules = engine.rules;
+    auto inputs = std::make_tuple(
+        rules.regex_enabled, rules.regex_pattern, rules.regex_case_insensitive, rules.regex_replace);
+    if (regex_checked == inputs)
+        return;
+    regex_checked = std::move(inputs);
+    const std::optional<RegexProblem> problem = regex_problem(rules);
     QLineEdit* const at_fault = !problem               ? nullptr
         : problem->kind == RegexProblem::Kind::Pattern ? regex_pattern
                                                        : regex_replace;
