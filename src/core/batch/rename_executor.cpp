@@ -217,33 +217,34 @@ private:
 // itself, whatever the others did.
 class IndependentSteps {
 public:
-    // Room for `steps` steps from the start: the set grows no more.
-    explicit IndependentSteps(qsizetype steps) { paths_.reserve(2 * steps); }
+    // Room for `steps` steps from the start: the map grows no more.
+    explicit IndependentSteps(qsizetype steps) { roles_.reserve(2 * steps); }
 
     // Adds the step from `from` to `to` (keys of paths in one folder) unless
     // it touches a path of the steps added.
     bool add(QStringView from, QStringView to)
     {
-        if (paths_.contains(from) || paths_.contains(to) || above_.contains(from) || above_.contains(to))
+        if (roles_.contains(from) || roles_.contains(to))
             return false;
         const QStringView folder = path_folder_view(from);
         if (folder != last_folder_) {
             for (QStringView f = folder; f.size() > 1; f = path_folder_view(f)) {
-                if (paths_.contains(f))
+                if (roles_.value(f, Role::Above) == Role::Path)
                     return false;
             }
-            for (QStringView f = folder; f.size() > 1 && !above_.contains(f); f = path_folder_view(f))
-                above_.insert(f);
+            for (QStringView f = folder; f.size() > 1 && !roles_.contains(f); f = path_folder_view(f))
+                roles_.insert(f, Role::Above);
             last_folder_ = folder;
         }
-        paths_.insert(from);
-        paths_.insert(to);
+        roles_.insert(from, Role::Path);
+        roles_.insert(to, Role::Path);
         return true;
     }
 
 private:
-    QSet<QStringView> paths_;
-    QSet<QStringView> above_;
+    // A path a step names, or a folder above one.
+    enum class Role { Path, Above };
+    QHash<QStringView, Role> roles_;
     QStringView last_folder_;
 };
 
